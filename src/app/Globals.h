@@ -1,0 +1,39 @@
+#pragma once
+#include <QString>
+
+// Program-wide globals. They live for the whole run; texts start empty and
+// numbers at 0 until start-up fills them. Every screen may read them; the
+// comment says who writes each.
+
+// Start-up.
+extern QString DataFolder;      // text of app_path.txt, trimmed; ends with a separator
+extern QString DatabaseFile;    // DataFolder + "data.abs"
+extern int DbMaxConnections;    // 5
+extern bool DbMultiUser;        // true: every connection opens the file shared
+
+// Start-up: the shop record (shopsys).
+extern QString ShopName;
+extern QString ShopAddress1;
+extern QString ShopAddress2;
+extern QString ShopAddress4;
+extern QString ShopZip;
+extern QString ShopTel;
+extern QString ShopHaveVat;
+extern QString ShopTypeVat;
+
+// 0 = nobody logged in; 1 to 5 = access level. Write it through
+// SetUserLevel() so the menus follow at once.
+extern int UserLevel;
+
+// Menu commands, read by the screen they open.
+extern int ScreenMode;            // 1 service jobs, 3 parts stock intake, 7 repair quotations
+extern QString ServiceMode;       // job screen: "1" by item number, "2" by customer, "3" by document
+extern QString CustRegCaller;     // "0" customer register from the menu, "1" picking for a job screen
+extern QString SupplyRegCaller;   // the same for the supplier register
+extern QString BuySaleReportMode; // purchase report screen
+extern QString ServiceReportMode; // service report screen
+
+// Open-window flags of the three single-instance screens.
+extern bool ServProOpen;
+extern bool ServiceOpen;
+extern bool MobileOpen;

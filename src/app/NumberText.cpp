@@ -1,0 +1,113 @@
+#include "NumberText.h"
+#include "ui/Dialogs.h"
+#include "ui/StrictNumber.h"
+
+#include <QLocale>
+#include <cmath>
+
+QString PadZero(const QString& text, int width)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    return t.rightJustified(width, QLatin1Char('0'));
+}
+
+bool IsNumberText(const QString& text)
+{
+    if (ParseStrictNumber(text))
+        return true;
+    Dialogs().info(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
+    return false;
+}
+
+namespace {
+// Whole satang, halves away from zero. The tiny nudge keeps amounts such as
+// 0.285 (stored as 0.28499999...) rounding the way they are written.
+qint64 roundedSatang(double amount)
+{
+    return std::llround(amount * 100.0 + std::copysign(1e-7, amount));
+}
+
+const QString digitWords[] = {QString(),
+                              QStringLiteral("หนึ่ง"), QStringLiteral("สอง"), QStringLiteral("สาม"),
+                              QStringLiteral("สี่"),   QStringLiteral("ห้า"), QStringLiteral("หก"),
+                              QStringLiteral("เจ็ด"),  QStringLiteral("แปด"), QStringLiteral("เก้า")};
+
+// Words of 0 to 99: digit words below 10, tens and units words above.
+QString twoDigitWords(int n)
+{
+    if (n < 10)
+        return digitWords[n];
+    const int tens = n / 10;
+    const int units = n % 10;
+    QString words = tens == 1   ? QStringLiteral("สิบ")
+                  : tens == 2 ? QStringLiteral("ยี่สิบ")
+                              : digitWords[tens] + QStringLiteral("สิบ");
+    if (units == 1)
+        words += QStringLiteral("เอ็ด");
+    else
+        words += digitWords[units];
+    return words;
+}
+
+QString threeDigitWords(int n)
+{
+    QString words;
+    if (n / 100 > 0)
+        words = digitWords[n / 100] + QStringLiteral("ร้อย");
+    return words + twoDigitWords(n % 100);
+}
+} // namespace
+
+QString BahtText(const QString& amount)
+{
+    const auto value = ParseStrictNumber(amount);
+    return BahtText(value.value_or(0.0));
+}
+
+QString BahtText(double amount)
+{
+    const qint64 satangTotal = roundedSatang(amount);
+    if (satangTotal <= 0)
+        return QStringLiteral("ศูนย์บาทถ้วน");
+    // The nine-digit pattern of the printed amount bounds it below one milliard.
+    const qint64 baht = (satangTotal / 100) % 1000000000;
+    const int satang = int(satangTotal % 100);
+    const int millions = int(baht / 1000000);
+    const int thousands = int(baht / 1000 % 1000);
+    const int units = int(baht % 1000);
+
+    QString result;
+    if (millions > 0)
+        result = threeDigitWords(millions) + QStringLiteral("ล้าน");
+
+    QString thousandWords;
+    static const QString thousandUnits[] = {QStringLiteral("แสน"), QStringLiteral("หมื่น"),
+                                            QStringLiteral("พัน")};
+    const int thousandDigits[] = {thousands / 100, thousands / 10 % 10, thousands % 10};
+    for (int i = 0; i < 3; ++i)
+        if (thousandDigits[i] != 0)
+            thousandWords += digitWords[thousandDigits[i]] + thousandUnits[i];
+    if (!thousandWords.isEmpty())
+        result += QLatin1Char(' ') + thousandWords;
+
+    QString unitWords = units > 0 ? threeDigitWords(units) + QStringLiteral("บาท") : QStringLiteral("บาท");
+    if (satang != 0)
+        unitWords += QLatin1Char(' ') + twoDigitWords(satang) + QStringLiteral("สตางค์ ");
+    else
+        unitWords += QStringLiteral("ถ้วน");
+    return result + QLatin1Char(' ') + unitWords;
+}
+
+QString MoneyText(double amount)
+{
+    const qint64 satang = roundedSatang(amount);
+    const qint64 whole = std::llabs(satang) / 100;
+    const int cents = int(std::llabs(satang) % 100);
+    QString digits = QString::number(whole);
+    for (int i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, QLatin1Char(','));
+    return (satang < 0 ? QStringLiteral("-") : QString()) + digits + QLatin1Char('.')
+        + QStringLiteral("%1").arg(cents, 2, 10, QLatin1Char('0'));
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+
+// Left-fills a trimmed text with "0" up to `width` characters (used for
+// running numbers, width 6, and customer codes, width 5). Returns an empty
+// text for a blank input: the caller keeps its own value.
+QString PadZero(const QString& text, int width);
+
+// True when the text is a finite decimal number; otherwise shows
+// "ตัวเลข...ไม่ถูกต้อง " and returns false.
+bool IsNumberText(const QString& text);
+
+// The amount written out in Thai words, as printed on receipts, invoices and
+// return slips. Amounts below one million begin with a blank.
+QString BahtText(const QString& amount);
+QString BahtText(double amount);
+
+// Money as shown on screens: "##,###,##0.00", halves rounded away from zero.
+QString MoneyText(double amount);

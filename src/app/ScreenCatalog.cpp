@@ -1,0 +1,48 @@
+#include "ScreenCatalog.h"
+#include "Globals.h"
+#include "HelpPages.h"
+#include "MainMenu.h"
+
+namespace {
+// Commands whose screens are still to come: the entry keeps their guard
+// and mode globals so the menu already behaves as it will.
+ScreenEntry guarded(bool* flag, std::function<void()> prepare)
+{
+    ScreenEntry e;
+    e.openFlag = flag;
+    e.prepare = std::move(prepare);
+    return e;
+}
+
+ScreenEntry page(const QString& relativePath)
+{
+    ScreenEntry e;
+    e.run = [relativePath] { OpenHelpPage(relativePath); };
+    return e;
+}
+
+QHash<QString, ScreenEntry> buildCatalog()
+{
+    QHash<QString, ScreenEntry> c;
+    c.insert(cmd::ProductPage, page(HelpPage::Product));
+    c.insert(cmd::HelpThaiFonts, page(HelpPage::ThaiFonts));
+    c.insert(cmd::HelpManual, page(HelpPage::Manual));
+
+    c.insert(cmd::StockIntake, guarded(&MobileOpen, [] { ScreenMode = 3; }));
+    c.insert(cmd::JobByDocument, guarded(&ServProOpen, [] { ScreenMode = 1; ServiceMode = QStringLiteral("3"); }));
+    c.insert(cmd::JobByItem, guarded(&ServProOpen, [] { ScreenMode = 1; ServiceMode = QStringLiteral("1"); }));
+    c.insert(cmd::JobByCustomer, guarded(&ServProOpen, [] { ScreenMode = 1; ServiceMode = QStringLiteral("2"); }));
+    c.insert(cmd::RepairQuotation, guarded(&ServiceOpen, [] { ScreenMode = 7; }));
+
+    c.insert(cmd::Customers, guarded(nullptr, [] { CustRegCaller = QStringLiteral("0"); }));
+    c.insert(cmd::Suppliers, guarded(nullptr, [] { SupplyRegCaller = QStringLiteral("0"); }));
+    c.insert(cmd::ReportPartsIn, guarded(nullptr, [] { BuySaleReportMode = QStringLiteral("0"); }));
+    return c;
+}
+} // namespace
+
+const QHash<QString, ScreenEntry>& ScreenCatalog()
+{
+    static const QHash<QString, ScreenEntry> catalog = buildCatalog();
+    return catalog;
+}

@@ -1,0 +1,125 @@
+#include "StartUp.h"
+#include "Globals.h"
+#include "data/Database.h"
+#include "data/NewDataFolder.h"
+#include "ui/Dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlRecord>
+
+namespace {
+QString withSeparator(QString folder)
+{
+    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+// Asks for the first administrator's password twice; empty when cancelled.
+QString askAdminPassword()
+{
+    for (;;) {
+        QString first;
+        QString second;
+        if (!Dialogs().password(QStringLiteral("สร้างแฟ้มข้อมูลใหม่"),
+                                QStringLiteral("กำหนดรหัสผ่านของผู้ดูแลระบบ (admin)"), first))
+            return {};
+        if (!Dialogs().password(QStringLiteral("สร้างแฟ้มข้อมูลใหม่"),
+                                QStringLiteral("พิมพ์รหัสผ่านอีกครั้ง"), second))
+            return {};
+        if (first.isEmpty())
+            Dialogs().info(QStringLiteral("รหัสผ่านต้องไม่ว่าง"));
+        else if (first != second)
+            Dialogs().info(QStringLiteral("รหัสผ่านทั้งสองครั้งไม่ตรงกัน กรุณาพิมพ์ใหม่"));
+        else
+            return first;
+    }
+}
+} // namespace
+
+QString ReadAppPath(const QString& workingFolder, QString* problem)
+{
+    const QString path = QDir(workingFolder).filePath(QStringLiteral("app_path.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *problem = QStringLiteral("ไม่พบแฟ้ม %1 ซึ่งต้องระบุโฟลเดอร์ข้อมูล").arg(path);
+        return {};
+    }
+    const QString folder = QString::fromUtf8(file.readAll()).trimmed();
+    if (folder.isEmpty()) {
+        *problem = QStringLiteral("แฟ้ม %1 ไม่ได้ระบุโฟลเดอร์ข้อมูล").arg(path);
+        return {};
+    }
+    return withSeparator(folder);
+}
+
+void SetDataFolder(const QString& folder)
+{
+    DataFolder = withSeparator(folder);
+    DatabaseFile = DataFolder + DatabaseFileName;
+    DbMaxConnections = 5;
+    DbMultiUser = true;
+}
+
+bool PrepareDataFolder(const QString& workingFolder, const QString& dataFolderOverride)
+{
+    QString folder = dataFolderOverride;
+    if (folder.isEmpty()) {
+        QString problem;
+        folder = ReadAppPath(workingFolder, &problem);
+        if (folder.isEmpty()) {
+            Dialogs().info(problem);
+            return false;
+        }
+    }
+    SetDataFolder(folder);
+
+    if (!QFileInfo(DataFolder).isDir()) {
+        Dialogs().info(QStringLiteral("เข้าถึงโฟลเดอร์ข้อมูล %1 ไม่ได้\n"
+                                      "ตรวจสอบว่าเครื่องที่เก็บข้อมูลเปิดอยู่และต่อเครือข่ายแล้ว")
+                           .arg(DataFolder));
+        return false;
+    }
+    if (!QFileInfo::exists(DatabaseFile)) {
+        // Only on purpose: a missing file may be a share that is down.
+        if (!Dialogs().question(QStringLiteral("ไม่พบแฟ้มข้อมูล %1\n"
+                                               "ต้องการสร้างแฟ้มข้อมูลใหม่ (ว่าง) ที่นี่หรือไม่?")
+                                    .arg(DatabaseFile)))
+            return false;
+        const QString password = askAdminPassword();
+        if (password.isEmpty())
+            return false;
+        const QString problem = CreateDataFolder(DataFolder, password);
+        if (!problem.isEmpty()) {
+            Dialogs().info(problem);
+            return false;
+        }
+    }
+    db::Connection probe(QStringLiteral("startup"));
+    if (!probe.isOpen()) {
+        Dialogs().info(probe.openError());
+        return false;
+    }
+    return true;
+}
+
+void LoadShopGlobals()
+{
+    db::Connection connection(QStringLiteral("main"));
+    if (!connection.isOpen())
+        return;
+    QSqlQuery shop = db::Run(connection, QStringLiteral(" select * from shopsys "));
+    if (!shop.next())
+        return;
+    const QSqlRecord r = shop.record();
+    ShopName = r.value(QStringLiteral("OF_NAME")).toString();
+    ShopAddress1 = r.value(QStringLiteral("OF_ADD1")).toString();
+    ShopAddress2 = r.value(QStringLiteral("OF_ADD2")).toString();
+    ShopAddress4 = r.value(QStringLiteral("OF_ADD4")).toString();
+    ShopZip = r.value(QStringLiteral("OF_ZIP")).toString();
+    ShopTel = r.value(QStringLiteral("OF_TEL")).toString();
+    ShopHaveVat = r.value(QStringLiteral("HAVE_VAT")).toString();
+    ShopTypeVat = r.value(QStringLiteral("TYPE_VAT")).toString();
+}

@@ -1,0 +1,115 @@
+#include "TPservice.h"
+#include "Globals.h"
+#include "MainMenu.h"
+#include "ScreenCatalog.h"
+#include "UserSession.h"
+#include "ui/Dialogs.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStyle>
+
+const QString TPservice::Caption = QStringLiteral("  Benchkeep 7.02  โปรแกรมบริหารงานซ่อมสินค้า");
+const QString TPservice::BackupReminder =
+    QStringLiteral("วันนี้คุณ.. สำรองข้อมูล หรือยัง...<< ควรสำรองทุกวัน เพื่อความไม่ประมาท >>\n"
+                   "อ่านวิธีสำรองข้อมูลได้ที่ Help");
+
+TPservice::TPservice(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiArea(this))
+{
+    setObjectName(QStringLiteral("TPservice"));
+    setWindowTitle(ShopName.isEmpty() ? Caption : Caption + QStringLiteral("   ") + ShopName);
+    m_mdi->setBackground(QColor(0x3a, 0x5f, 0x7d));
+    setCentralWidget(m_mdi);
+    buildMenu();
+    connect(&UserSession::instance(), &UserSession::levelChanged, this, &TPservice::applyLevel);
+    applyLevel(UserLevel);
+}
+
+void TPservice::buildMenu()
+{
+    // The image item: the product page, with an icon and no caption.
+    auto* product = menuBar()->addAction(style()->standardIcon(QStyle::SP_ComputerIcon), QString());
+    product->setObjectName(cmd::ProductPage);
+    m_actions.insert(cmd::ProductPage, product);
+    connect(product, &QAction::triggered, this, [this] { runCommand(cmd::ProductPage); });
+
+    for (const MenuSpec& spec : MainMenuSpec()) {
+        QMenu* m = menuBar()->addMenu(spec.caption);
+        m->setObjectName(spec.name);
+        m_menus.insert(spec.name, m);
+        for (const MenuItemSpec& item : spec.items) {
+            if (item.command.isEmpty()) {
+                m->addSeparator();
+                continue;
+            }
+            QAction* a = m->addAction(item.caption);
+            a->setObjectName(item.command);
+            if (item.hidden) {
+                a->setVisible(false);
+                a->setEnabled(false);
+            }
+            m_actions.insert(item.command, a);
+            const QString command = item.command;
+            connect(a, &QAction::triggered, this, [this, command] { runCommand(command); });
+        }
+    }
+}
+
+void TPservice::applyLevel(int level)
+{
+    const QHash<QString, bool> state = MenuStateForLevel(level);
+    for (auto it = state.cbegin(); it != state.cend(); ++it) {
+        if (QMenu* m = m_menus.value(it.key()))
+            m->menuAction()->setEnabled(it.value());
+        else if (QAction* a = m_actions.value(it.key()))
+            a->setEnabled(it.value());
+    }
+}
+
+void TPservice::logout() { SetUserLevel(0); }
+
+void TPservice::runCommand(const QString& command)
+{
+    if (command == cmd::Exit) {
+        close();
+        return;
+    }
+    if (command == cmd::Logout) {
+        logout();
+        return;
+    }
+    const auto it = ScreenCatalog().constFind(command);
+    if (it == ScreenCatalog().constEnd())
+        return;
+    const ScreenEntry& entry = *it;
+    if (entry.openFlag && *entry.openFlag) {
+        Dialogs().info(QStringLiteral("ปิดหน้าต่างอื่น ๆ ก่อน..."));
+        return;
+    }
+    if (entry.prepare)
+        entry.prepare();
+    if (entry.run)
+        entry.run();
+    if (entry.create)
+        openChild(entry.create());
+}
+
+void TPservice::openChild(QWidget* screen)
+{
+    if (!screen)
+        return;
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = m_mdi->addSubWindow(screen);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    screen->show();
+}
+
+void TPservice::closeEvent(QCloseEvent* event)
+{
+    Dialogs().info(BackupReminder);
+    m_mdi->closeAllSubWindows();
+    event->accept();
+}

@@ -1,0 +1,179 @@
+#include "Database.h"
+#include "FileSystem.h"
+#include "Schema.h"
+#include "app/Globals.h"
+
+#include <QAtomicInteger>
+#include <QFileInfo>
+#include <QSqlDriver>
+
+namespace db {
+namespace {
+QAtomicInteger<quint64> connectionCounter;
+
+// How long a write waits for another workstation before it gives up.
+constexpr int BusyTimeoutMs = 3000;
+
+Error failure(const QSqlError& error, const QString& sql)
+{
+    return Error(Classify(error), error.text() + QStringLiteral(" [") + sql.simplified() + QLatin1Char(']'));
+}
+
+void bindAll(QSqlQuery& query, const QVariantMap& params)
+{
+    for (auto it = params.cbegin(); it != params.cend(); ++it) {
+        if (!it.key().startsWith(QLatin1Char(':')))
+            throw Error(Error::Kind::Other, QStringLiteral("parameter without colon: ") + it.key());
+        query.bindValue(it.key(), it.value());
+    }
+}
+} // namespace
+
+Error::Error(Kind kind, const QString& detail)
+    : std::runtime_error(detail.toStdString()), m_kind(kind), m_detail(detail)
+{
+}
+
+QString Error::userMessage() const { return m_kind == Kind::Lock ? LockMessage : SaveFailedMessage; }
+
+Error::Kind Classify(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    bool numeric = false;
+    const int native = code.toInt(&numeric);
+    if (numeric) { // SQLite extended result code
+        const int primary = native & 0xff;
+        if (primary == 5 || primary == 6)
+            return Error::Kind::Lock;
+        if (native == 2067 || native == 1555)
+            return Error::Kind::Duplicate;
+        return Error::Kind::Other;
+    }
+    if (code == QLatin1String("55P03") || code == QLatin1String("40P01") || code == QLatin1String("40001"))
+        return Error::Kind::Lock;
+    if (code == QLatin1String("23505"))
+        return Error::Kind::Duplicate;
+    if (code == QLatin1String("22001"))
+        return Error::Kind::TooLong;
+    return Error::Kind::Other;
+}
+
+Connection::Connection(const QString& purpose) : Connection(purpose, DatabaseFile) {}
+
+Connection::Connection(const QString& purpose, const QString& sqliteFile)
+    : m_name(QStringLiteral("bk-%1-%2").arg(purpose).arg(++connectionCounter))
+{
+    open(sqliteFile);
+}
+
+void Connection::open(const QString& file)
+{
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    // Opening a missing file would silently make an empty database where the
+    // shop's data should be (a network folder that is down for a minute).
+    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+        m_openError = QStringLiteral("ไม่พบแฟ้มข้อมูล %1").arg(file);
+        return;
+    }
+    database.setDatabaseName(file);
+    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    if (!database.open()) {
+        m_openError = QStringLiteral("เปิดแฟ้มข้อมูล %1 ไม่ได้: %2").arg(file, database.lastError().text());
+        return;
+    }
+    QSqlQuery pragma(database);
+    // WAL lets a list open on one screen coexist with a save on another; it
+    // does not work on network folders, where the rollback journal stays.
+    if (!IsNetworkFileSystem(file))
+        pragma.exec(QStringLiteral("pragma journal_mode = wal"));
+    pragma.exec(QStringLiteral("pragma busy_timeout = %1").arg(BusyTimeoutMs));
+    if (!pragma.exec(QStringLiteral("select version from schema_info")) || !pragma.next()) {
+        m_openError = QStringLiteral("แฟ้ม %1 ไม่ใช่แฟ้มข้อมูลของโปรแกรม").arg(file);
+        database.close();
+        return;
+    }
+    m_open = true;
+}
+
+Connection::~Connection()
+{
+    {
+        QSqlDatabase database = QSqlDatabase::database(m_name, false);
+        if (database.isOpen())
+            database.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QSqlDatabase Connection::database() const { return QSqlDatabase::database(m_name, false); }
+
+bool Connection::isPostgres() const { return database().driverName() == QLatin1String("QPSQL"); }
+
+QSqlQuery Run(const Connection& connection, const QString& sql, const QVariantMap& params)
+{
+    QSqlQuery query(connection.database());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw failure(query.lastError(), sql);
+    bindAll(query, params);
+    if (!query.exec())
+        throw failure(query.lastError(), sql);
+    return query;
+}
+
+int Exec(const Connection& connection, const QString& sql, const QVariantMap& params)
+{
+    QSqlQuery query = Run(connection, sql, params);
+    return query.numRowsAffected();
+}
+
+int ExecTouching(const Connection& connection, const QString& sql, const QVariantMap& params)
+{
+    const int rows = Exec(connection, sql, params);
+    if (rows < 1)
+        throw Error(Error::Kind::RowMissing, sql.simplified());
+    return rows;
+}
+
+QVariant Value(const Connection& connection, const QString& sql, const QVariantMap& params,
+               const QVariant& fallback)
+{
+    QSqlQuery query = Run(connection, sql, params);
+    return query.next() ? query.value(0) : fallback;
+}
+
+void CheckWidths(const QString& table, const QVariantMap& values)
+{
+    const QString column = schema::FirstTooLong(table, values);
+    if (!column.isEmpty())
+        throw Error(Error::Kind::TooLong, table + QLatin1Char('.') + column);
+}
+
+WriteTransaction::WriteTransaction(const Connection& connection) : m_connection(connection)
+{
+    QSqlDatabase database = connection.database();
+    const QString begin = connection.isPostgres() ? QStringLiteral("begin") : QStringLiteral("begin immediate");
+    QSqlQuery query(database);
+    if (!query.exec(begin))
+        throw failure(query.lastError(), begin);
+}
+
+WriteTransaction::~WriteTransaction()
+{
+    if (!m_done) {
+        QSqlQuery rollback(m_connection.database());
+        rollback.exec(QStringLiteral("rollback"));
+    }
+    // (The same statements serve both engines: PostgreSQL's "begin" in the
+    // constructor is ended by these plain "commit" and "rollback" too.)
+}
+
+void WriteTransaction::commit()
+{
+    QSqlQuery commit(m_connection.database());
+    if (!commit.exec(QStringLiteral("commit")))
+        throw failure(commit.lastError(), QStringLiteral("commit"));
+    m_done = true;
+}
+
+} // namespace db

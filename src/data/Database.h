@@ -1,0 +1,102 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantMap>
+#include <stdexcept>
+
+// The connection layer. Each screen owns one Connection to the shop's
+// database (DatabaseFile), opened when the screen is made and removed when
+// it closes. All SQL goes through the helpers below with named parameters
+// (":name"); a parameter name without its colon is a programming error.
+namespace db {
+
+// The fixed message of a save that met another workstation's lock.
+inline const QString LockMessage = QStringLiteral(
+    "ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
+// The message of a save that failed for any other reason.
+inline const QString SaveFailedMessage = QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ");
+
+class Error : public std::runtime_error {
+public:
+    enum class Kind {
+        Lock,       // another connection holds the data; try again later
+        Duplicate,  // a unique key is already taken
+        RowMissing, // an update or delete touched no row
+        TooLong,    // a text is longer than its column
+        Other
+    };
+    Error(Kind kind, const QString& detail);
+    Kind kind() const { return m_kind; }
+    QString detail() const { return m_detail; }
+    // The Thai message for the user: the lock message for a lock, the
+    // general save message otherwise.
+    QString userMessage() const;
+
+private:
+    Kind m_kind;
+    QString m_detail;
+};
+
+// Classifies an engine error: SQLite by its native code (5 busy, 6 locked,
+// 517 busy snapshot; 2067 and 1555 unique), PostgreSQL by SQLSTATE.
+Error::Kind Classify(const QSqlError& error);
+
+class Connection {
+public:
+    // Opens a new, uniquely named connection to the shop's database. `purpose`
+    // only helps reading connection names while debugging.
+    explicit Connection(const QString& purpose = QStringLiteral("screen"));
+    // Opens a connection to an explicit SQLite file (tools, tests, creation).
+    Connection(const QString& purpose, const QString& sqliteFile);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    bool isOpen() const { return m_open; }
+    // Why the connection could not be opened, in Thai, naming the file.
+    QString openError() const { return m_openError; }
+    QSqlDatabase database() const;
+    QString name() const { return m_name; }
+    bool isPostgres() const;
+
+private:
+    void open(const QString& file);
+    QString m_name;
+    bool m_open = false;
+    QString m_openError;
+};
+
+// Runs a statement and returns the query, positioned before the first row.
+// Throws db::Error on failure.
+QSqlQuery Run(const Connection& connection, const QString& sql, const QVariantMap& params = {});
+// Runs an insert, update or delete and returns the number of rows touched.
+int Exec(const Connection& connection, const QString& sql, const QVariantMap& params = {});
+// Runs an update or delete that must touch at least one row; throws
+// Error::RowMissing when it touched none (another workstation changed or
+// removed the row).
+int ExecTouching(const Connection& connection, const QString& sql, const QVariantMap& params = {});
+// The first column of the first row, or `fallback` when there is no row.
+QVariant Value(const Connection& connection, const QString& sql, const QVariantMap& params = {},
+               const QVariant& fallback = {});
+// Throws Error::TooLong when a value is longer than its text column.
+void CheckWidths(const QString& table, const QVariantMap& values);
+
+// A write transaction. SQLite starts it with BEGIN IMMEDIATE so that a
+// read-then-write never fails half-way on a conflict. Rolled back unless
+// commit() was called.
+class WriteTransaction {
+public:
+    explicit WriteTransaction(const Connection& connection);
+    ~WriteTransaction();
+    void commit();
+    WriteTransaction(const WriteTransaction&) = delete;
+    WriteTransaction& operator=(const WriteTransaction&) = delete;
+
+private:
+    const Connection& m_connection;
+    bool m_done = false;
+};
+
+} // namespace db

@@ -1,0 +1,53 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+// The tables of the shop's database, in one place. The DDL for each engine,
+// the column widths the program enforces, and the version of the schema all
+// come from here.
+namespace schema {
+
+enum class ColumnType { Text, Float, SmallInt, Integer, AutoInc, Graphic, Memo };
+
+struct Column {
+    QString name;
+    ColumnType type;
+    int width = 0; // text columns only
+};
+
+struct Table {
+    QString name;
+    QList<Column> columns;
+    const Column* column(const QString& name) const; // case-insensitive; null if absent
+};
+
+struct Index {
+    QString name;
+    QString table;
+    QString expression; // column list or an expression, as written in SQL
+    bool unique = false;
+};
+
+enum class Engine { Sqlite, Postgres };
+
+// The version that CreateStatements() builds and that upgrades lead to.
+int CurrentVersion();
+
+const QList<Table>& Tables();
+const Table* FindTable(const QString& name); // case-insensitive
+const QList<Index>& Indexes();
+
+// CREATE TABLE and CREATE INDEX statements of the whole schema.
+QStringList CreateStatements(Engine engine);
+
+// Width of a text column, 0 for other columns or unknown ones.
+int TextWidth(const QString& table, const QString& column);
+
+// The first column of `values` (column name -> value) whose text is longer
+// than its column allows, or an empty text when all fit. Both engines then
+// behave alike: PostgreSQL refuses over-long text, SQLite would store it.
+QString FirstTooLong(const QString& table, const QVariantMap& values);
+
+} // namespace schema

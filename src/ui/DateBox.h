@@ -1,0 +1,23 @@
+#pragma once
+#include <QLineEdit>
+
+// A masked box for a Buddhist-era date "dd/mm/yyyy". dateText() is always
+// exactly 10 characters; a blank box gives "  /  /    " as stored by the
+// program. (QLineEdit::text() drops the mask's blanks, so it is not used.)
+class DateBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit DateBox(QWidget* parent = nullptr);
+    QString dateText() const;
+    void setDateText(const QString& text);
+    bool isBlank() const;
+};
+
+// A masked box for a time "hh:mm"; blank is "  :  ".
+class TimeBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TimeBox(QWidget* parent = nullptr);
+    QString timeText() const;
+    void setTimeText(const QString& text);
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace print {
+class Document;
+}
+
+// Every printed document is handed over here when it is finished. The
+// program's sink shows a modal print preview; tests keep the document.
+class PreviewSink {
+public:
+    virtual ~PreviewSink() = default;
+    virtual void present(const print::Document& document) = 0;
+};
+
+// The sink in force (never null once the program or a test installed one;
+// null before).
+PreviewSink* Preview();
+// Installs `sink` (not owned) and returns the previous one.
+PreviewSink* SetPreview(PreviewSink* sink);

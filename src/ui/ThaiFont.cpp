@@ -1,0 +1,8 @@
+#include "ThaiFont.h"
+
+QFont ScreenFont()
+{
+    QFont font(ScreenFontFamily, ScreenFontPointSize);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}

@@ -1,0 +1,27 @@
+#include "FakeDialogs.h"
+
+FakeDialogs::FakeDialogs() : m_previous(SetDialogs(this)) {}
+
+FakeDialogs::~FakeDialogs() { SetDialogs(m_previous); }
+
+void FakeDialogs::info(const QString& text) { shown << text; }
+
+bool FakeDialogs::question(const QString& text)
+{
+    shown << text;
+    return answers.isEmpty() ? false : answers.dequeue();
+}
+
+bool FakeDialogs::input(const QString&, const QString& prompt, QString& value)
+{
+    shown << prompt;
+    if (inputs.isEmpty())
+        return false;
+    value = inputs.dequeue();
+    return true;
+}
+
+bool FakeDialogs::password(const QString& caption, const QString& prompt, QString& value)
+{
+    return input(caption, prompt, value);
+}

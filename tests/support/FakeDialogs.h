@@ -1,0 +1,25 @@
+#pragma once
+#include "ui/Dialogs.h"
+
+#include <QQueue>
+#include <QStringList>
+
+// A scripted user: records every text shown and answers questions and input
+// boxes from queues. Installed for the lifetime of the object.
+class FakeDialogs : public DialogService {
+public:
+    FakeDialogs();
+    ~FakeDialogs() override;
+
+    QStringList shown;          // every info and question text, in order
+    QQueue<bool> answers;       // Yes/No answers; No when empty
+    QQueue<QString> inputs;     // input and password answers; Cancel when empty
+
+    void info(const QString& text) override;
+    bool question(const QString& text) override;
+    bool input(const QString& caption, const QString& prompt, QString& value) override;
+    bool password(const QString& caption, const QString& prompt, QString& value) override;
+
+private:
+    DialogService* m_previous;
+};
