@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTextStream>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -69,5 +70,8 @@ int main(int argc, char* argv[])
 
     TPservice window;
     window.showMaximized();
+    // Used by the start-up benchmark: quit once the window has been shown.
+    if (args.contains(QStringLiteral("--quit-when-shown")))
+        QTimer::singleShot(0, &app, [&window] { window.hide(); QApplication::exit(0); });
     return app.exec();
 }
