@@ -56,7 +56,6 @@ TLan::TLan(QWidget* parent) : QWidget(parent)
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
-    resize(900, 620);
 }
 
 void TLan::showEvent(QShowEvent* event)
@@ -64,7 +63,9 @@ void TLan::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_placed) {
         m_placed = true;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
             sub->move(50, 5);
+            sub->resize(900, 640);
+        }
     }
 }

@@ -212,6 +212,8 @@ void Tpasswd::levelChanged(int level)
         m_admin->hide();
         m_adminPassword->clear();
         m_adminPassword2->clear();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->adjustSize();
     }
     if (level == 0) {
         m_greeting->clear();
