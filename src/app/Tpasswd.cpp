@@ -172,6 +172,8 @@ void Tpasswd::login()
         SetUserLevel(0);
         Dialogs().info(e.userMessage());
         return;
+    } catch (const std::exception&) {
+        result = {}; // the password check itself failed: a failed login
     }
     // Every failure looks the same and ends any login in force.
     SetUserLevel(result.ok ? result.level : 0);

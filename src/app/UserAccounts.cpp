@@ -58,9 +58,9 @@ SaveResult Save(const db::Connection& connection, const SaveRequest& r)
     if (r.level < 1 || r.level > 5)
         return refuse(SaveProblem::Level, LevelMessage);
 
-    // Hashing is slow; do it before the write lock is taken.
-    const QString hash = r.password.isEmpty() ? QString() : HashPassword(r.password);
     try {
+        // Hashing is slow; do it before the write lock is taken.
+        const QString hash = r.password.isEmpty() ? QString() : HashPassword(r.password);
         QVariantMap values = {{QStringLiteral("USRNAME"), userName}, {QStringLiteral("NAME"), r.name}};
         db::CheckWidths(QStringLiteral("market"), values);
 
@@ -107,6 +107,8 @@ SaveResult Save(const db::Connection& connection, const SaveRequest& r)
         if (e.kind() == db::Error::Kind::Duplicate)
             return refuse(SaveProblem::Duplicate, DuplicateNameMessage);
         return refuse(SaveProblem::Database, e.userMessage());
+    } catch (const std::exception&) { // the password library ran out of memory
+        return refuse(SaveProblem::Database, db::SaveFailedMessage);
     }
     return {};
 }
