@@ -64,6 +64,7 @@ TEST_F(UserAdminTest, AddNavigateEditAndSaveKeepOnlyHashes)
     EXPECT_EQ(part<QLineEdit>(w, "edAdminUserName")->text(), QStringLiteral("boss"));
 
     for (const QString& row : marketRows()) {
+        EXPECT_TRUE(row.section(QLatin1Char('|'), 1, 1).startsWith(QStringLiteral("$argon2id$"))) << row.toStdString();
         EXPECT_FALSE(row.contains(QStringLiteral("Secret-42")));
         EXPECT_FALSE(row.contains(TempDataFolder::AdminPassword));
     }
