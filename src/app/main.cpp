@@ -1,3 +1,4 @@
+#include "SerialCashDrawer.h"
 #include "StartUp.h"
 #include "TPservice.h"
 #include "Globals.h"
@@ -67,6 +68,8 @@ int main(int argc, char* argv[])
         return 1;
     LoadShopGlobals();
     UserLevel = 0;
+    SerialCashDrawer drawer;
+    SetDrawer(&drawer);
 
     TPservice window;
     window.showMaximized();
