@@ -19,10 +19,12 @@ namespace print {
 // explicitly: fallback changes with the fonts a machine has, and Tlwg Mono
 // draws Thai marks badly.
 inline const QString DocumentFontFamily = QStringLiteral("Laksaman");
-// One size factor for the whole layer: the layouts give their sizes as
-// designed (for a UPC face such as EucrosiaUPC); Laksaman has the same small
-// x-height, so the design sizes are kept as they are.
-inline constexpr double DocumentSizeFactor = 1.0;
+// One size factor for the whole layer: layouts give their sizes as designed
+// for a narrow UPC face (EucrosiaUPC); Laksaman's glyphs are as tall but
+// wider, so every design size is printed at 0.9 of itself. At this factor
+// the fixed captions fit their boxes ("หน้า" at 14 pt in the 8.4 mm the
+// label sheet leaves before the page number is the tightest).
+inline constexpr double DocumentSizeFactor = 0.9;
 
 enum class Align { Left, Center, Right };
 
@@ -32,6 +34,9 @@ struct TextStyle {
     bool underline = false;
     Align align = Align::Left;
     QString family = DocumentFontFamily;
+    // A text wider than its box is printed smaller, down to half of its size,
+    // and clipped beyond that (names and addresses of any length).
+    bool shrinkToFit = false;
 };
 
 struct Item {

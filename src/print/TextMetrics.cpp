@@ -69,8 +69,12 @@ QPointF TextBaseline(const Item& item)
         x = item.box.center().x() - width / 2;
     else if (item.style.align == Align::Right)
         x = item.box.right() - width;
-    const double lineHeight = (m.ascent() + m.descent()) / UnitsPerMm;
-    const double y = item.box.center().y() - lineHeight / 2 + m.ascent() / UnitsPerMm;
+    // Down, the span any text of the font can ink (the tallest Thai stack of
+    // consonant, upper vowel and tone mark, the deepest descender and lower
+    // vowel) is centred in the box: the font's ascent leaves far more room
+    // above than Thai needs, and boxes are laid out one text line tall.
+    const QRectF span = m.tightBoundingRect(QStringLiteral("\u0E1B\u0E35\u0E48\u0E0E\u0E39\u0E10\u0E0D\u0E24gjÅ|"));
+    const double y = item.box.center().y() - (span.top() + span.bottom()) / 2 / UnitsPerMm;
     return {x, y};
 }
 

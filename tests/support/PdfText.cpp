@@ -16,6 +16,9 @@ QString NormalizeThaiPdfText(const QString& text)
         const char16_t u = c.unicode();
         out.append(u >= 0xF700 && u <= 0xF71A ? QChar(variants[u - 0xF700]) : c);
     }
+    // A tone mark may come out before the vowel it sits on; put it after.
+    static const QRegularExpression toneFirst(QStringLiteral("([\u0E48-\u0E4C])([\u0E31\u0E34-\u0E3A\u0E47])"));
+    out.replace(toneFirst, QStringLiteral("\\2\\1"));
     static const QRegularExpression nikhahitAa(QStringLiteral("\u0E4D([\u0E48-\u0E4B]?)\u0E32"));
     out.replace(nikhahitAa, QStringLiteral("\\1\u0E33"));
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
