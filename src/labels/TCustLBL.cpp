@@ -296,6 +296,7 @@ void TCustLBL::fillGrid(const RowSet& set)
             cells.append(new QStandardItem(row.value(column).toString()));
         m_model->appendRow(cells);
     }
+    m_grid->resizeColumnsToContents();
 }
 
 void TCustLBL::setCaption(const QString& tail)
