@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -111,6 +112,12 @@ TCustLBL::TCustLBL(QWidget* parent)
     connect(listButton, &QPushButton::clicked, this, &TCustLBL::printList);
     connect(quitButton, &QPushButton::clicked, this, &TCustLBL::quit);
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& index) { gridClicked(index.row()); });
+    // The choice list's current row follows the grid while it shows the list.
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!m_showsResult && current.isValid())
+                    m_choiceRow = current.row();
+            });
 }
 
 void TCustLBL::firstActivation()
@@ -273,10 +280,13 @@ void TCustLBL::quit()
 
 void TCustLBL::showChoice()
 {
-    m_showsResult = false;
+    const int row = m_choiceRow;
+    m_showsResult = true; // no current-row tracking while the grid refills
     fillGrid(m_choice);
+    m_showsResult = false;
+    m_choiceRow = row;
     if (m_choiceRow >= 0 && m_choiceRow < m_model->rowCount())
-        m_grid->selectRow(m_choiceRow);
+        m_grid->setCurrentIndex(m_model->index(m_choiceRow, 0));
 }
 
 void TCustLBL::showResult()

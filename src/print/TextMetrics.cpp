@@ -98,4 +98,14 @@ bool FitsBox(const Item& item)
         && ink.top() >= item.box.top() - tolerance && ink.bottom() <= item.box.bottom() + tolerance;
 }
 
+QStringList OverflowingTexts(const Document& document)
+{
+    QStringList found;
+    for (int p = 0; p < document.pages.size(); ++p)
+        for (const Item& item : document.pages.at(p).items)
+            if (item.kind == Item::Kind::Text && !FitsBox(item))
+                found.append(QStringLiteral("page %1 %2 \"%3\"").arg(p + 1).arg(item.role, item.text));
+    return found;
+}
+
 } // namespace print

@@ -33,5 +33,8 @@ QPointF TextBaseline(const Item& item);
 QRectF TextInkRect(const Item& item);
 // True when a one-line text item is painted wholly inside its box.
 bool FitsBox(const Item& item);
+// Every one-line text of a document that does not fit its box, as
+// "page N role "text"" (empty when all fit). Layout tests check this.
+QStringList OverflowingTexts(const Document& document);
 
 } // namespace print

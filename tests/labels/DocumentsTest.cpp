@@ -34,13 +34,7 @@ QList<Row> rows(int count)
 
 void expectEveryTextFits(const Document& d)
 {
-    for (int p = 0; p < d.pageCount(); ++p)
-        for (const Item& item : d.pages.at(p).items)
-            if (item.kind == Item::Kind::Text)
-                EXPECT_TRUE(print::FitsBox(item)) << item.role.toStdString() << " \"" << item.text.toStdString()
-                                                  << "\" ink " << print::TextInkRect(item).top() << ".."
-                                                  << print::TextInkRect(item).bottom() << " box " << item.box.top()
-                                                  << ".." << item.box.bottom();
+    EXPECT_EQ(print::OverflowingTexts(d), QStringList());
 }
 } // namespace
 

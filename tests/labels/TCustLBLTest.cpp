@@ -114,6 +114,14 @@ TEST_F(CustomerLabelWindow, ShowAllFillsTheRangeOfEveryCustomer)
     EXPECT_FALSE(window->gridShowsResult());
     click("endButton"); // copies the current (first) row's code into the end box and builds
     EXPECT_EQ(Codes(window->result().rows), QStringList{"00001"});
+    // Another current row of the code list: the start button takes its code.
+    click("showAllButton");
+    QTableView* grid = child<QTableView>("grid");
+    grid->setCurrentIndex(grid->model()->index(2, 1));
+    click("startButton");
+    click("endButton");
+    EXPECT_EQ(startBox()->text(), "00003");
+    EXPECT_EQ(Codes(window->result().rows), QStringList{"00003"});
     EXPECT_EQ(window->windowTitle(), "รายงานลูกค้า  ");
 }
 

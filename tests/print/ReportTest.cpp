@@ -4,6 +4,7 @@
 #include "support/PdfText.h"
 #include "ui/Clock.h"
 
+#include <QFontInfo>
 #include <QTemporaryDir>
 #include <QTextBoundaryFinder>
 #include <gtest/gtest.h>
@@ -177,6 +178,42 @@ TEST(Memo, ThaiLinesBreakAtWordBoundaries)
     }
     // Line breaks in the text are kept; blank lines in between too.
     EXPECT_EQ(WrapLines("หนึ่ง\nสอง\n\nสี่", 100, style), QStringList({"หนึ่ง", "สอง", "", "สี่"}));
+}
+
+TEST(Fonts, DocumentsUseTheirThaiFaceAndOverflowIsFound)
+{
+    EXPECT_EQ(QFontInfo(ResolvedFont(TextStyle{})).family(), DocumentFontFamily);
+    Document d;
+    d.pages.append(Page{});
+    Item fits;
+    fits.role = "fits";
+    fits.text = "หน้า";
+    fits.box = QRectF(10, 10, 8.4, 6.3);
+    Item tooWide = fits;
+    tooWide.role = "wide";
+    tooWide.text = "รายงานข้อมูลลูกค้า";
+    Item tooLow = fits;
+    tooLow.role = "low";
+    tooLow.text = "ที่";
+    tooLow.box.setHeight(3);
+    d.pages.first().items = {fits, tooWide, tooLow};
+    EXPECT_EQ(OverflowingTexts(d), QStringList({"page 1 wide \"รายงานข้อมูลลูกค้า\"", "page 1 low \"ที่\""}));
+}
+
+TEST(Render, PicturesStretchToTheirBox)
+{
+    QTemporaryDir dir;
+    QImage red(4, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString path = dir.filePath("logo.png");
+    ASSERT_TRUE(red.save(path));
+    Report r = smallReport();
+    r.title.height = 30;
+    r.title.picture("logo", {0, 0, 50, 30}, Fixed(path));
+    const QImage page = RenderPageImage(Build(r, {}), 0, 254); // 10 pixels a millimetre
+    EXPECT_EQ(QColor(page.pixel(10 * 12, 10 * 22)), QColor(Qt::red));
+    EXPECT_EQ(QColor(page.pixel(10 * 58, 10 * 48)), QColor(Qt::red));
+    EXPECT_EQ(QColor(page.pixel(10 * 62, 10 * 48)), QColor(Qt::white));
 }
 
 TEST(Render, EveryOutputPaintsTheSameModelAndMissingPicturesAreSkipped)
