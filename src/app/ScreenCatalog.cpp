@@ -8,6 +8,7 @@
 #include "Tdata_serv_tools.h"
 #include "Tpasswd.h"
 #include "ui/Dialogs.h"
+#include "labels/TCustLBL.h"
 
 namespace {
 // Commands whose screens are still to come: the entry keeps their guard
@@ -66,6 +67,10 @@ QHash<QString, ScreenEntry> buildCatalog()
     c.insert(cmd::Customers, guarded(nullptr, [] { CustRegCaller = QStringLiteral("0"); }));
     c.insert(cmd::Suppliers, guarded(nullptr, [] { SupplyRegCaller = QStringLiteral("0"); }));
     c.insert(cmd::ReportPartsIn, guarded(nullptr, [] { BuySaleReportMode = QStringLiteral("0"); }));
+
+    ScreenEntry customerList;
+    customerList.create = [] { return new TCustLBL; };
+    c.insert(cmd::CustomerList, customerList);
     return c;
 }
 } // namespace
