@@ -2,6 +2,8 @@
 #include "Globals.h"
 #include "HelpPages.h"
 #include "MainMenu.h"
+#include "data/TRef_Office_Sql.h"
+#include "data/TRef_Sys_Sql.h"
 
 namespace {
 // Commands whose screens are still to come: the entry keeps their guard
@@ -37,6 +39,9 @@ QHash<QString, ScreenEntry> buildCatalog()
     c.insert(cmd::Customers, guarded(nullptr, [] { CustRegCaller = QStringLiteral("0"); }));
     c.insert(cmd::Suppliers, guarded(nullptr, [] { SupplyRegCaller = QStringLiteral("0"); }));
     c.insert(cmd::ReportPartsIn, guarded(nullptr, [] { BuySaleReportMode = QStringLiteral("0"); }));
+
+    c[cmd::ShopData].create = [] { return static_cast<QWidget*>(new TRef_Office_Sql); };
+    c[cmd::ServiceSettings].create = [] { return static_cast<QWidget*>(new TRef_Sys_Sql); };
     return c;
 }
 } // namespace
