@@ -1,0 +1,5 @@
+#include "DocumentExporters.h"
+
+void RegisterDocumentExporters()
+{
+}
