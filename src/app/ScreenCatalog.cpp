@@ -4,6 +4,7 @@
 #include "MainMenu.h"
 #include "data/TRef_Office_Sql.h"
 #include "data/TRef_Sys_Sql.h"
+#include "reports/Tfind_product_code.h"
 
 namespace {
 // Commands whose screens are still to come: the entry keeps their guard
@@ -42,6 +43,7 @@ QHash<QString, ScreenEntry> buildCatalog()
 
     c[cmd::ShopData].create = [] { return static_cast<QWidget*>(new TRef_Office_Sql); };
     c[cmd::ServiceSettings].create = [] { return static_cast<QWidget*>(new TRef_Sys_Sql); };
+    c[cmd::PartsList].create = [] { return static_cast<QWidget*>(new Tfind_product_code); };
     return c;
 }
 } // namespace

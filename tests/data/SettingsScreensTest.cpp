@@ -1,5 +1,5 @@
-#include "../support/FakeDialogs.h"
-#include "../support/TempDataFolder.h"
+#include "support/FakeDialogs.h"
+#include "support/TempDataFolder.h"
 #include "data/Database.h"
 #include "data/SettingsWidgets.h"
 #include "data/TRef_Office_Sql.h"
