@@ -1,5 +1,7 @@
 #include "DocumentExporters.h"
+#include "reports/PartsList.h"
 
 void RegisterDocumentExporters()
 {
+    partslist::RegisterExporter();
 }

@@ -1,5 +1,6 @@
 #include "PartsList.h"
 #include "data/StockOnHand.h"
+#include "print/Exporters.h"
 #include "print/Report.h"
 
 #include <QLocale>
@@ -93,6 +94,38 @@ QList<Line> FetchAll(const db::Connection& connection, const Search& search)
               .arg(filterSql(search.by, QStringLiteral("p")), orderSql(search.sort, QStringLiteral("p")));
     QSqlQuery query = db::Run(connection, sql, params(search));
     return read(query);
+}
+
+void RegisterExporter()
+{
+    print::Exporter e;
+    e.name = QStringLiteral("partslist");
+    e.usage = QStringLiteral("[--by 1-6] [--text TEXT] [--sort name|code]");
+    e.build = [](const QStringList& args, QString& problem) -> std::optional<print::Document> {
+        bool ok = false;
+        const int by = print::OptionValue(args, QStringLiteral("--by"), QStringLiteral("6")).toInt(&ok);
+        if (!ok || by < 1 || by > 6) {
+            problem = QStringLiteral("--by ต้องเป็นเลข 1 ถึง 6");
+            return std::nullopt;
+        }
+        Search search;
+        search.by = static_cast<SearchBy>(by - 1);
+        search.text = print::OptionValue(args, QStringLiteral("--text"));
+        search.sort = print::OptionValue(args, QStringLiteral("--sort")) == QLatin1String("code") ? SortBy::Code
+                                                                                                  : SortBy::Name;
+        db::Connection connection(QStringLiteral("partslist-pdf"));
+        if (!connection.isOpen()) {
+            problem = connection.openError();
+            return std::nullopt;
+        }
+        try {
+            return Document(FetchAll(connection, search));
+        } catch (const db::Error&) {
+            problem = QStringLiteral("ไม่สามารถอ่านข้อมูลอะไหล่ได้");
+            return std::nullopt;
+        }
+    };
+    print::RegisterExporter(e);
 }
 
 QString OnHandText(double onHand) { return QString::number(onHand, 'g', QLocale::FloatingPointShortest); }

@@ -36,6 +36,10 @@ QList<Line> FetchAll(const db::Connection& connection, const Search& search);
 // The printed list: US Letter portrait, 10 mm margins.
 print::Document Document(const QList<Line>& lines);
 
+// Registers "partslist" with the command-line PDF export:
+//   --by 1..6 (the search choice, 6 = all parts), --text T, --sort name|code
+void RegisterExporter();
+
 // The figure as the list shows it: the shortest decimal form.
 QString OnHandText(double onHand);
 
