@@ -102,8 +102,8 @@ TEST_F(DataToolsTest, RepairRebuildsADamagedIndexAndLogsWhatItFound)
         ASSERT_TRUE(raw.open());
         QSqlQuery q(raw);
         ASSERT_TRUE(q.exec(QStringLiteral("pragma writable_schema = on")));
-        ASSERT_TRUE(q.exec(QStringLiteral("update sqlite_master set sql = replace(sql, '(PRO_NAME)', '(PRO_GROUP)')"
-                                          " where type = 'index' and tbl_name = 'part' and sql like '%(PRO_NAME)%'")));
+        ASSERT_TRUE(q.exec(QStringLiteral("update sqlite_master set sql = replace(sql, '(PRO_NAME', '(PRO_GROUP')"
+                                          " where type = 'index' and tbl_name = 'part' and sql like '%(PRO_NAME%'")));
         ASSERT_EQ(q.numRowsAffected(), 1);
         q.finish();
         raw.close();
