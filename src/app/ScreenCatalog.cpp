@@ -12,6 +12,7 @@
 #include "data/TRef_Office_Sql.h"
 #include "data/TRef_Sys_Sql.h"
 #include "reports/Tfind_product_code.h"
+#include "service/TServ_Pro.h"
 
 namespace {
 // Commands whose screens are still to come: the entry keeps their guard
@@ -65,6 +66,8 @@ QHash<QString, ScreenEntry> buildCatalog()
     c.insert(cmd::JobByDocument, guarded(&ServProOpen, [] { ScreenMode = 1; ServiceMode = QStringLiteral("3"); }));
     c.insert(cmd::JobByItem, guarded(&ServProOpen, [] { ScreenMode = 1; ServiceMode = QStringLiteral("1"); }));
     c.insert(cmd::JobByCustomer, guarded(&ServProOpen, [] { ScreenMode = 1; ServiceMode = QStringLiteral("2"); }));
+    for (const QString& job : {cmd::JobByDocument, cmd::JobByItem, cmd::JobByCustomer})
+        c[job].create = [] { return static_cast<QWidget*>(new TServ_Pro); };
     c.insert(cmd::RepairQuotation, guarded(&ServiceOpen, [] { ScreenMode = 7; }));
 
     c.insert(cmd::Customers, guarded(nullptr, [] { CustRegCaller = QStringLiteral("0"); }));

@@ -1,10 +1,12 @@
 #include "JobLinesPanel.h"
+#include "PartsRequisition.h"
 #include "app/Globals.h"
 #include "app/NumberText.h"
 #include "data/StockOnHand.h"
 #include "service/JobGlobals.h"
 #include "ui/Dialogs.h"
 #include "ui/NumberBox.h"
+#include "ui/Preview.h"
 #include "ui/StrictNumber.h"
 
 #include <QDir>
@@ -375,5 +377,10 @@ void JobLinesPanel::printList()
         Dialogs().info(QStringLiteral("ไม่มีรายการพิมพ์..."));
         return;
     }
-    // The parts requisition is laid out by the printed-document layer.
+    const QString technician =
+        db::Value(m_connection, QStringLiteral("select MAKER_NAME from service where SERV_NO = :n"),
+                  {{QStringLiteral(":n"), m_jobNo}})
+            .toString();
+    if (PreviewSink* preview = Preview())
+        preview->present(PartsRequisition(m_jobNo, technician, m_lines));
 }

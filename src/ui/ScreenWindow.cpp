@@ -1,4 +1,7 @@
 #include "ScreenWindow.h"
+#include "Dialogs.h"
+
+#include <QMdiSubWindow>
 
 ScreenWindow::ScreenWindow(const QString& screenName, QWidget* parent)
     : QWidget(parent), m_connection(std::make_unique<db::Connection>(screenName))
@@ -22,8 +25,27 @@ void ScreenWindow::setOpenFlag(bool* flag)
 void ScreenWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_activated) {
-        m_activated = true;
-        firstActivation();
+    if (m_activated)
+        return;
+    m_activated = true;
+    if (!m_connection->isOpen()) {
+        // Without its data the screen has nothing to show: say why and close.
+        Dialogs().info(m_connection->openError());
+        QMetaObject::invokeMethod(this, [this] { closeScreen(); }, Qt::QueuedConnection);
+        return;
     }
+    try {
+        firstActivation();
+    } catch (const db::Error& e) {
+        Dialogs().info(e.userMessage());
+    }
+}
+
+void ScreenWindow::closeScreen()
+{
+    // A child window closes with its frame in the main window's area.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->close();
+    else
+        close();
 }

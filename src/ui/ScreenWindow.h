@@ -15,11 +15,15 @@ public:
     ~ScreenWindow() override;
 
     db::Connection& connection() { return *m_connection; }
+    // Closes the screen (and its frame when it is a child window).
+    void closeScreen();
     // Marks a single-instance screen: the flag is set while the screen is open.
     void setOpenFlag(bool* flag);
 
 protected:
-    // Opening work, run once when the screen is first shown.
+    // Opening work, run once when the screen is first shown (not at all
+    // when its connection could not be opened). A database error that
+    // escapes it is shown with its Thai message.
     virtual void firstActivation() {}
     void showEvent(QShowEvent* event) override;
 

@@ -1,0 +1,665 @@
+#include "TServ_Pro.h"
+#include "JobDocuments.h"
+#include "JobGlobals.h"
+#include "JobLinesPanel.h"
+#include "JobSheet.h"
+#include "JobSheetPanel.h"
+#include "app/CashDrawer.h"
+#include "app/Globals.h"
+#include "app/NumberText.h"
+#include "app/ThaiDate.h"
+#include "app/UserSession.h"
+#include "registers/Registers.h"
+#include "ui/Clock.h"
+#include "ui/DateBox.h"
+#include "ui/Dialogs.h"
+#include "ui/LocateListDialog.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+const QString Add = QStringLiteral("เ&พิ่ม");
+const QString Edit = QStringLiteral("แ&ก้ไข");
+const QString Delete = QStringLiteral("ล&บ");
+const QString Assign = QStringLiteral("มอบหมายช่าง");
+const QString Finished = QStringLiteral("ซ่อมเสร็จ");
+const QString Appointment = QStringLiteral("นัด");
+const QString Return = QStringLiteral("คืนสินค้า");
+const QString Cancel = QStringLiteral("&ยกเลิก");
+const QString Save = QStringLiteral("บัน&ทึก");
+const QString Previous = QStringLiteral("<");
+const QString Next = QStringLiteral(">");
+const QString Refresh = QStringLiteral("Refresh");
+const QString IntakeReceipt = QStringLiteral("ใบ&รับซ่อม");
+const QString ReturnSlip = QStringLiteral("ใบคืน");
+const QString Close = QStringLiteral("เ&ลิก");
+
+constexpr int LinesTab = 0;
+constexpr int SheetTab = 1;
+
+QStringList column(const db::Connection& c, const QString& sql)
+{
+    QStringList values;
+    try {
+        QSqlQuery q = db::Run(c, sql);
+        while (q.next())
+            values << q.value(0).toString();
+    } catch (const db::Error&) {
+    }
+    return values;
+}
+} // namespace
+
+TServ_Pro::TServ_Pro(QWidget* parent)
+    : ScreenWindow(QStringLiteral("TServ_Pro"), parent), m_cursor(connection()), m_toolbar(new QToolBar(this)),
+      m_tabs(new QTabWidget(this)), m_form(new JobHeaderForm(this)), m_lines(new JobLinesPanel(connection(), this)),
+      m_sheet(new JobSheetPanel(connection(), this))
+{
+    setOpenFlag(&ServProOpen);
+    buildCommands();
+    m_tabs->addTab(m_lines, QStringLiteral(" รายการอะไหล่ "));
+    m_tabs->addTab(m_sheet, QStringLiteral("ใบงาน"));
+
+    auto* totals = new QHBoxLayout;
+    m_sum = new QLabel(this);
+    m_vat = new QLabel(this);
+    m_vatCaption = new QLabel(QStringLiteral("ภาษี"), this);
+    m_total = new QLabel(this);
+    for (QLabel* l : {m_sum, m_vat, m_total}) {
+        l->setMinimumWidth(110);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+    }
+    m_sum->setObjectName(QStringLiteral("sum"));
+    m_vat->setObjectName(QStringLiteral("vat"));
+    m_total->setObjectName(QStringLiteral("amountDue"));
+    totals->addStretch();
+    totals->addWidget(new QLabel(QStringLiteral("รวม"), this));
+    totals->addWidget(m_sum);
+    totals->addWidget(m_vatCaption);
+    totals->addWidget(m_vat);
+    auto* dueButton = new QPushButton(QStringLiteral("รวมเงิน"), this);
+    dueButton->setObjectName(QStringLiteral("openDrawer"));
+    dueButton->setFlat(true);
+    connect(dueButton, &QPushButton::clicked, this, &TServ_Pro::openDrawer);
+    totals->addWidget(dueButton);
+    totals->addWidget(m_total);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_toolbar);
+    layout->addWidget(m_form);
+    layout->addWidget(m_tabs, 1);
+    layout->addLayout(totals);
+    resize(980, 760);
+
+    connect(m_form, &JobHeaderForm::custNoEntered, this, &TServ_Pro::onCustomerEntered);
+    connect(m_form, &JobHeaderForm::itemEntered, this, &TServ_Pro::onItemEntered);
+    connect(m_form, &JobHeaderForm::returnDateLeft, this, &TServ_Pro::onReturnDateLeft);
+    connect(m_form, &JobHeaderForm::termsChanged, this, [this] {
+        if (m_state.isEditing() && IsThaiDate(m_form->recvDateBox()->dateText()))
+            recomputeDueDate();
+    });
+    connect(m_form->documentSearchButton(), &QPushButton::clicked, this, &TServ_Pro::openDocumentSearch);
+    connect(m_form->customerPickButton(), &QPushButton::clicked, this, [this] {
+        QPointer<TServ_Pro> self(this);
+        registers::PickCustomer(this, [self](const QSqlRecord& customer) {
+            if (self && self->m_state.isEditing())
+                self->m_form->showCustomer(customer);
+        });
+    });
+    connect(m_form->technicianRefreshButton(), &QPushButton::clicked, this, [this] {
+        m_form->setTechnicians(column(connection(), QStringLiteral("Select mak_name from maker ")));
+    });
+    connect(m_lines, &JobLinesPanel::totalsChanged, this, &TServ_Pro::showTotals);
+    connect(m_lines, &JobLinesPanel::entryOpened, this, [this](bool open) {
+        m_toolbar->setEnabled(!open);
+    });
+    connect(m_sheet, &JobSheetPanel::printRequested, this, &TServ_Pro::printJobSheet);
+}
+
+void TServ_Pro::buildCommands()
+{
+    auto add = [this](const QString& caption, void (TServ_Pro::*slot)()) {
+        QAction* a = m_toolbar->addAction(caption);
+        a->setObjectName(caption);
+        connect(a, &QAction::triggered, this, slot);
+        m_commands.insert(caption, a);
+        return a;
+    };
+    add(Add, &TServ_Pro::addJob);
+    add(Edit, &TServ_Pro::editJob);
+    add(Delete, &TServ_Pro::deleteJob);
+    m_toolbar->addSeparator();
+    add(Assign, &TServ_Pro::assignTechnician);
+    add(Finished, &TServ_Pro::markFinished);
+    add(Appointment, &TServ_Pro::setAppointment);
+    add(Return, &TServ_Pro::returnItem);
+    m_toolbar->addSeparator();
+    add(Cancel, &TServ_Pro::cancelJob);
+    add(Save, &TServ_Pro::saveJob);
+    m_toolbar->addSeparator();
+    add(Previous, &TServ_Pro::showPrevious);
+    add(Next, &TServ_Pro::showNext);
+    QAction* refresh = m_toolbar->addAction(Refresh);
+    refresh->setObjectName(Refresh);
+    connect(refresh, &QAction::triggered, this, [this] { reloadList(m_cursor.current()); });
+    m_commands.insert(Refresh, refresh);
+    m_toolbar->addSeparator();
+    add(IntakeReceipt, &TServ_Pro::printIntakeReceipt);
+    add(ReturnSlip, &TServ_Pro::printReturnSlip);
+    QAction* close = m_toolbar->addAction(Close);
+    close->setObjectName(Close);
+    connect(close, &QAction::triggered, this, &ScreenWindow::closeScreen);
+    m_commands.insert(Close, close);
+
+    QList<QObject*> normal;
+    for (const QString& c : {Add, Edit, Delete, Assign, Finished, Appointment, Return, Previous, Next, Refresh,
+                             IntakeReceipt, ReturnSlip, Close})
+        normal << m_commands.value(c);
+    m_state.addNormalCommands(normal);
+    m_state.addEditingCommands({m_commands.value(Cancel), m_commands.value(Save)});
+}
+
+void TServ_Pro::firstActivation()
+{
+    m_mode = ServiceMode;
+    LoadJobSettings(connection());
+    // The tax system, prefixes and VAT form stay as read now; printing
+    // reloads only the layout and title settings.
+    m_tax = CurrentTaxSystem();
+    m_typeVat = SysTypeVat;
+    m_comPort = QString::number(SysComPort);
+    JobVatRate = m_tax.defaultVatRate();
+    m_form->applyCategoryCaptions(SysCatagory);
+    m_form->setDiscountVisible(!m_tax.vat);
+    m_vat->setVisible(m_tax.vat);
+    m_vatCaption->setVisible(m_tax.vat);
+    loadLists();
+    m_form->setPicture(DataFolder + QStringLiteral("service.jpg"));
+    m_ofNo = db::Value(connection(), QStringLiteral("Select of_no , of_name, of_add1 from shopsys")).toString();
+    setWindowTitle(m_tax.vat ? QStringLiteral("  รับงาน / ส่งงาน (ภาษีมูลค่าเพิ่ม)")
+                             : QStringLiteral("  รับงาน / ส่งงาน (ระบบภาษีเหมาจ่าย)"));
+
+    if (m_mode == QLatin1String("1")) {
+        m_form->keyLabel()->setText(QStringLiteral("ทะเบียน"));
+        m_form->setKeyBox(m_form->itemBox());
+    } else if (m_mode == QLatin1String("2")) {
+        m_form->keyLabel()->setText(QStringLiteral("ลูกค้า"));
+        m_form->setKeyBox(m_form->custNoBox());
+    } else {
+        m_form->keyLabel()->setText(QStringLiteral("ใบสำคัญ"));
+        m_form->setKeyBox(m_form->jobNoBox());
+    }
+    m_commands.value(Delete)->setVisible(LevelMayEdit(UserLevel));
+    setBrowsing();
+    if (m_mode == QLatin1String("3"))
+        reloadList();
+    else
+        refreshEditAllowed();
+    if (m_mode == QLatin1String("1"))
+        m_form->itemBox()->setFocus();
+    else if (m_mode == QLatin1String("2"))
+        m_form->custNoBox()->setFocus();
+}
+
+void TServ_Pro::loadLists()
+{
+    m_form->setBrands(column(connection(), QStringLiteral("Select brand from brand order by brand")));
+    m_form->setTechnicians(column(connection(), QStringLiteral("Select mak_name from maker ")));
+    m_sheet->setWorkNames(column(connection(), QStringLiteral(" select job_name from job_table order by job_auto ")));
+}
+
+void TServ_Pro::reloadList(const QString& showJob)
+{
+    if (m_mode == QLatin1String("1")) {
+        const QString item = m_form->itemBox()->text();
+        m_cursor.setList(m_tax.head(), item.isEmpty() ? JobCursor::Filter::None : JobCursor::Filter::Item, item);
+    } else if (m_mode == QLatin1String("2")) {
+        const QString code = m_form->custNoBox()->text().trimmed();
+        m_cursor.setList(m_tax.head(), code.isEmpty() ? JobCursor::Filter::None : JobCursor::Filter::Customer, code);
+    } else {
+        m_cursor.setList(m_tax.head(), JobCursor::Filter::Everything);
+    }
+    try {
+        if (showJob.isEmpty() || !m_cursor.moveTo(showJob))
+            m_cursor.last();
+    } catch (const db::Error& e) {
+        Dialogs().info(e.userMessage());
+    }
+    showCurrentJob();
+}
+
+void TServ_Pro::showCurrentJob()
+{
+    const QSqlRecord job = m_cursor.record();
+    const joblines::TotalsRule rule{m_tax.vat, m_typeVat};
+    if (job.isEmpty()) {
+        // An empty list leaves the key text as typed.
+        CurrentJobNo.clear();
+        m_lines->setJob(QString(), rule);
+        m_sheet->setJob(QString());
+        refreshEditAllowed();
+        return;
+    }
+    QSqlQuery q = db::Run(connection(), QStringLiteral(" select * from customer where cust_no = :pcust_no"),
+                          {{QStringLiteral(":pcust_no"), job.value(QStringLiteral("CUST_NO"))}});
+    const QSqlRecord customer = q.next() ? q.record() : QSqlRecord();
+    m_form->showJob(job, customer);
+    setCustomerGlobals(customer);
+    CurrentJobNo = m_cursor.current();
+    m_lines->setJob(CurrentJobNo, rule);
+    m_sheet->setJob(CurrentJobNo);
+    refreshEditAllowed();
+}
+
+void TServ_Pro::setCustomerGlobals(const QSqlRecord& customer)
+{
+    // All six from the job's own customer, so no earlier customer's mobile
+    // or postcode reaches a slip.
+    auto value = [&customer](const char* column) { return customer.value(QLatin1String(column)).toString(); };
+    JobCustAdd1 = value("CUST_ADD1");
+    JobCustAdd2 = value("CUST_ADD2");
+    JobCustAdd4 = value("CUST_ADD4");
+    JobCustZip = value("CUST_ZIP");
+    JobCustTel = value("CUST_TEL");
+    JobCustMobile = value("CUST_MOBILE");
+}
+
+void TServ_Pro::showTotals(const JobTotalsResult& totals)
+{
+    JobSum = totals.sum;
+    JobDiscount = totals.discount;
+    JobVat = totals.vat;
+    JobTotal = totals.total;
+    JobVatRate = totals.vatRate;
+    m_sum->setText(MoneyText(totals.sum));
+    m_vat->setText(MoneyText(totals.vat));
+    m_total->setText(MoneyText(totals.total));
+}
+
+void TServ_Pro::refreshEditAllowed()
+{
+    const bool hasJob = !m_cursor.current().isEmpty();
+    const bool mayEdit = LevelMayEdit(UserLevel);
+    m_state.setAllowed(m_commands.value(Edit), hasJob && mayEdit);
+    m_state.setAllowed(m_commands.value(Delete), hasJob && mayEdit);
+    for (const QString& c : {Assign, Finished, Appointment, Return, IntakeReceipt, ReturnSlip, Previous, Next})
+        m_state.setAllowed(m_commands.value(c), hasJob);
+    m_lines->setCommandsAllowed(!m_state.isEditing() && hasJob);
+    m_sheet->setCommandsAllowed(!m_state.isEditing() && hasJob);
+}
+
+void TServ_Pro::setBrowsing()
+{
+    m_state.setMode(EditState::Mode::Normal);
+    m_form->setEditable(JobHeaderForm::Editable::None);
+    m_tabs->setEnabled(true);
+    refreshEditAllowed();
+}
+
+void TServ_Pro::beginEditing(JobHeaderForm::Editable what, int tab)
+{
+    m_remembered = m_cursor.current();
+    m_state.setMode(EditState::Mode::Edit);
+    m_form->setEditable(what);
+    m_tabs->setCurrentIndex(tab);
+    refreshEditAllowed();
+}
+
+void TServ_Pro::addJob()
+{
+    if (m_mode == QLatin1String("1") && m_form->itemBox()->text().trimmed().isEmpty()) {
+        Dialogs().info(QStringLiteral("เลขทะเบียนไม่ถูกต้อง..."));
+        return;
+    }
+    if (m_mode == QLatin1String("2") && m_form->custNoBox()->text().trimmed().isEmpty()) {
+        Dialogs().info(QStringLiteral("รหัสลูกค้าไม่ถูกต้อง..."));
+        return;
+    }
+    m_remembered = m_cursor.current();
+    const bool keep = m_mode != QLatin1String("3");
+    m_form->clearForNewJob(keep, keep);
+    m_lines->setJob(QString(), {m_tax.vat, m_typeVat});
+    m_sheet->setJob(QString());
+    m_lines->resetLastDiscount();
+    m_state.setMode(EditState::Mode::Add);
+    m_form->setEditable(JobHeaderForm::Editable::Header);
+    m_tabs->setCurrentIndex(LinesTab);
+    m_tabs->setEnabled(false);
+    refreshEditAllowed();
+    m_form->jobNoBox()->setText(QStringLiteral("TempX000000"));
+    const QString today = ThaiDateText(Today());
+    m_form->servDateBox()->setDateText(today);
+    m_form->evalDateBox()->setDateText(today);
+    if (m_mode == QLatin1String("2"))
+        m_form->itemBox()->setFocus();
+    else if (m_mode == QLatin1String("3"))
+        m_form->custNoBox()->setFocus();
+    else
+        m_form->itemBox()->setFocus();
+}
+
+void TServ_Pro::editJob()
+{
+    if (m_cursor.current().isEmpty() || !LevelMayEdit(UserLevel))
+        return;
+    beginEditing(JobHeaderForm::Editable::Header, m_tabs->currentIndex());
+}
+
+void TServ_Pro::saveJob()
+{
+    if (!m_state.isEditing())
+        return;
+    jobheader::SaveContext ctx;
+    ctx.tax = m_tax;
+    ctx.typeVat = m_typeVat;
+    ctx.ofNo = m_ofNo;
+    ctx.lastDiscountPercent = m_lines->lastDiscountPercent();
+    const bool adding = m_state.mode() == EditState::Mode::Add;
+    const jobheader::Header header = m_form->header();
+    const jobheader::Outcome out = jobheader::SaveHeader(connection(), adding ? QString() : m_remembered, header, ctx);
+    if (!out.saved)
+        return; // the typed values stay for another try
+    JobCustAdd1 = header.custAdd1;
+    JobCustAdd2 = header.custAdd2;
+    JobCustAdd4 = header.custAdd4;
+    JobCustTel = header.custTel;
+    JobCustMobile = header.custMobile;
+    m_form->custNoBox()->setText(out.custNo);
+    setBrowsing();
+    // After an add the screen shows the job just saved.
+    reloadList(out.jobNo);
+}
+
+void TServ_Pro::cancelJob()
+{
+    setBrowsing();
+    reloadList(m_remembered);
+}
+
+void TServ_Pro::deleteJob()
+{
+    const QString job = m_cursor.current();
+    if (job.isEmpty() || !LevelMayEdit(UserLevel))
+        return;
+    if (jobsheet::HasJobLines(connection(), job)) {
+        Dialogs().info(jobsheet::HasLines);
+        return;
+    }
+    if (!Dialogs().question(QStringLiteral("ต้องการลบข้อมูลนี้ ?"))) {
+        Dialogs().info(QStringLiteral("ไม่ดำเนินการลบข้อมูล ..."));
+        return;
+    }
+    const QString problem = jobsheet::DeleteJob(connection(), job);
+    if (!problem.isEmpty()) {
+        Dialogs().info(problem);
+        return;
+    }
+    Dialogs().info(QStringLiteral("ข้อมูลถูกลบแล้ว  ..."));
+    m_cursor.setList(m_tax.head(), JobCursor::Filter::Everything);
+    m_cursor.last();
+    showCurrentJob();
+}
+
+void TServ_Pro::assignTechnician()
+{
+    if (m_cursor.current().isEmpty())
+        return;
+    beginEditing(JobHeaderForm::Editable::Technician, SheetTab);
+    m_form->technicianBox()->setFocus();
+}
+
+void TServ_Pro::markFinished()
+{
+    if (m_cursor.current().isEmpty())
+        return;
+    beginEditing(JobHeaderForm::Editable::Finished, LinesTab);
+    m_form->setProcess(1);
+    m_form->finiDateBox()->setFocus();
+}
+
+void TServ_Pro::setAppointment()
+{
+    if (m_cursor.current().isEmpty())
+        return;
+    beginEditing(JobHeaderForm::Editable::Appointment, LinesTab);
+    m_form->nextDateBox()->setFocus();
+}
+
+void TServ_Pro::returnItem()
+{
+    if (m_cursor.current().isEmpty())
+        return;
+    beginEditing(JobHeaderForm::Editable::Return, LinesTab);
+    m_form->setProcess(2);
+    m_form->recvDateBox()->setFocus();
+}
+
+void TServ_Pro::onReturnDateLeft()
+{
+    if (!m_state.isEditing() || m_form->recvDateBox()->isReadOnly())
+        return;
+    if (IsThaiDate(m_form->recvDateBox()->dateText()))
+        recomputeDueDate();
+    else
+        Dialogs().info(jobheader::ReturnDateNeeded);
+}
+
+void TServ_Pro::recomputeDueDate()
+{
+    const QString due = DueDateText(m_form->recvDateBox()->dateText(), m_form->termsBox()->currentText());
+    if (!due.isEmpty())
+        m_form->dueDateBox()->setDateText(due);
+}
+
+void TServ_Pro::onCustomerEntered()
+{
+    const QString code = m_form->custNoBox()->text().trimmed();
+    if (!m_state.isEditing()) {
+        if (code.isEmpty()) {
+            openCustomerSearch();
+            return;
+        }
+        if (m_mode == QLatin1String("2"))
+            listByCustomer(code);
+        else if (lookUpCustomer(code))
+            m_form->itemBox()->setFocus();
+        return;
+    }
+    // While adding or editing Enter only looks up and fills; it never
+    // reloads the list over the values being typed.
+    if (code.isEmpty()) {
+        if (m_mode != QLatin1String("3"))
+            openCustomerSearch();
+        return;
+    }
+    lookUpCustomer(code);
+    m_form->itemBox()->setFocus();
+}
+
+bool TServ_Pro::lookUpCustomer(const QString& code)
+{
+    QSqlQuery q = db::Run(connection(), QStringLiteral(" select * from customer  where cust_no = :pcust_no"),
+                          {{QStringLiteral(":pcust_no"), code}});
+    if (!q.next())
+        return false;
+    const QSqlRecord customer = q.record();
+    m_form->showCustomer(customer);
+    const QString terms = customer.value(QStringLiteral("CUST_CRE")).toString();
+    if (PaymentTerms().contains(terms))
+        m_form->termsBox()->setCurrentText(terms);
+    return true;
+}
+
+void TServ_Pro::listByCustomer(const QString& code)
+{
+    m_form->custNoBox()->setText(code);
+    reloadList();
+    if (m_cursor.current().isEmpty())
+        lookUpCustomer(code);
+}
+
+void TServ_Pro::listByItem(const QString& item)
+{
+    m_form->itemBox()->setText(item);
+    reloadList();
+}
+
+void TServ_Pro::onItemEntered()
+{
+    const QString item = m_form->itemBox()->text();
+    if (item.trimmed().isEmpty()) {
+        openItemSearch();
+        return;
+    }
+    if (!m_state.isEditing() && m_mode == QLatin1String("1"))
+        listByItem(item);
+    else if (m_state.isEditing())
+        copyItemFrom(item);
+}
+
+void TServ_Pro::copyItemFrom(const QString& item)
+{
+    QSqlQuery q = db::Run(connection(),
+                          QStringLiteral("select * from service where SER_NO1 = :n order by SERV_NO desc limit 1"),
+                          {{QStringLiteral(":n"), item}});
+    if (q.next())
+        m_form->copyItem(q.record());
+}
+
+void TServ_Pro::openCustomerSearch()
+{
+    LocateListDialog page(connection(), QStringLiteral("ค้นหาลูกค้า"),
+                          QStringLiteral(" select distinct(cust_no), cust_name from service "), {},
+                          {{QStringLiteral("CUST_NO"), QStringLiteral("รหัสลูกค้า")},
+                           {QStringLiteral("CUST_NAME"), QStringLiteral("ชื่อลูกค้า")}},
+                          {{QStringLiteral("1. รหัส"), QStringLiteral("cust_no"), QStringLiteral("CUST_NO"),
+                            QStringLiteral("ค้นหารหัสลูกค้า")},
+                           {QStringLiteral("2. ชื่อ"), QStringLiteral("cust_name"), QStringLiteral("CUST_NAME"),
+                            QStringLiteral("ค้นหาชื่อลูกค้า")}},
+                          QStringLiteral("  ค้นหาโดย  "), this);
+    if (page.exec() != QDialog::Accepted)
+        return;
+    const QString code = page.chosen().value(QStringLiteral("CUST_NO")).toString();
+    m_form->custNoBox()->setText(code);
+    onCustomerEntered();
+}
+
+void TServ_Pro::openItemSearch()
+{
+    QString sql = QStringLiteral(" select distinct(ser_no1) from service ");
+    QVariantMap params;
+    if (m_mode == QLatin1String("2")) {
+        sql += QStringLiteral(" where cust_no = :pcust_no ");
+        params.insert(QStringLiteral(":pcust_no"), m_form->custNoBox()->text().trimmed());
+    }
+    LocateListDialog page(connection(), QStringLiteral("ค้นหาหมายเลข"), sql, params,
+                          {{QStringLiteral("SER_NO1"), QStringLiteral("หมายเลข")}},
+                          {{QString(), QStringLiteral("ser_no1"), QStringLiteral("SER_NO1"), QStringLiteral("ค้นหา")}},
+                          QString(), this);
+    if (page.exec() != QDialog::Accepted)
+        return;
+    const QString item = page.chosen().value(QStringLiteral("SER_NO1")).toString();
+    m_form->itemBox()->setText(item);
+    if (!m_state.isEditing() && m_mode == QLatin1String("1"))
+        listByItem(item);
+    else
+        copyItemFrom(item);
+}
+
+void TServ_Pro::openDocumentSearch()
+{
+    if (m_state.isEditing())
+        return;
+    const QString sql = QStringLiteral(" select distinct(cust_no), cust_name, serv_no , serv_date from service "
+                                       " where serv_no between :low and :high ");
+    const QVariantMap params = {{QStringLiteral(":low"), m_tax.head() + QStringLiteral("000000")},
+                                {QStringLiteral(":high"), m_tax.head() + QStringLiteral("999999")}};
+    QList<LocateListDialog::SortChoice> sorts;
+    if (m_mode == QLatin1String("3")) {
+        // Dates sort by year, month and day, not as text.
+        sorts = {{QStringLiteral("ใบสำคัญ"), QStringLiteral("serv_no"), QStringLiteral("SERV_NO"),
+                  QStringLiteral("ค้นหาเลขใบสำคัญ")},
+                 {QStringLiteral("วันที่"), YmdSql(QStringLiteral("serv_date")) + QStringLiteral(", serv_no"),
+                  QStringLiteral("SERV_DATE"), QStringLiteral("ค้นหาวันที่ใบสำคัญ")},
+                 {QStringLiteral("ลูกค้า"), QStringLiteral("cust_no, serv_no"), QStringLiteral("CUST_NAME"),
+                  QStringLiteral("ค้นหาชื่อลูกค้า")}};
+    } else if (m_mode == QLatin1String("2")) {
+        sorts = {{QString(), QStringLiteral("cust_no, serv_no"), QStringLiteral("CUST_NO"),
+                  QStringLiteral("ค้นหารหัสลูกค้า")}};
+    } else {
+        sorts = {{QString(), QStringLiteral("serv_no"), QStringLiteral("SERV_NO"), QStringLiteral("ค้นหาเลขใบสำคัญ")}};
+    }
+    LocateListDialog page(connection(), QStringLiteral("ค้นหาใบสำคัญ"), sql, params,
+                          {{QStringLiteral("CUST_NO"), QStringLiteral("รหัสลูกค้า")},
+                           {QStringLiteral("CUST_NAME"), QStringLiteral("ชื่อลูกค้า")},
+                           {QStringLiteral("SERV_NO"), QStringLiteral("เลขที่")},
+                           {QStringLiteral("SERV_DATE"), QStringLiteral("วันที่")}},
+                          sorts, QStringLiteral("  เรียงลำดับโดย  "), this);
+    if (page.exec() != QDialog::Accepted)
+        return;
+    const QSqlRecord row = page.chosen();
+    if (m_mode == QLatin1String("3")) {
+        m_cursor.setList(m_tax.head(), JobCursor::Filter::Everything);
+        if (m_cursor.moveTo(row.value(QStringLiteral("SERV_NO")).toString()))
+            showCurrentJob();
+    } else if (m_mode == QLatin1String("2")) {
+        listByCustomer(row.value(QStringLiteral("CUST_NO")).toString());
+    } else {
+        reloadList(row.value(QStringLiteral("SERV_NO")).toString());
+    }
+}
+
+void TServ_Pro::showNext()
+{
+    if (m_cursor.next())
+        showCurrentJob();
+}
+
+void TServ_Pro::showPrevious()
+{
+    if (m_cursor.previous())
+        showCurrentJob();
+}
+
+void TServ_Pro::printIntakeReceipt()
+{
+    if (m_cursor.current().isEmpty())
+        return;
+    PrintJobNo = m_cursor.current();
+    ReloadDocumentSettings(connection());
+    OpenJobDocument(IntakeReceiptLayout(SysPaper));
+}
+
+void TServ_Pro::printReturnSlip()
+{
+    if (m_cursor.current().isEmpty())
+        return;
+    ReloadDocumentSettings(connection());
+    openDrawer();
+    PrintJobNo = m_cursor.current();
+    OpenJobDocument(ReturnSlipLayout(SysPaper1));
+}
+
+void TServ_Pro::printJobSheet()
+{
+    PrintJobNo = m_cursor.current();
+    if (m_sheet->rowCount() == 0) {
+        Dialogs().info(QStringLiteral("ไม่มีรายการพิมพ์..."));
+        return;
+    }
+    OpenJobDocument(JobSheetLayout(SysPrnJob));
+}
+
+void TServ_Pro::openDrawer() { OpenCashDrawer(m_comPort); }

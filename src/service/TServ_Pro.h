@@ -1,0 +1,91 @@
+#pragma once
+#include "JobCursor.h"
+#include "JobHeaderForm.h"
+#include "JobSettings.h"
+#include "ui/EditState.h"
+#include "ui/ScreenWindow.h"
+
+#include <QHash>
+
+class JobLinesPanel;
+class JobSheetPanel;
+class QAction;
+class QLabel;
+class QTabWidget;
+class QToolBar;
+
+// The service job screen: intake, following and returning repair jobs of
+// the shop's tax system, in one of three modes (ServiceMode): "1" by item
+// number, "2" by customer, "3" by document.
+class TServ_Pro : public ScreenWindow {
+    Q_OBJECT
+public:
+    explicit TServ_Pro(QWidget* parent = nullptr);
+
+    // Commands by caption, for the tool bar and tests.
+    QAction* command(const QString& name) const { return m_commands.value(name); }
+    JobHeaderForm* form() const { return m_form; }
+    JobLinesPanel* lines() const { return m_lines; }
+    JobSheetPanel* jobSheet() const { return m_sheet; }
+    const EditState& state() const { return m_state; }
+    QString mode() const { return m_mode; }
+    QString currentJob() const { return m_cursor.current(); }
+    const TaxSystem& taxSystem() const { return m_tax; }
+
+    void addJob();
+    void editJob();
+    void deleteJob();
+    void saveJob();
+    void cancelJob();
+    void assignTechnician();
+    void markFinished();
+    void setAppointment();
+    void returnItem();
+    void printIntakeReceipt();
+    void printReturnSlip();
+    void printJobSheet();
+    void openDocumentSearch();
+    void showNext();
+    void showPrevious();
+    void openDrawer();
+
+protected:
+    void firstActivation() override;
+
+private:
+    void buildCommands();
+    void loadLists();
+    void reloadList(const QString& showJob = QString());
+    void showCurrentJob();
+    void showTotals(const JobTotalsResult& totals);
+    void setBrowsing();
+    void beginEditing(JobHeaderForm::Editable what, int tab);
+    void onCustomerEntered();
+    void onItemEntered();
+    void onReturnDateLeft();
+    void recomputeDueDate();
+    void listByItem(const QString& item);
+    void listByCustomer(const QString& code);
+    bool lookUpCustomer(const QString& code);
+    void openCustomerSearch();
+    void openItemSearch();
+    void copyItemFrom(const QString& item);
+    void setCustomerGlobals(const QSqlRecord& customer);
+    void refreshEditAllowed();
+
+    QString m_mode;
+    TaxSystem m_tax;
+    QString m_typeVat;
+    QString m_ofNo;
+    QString m_comPort;
+    JobCursor m_cursor;
+    EditState m_state;
+    QString m_remembered;
+    QHash<QString, QAction*> m_commands;
+    QToolBar* m_toolbar;
+    QTabWidget* m_tabs;
+    JobHeaderForm* m_form;
+    JobLinesPanel* m_lines;
+    JobSheetPanel* m_sheet;
+    QLabel *m_sum, *m_vat, *m_total, *m_vatCaption;
+};

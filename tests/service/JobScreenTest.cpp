@@ -1,0 +1,183 @@
+#include "FakeDialogs.h"
+#include "TempDataFolder.h"
+#include "app/CashDrawer.h"
+#include "app/Globals.h"
+#include "service/JobGlobals.h"
+#include "service/JobLinesPanel.h"
+#include "service/JobSheetPanel.h"
+#include "service/TServ_Pro.h"
+#include "ui/Clock.h"
+#include "ui/DateBox.h"
+#include "ui/NumberBox.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+class RecordingDrawer : public CashDrawer {
+public:
+    bool open(const QString& port, QString*) override
+    {
+        ports << port;
+        return true;
+    }
+    QStringList ports;
+};
+
+class JobScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetClock(QDateTime(QDate(2002, 1, 15), QTime(9, 0)));
+        previousDrawer = SetDrawer(&drawer);
+        UserLevel = 1;
+        ServProOpen = false;
+        db::Exec(c, QStringLiteral("update sevrsys set COM_PORT = '2'"));
+        db::Exec(c, QStringLiteral("insert into maker (MAK_NO, MAK_NAME, MAK_COM) values ('M1', 'สมชาย', 10)"));
+        db::Exec(c, QStringLiteral("insert into part (PRO_NO, PRO_NAME, PRO_UNIT, PRO_SPRICE, PRO_TOTAL, CUT_STOCK)"
+                                   " values ('P1', 'สายพาน', 'เส้น', 150, 3, '1')"));
+        db::Exec(c, QStringLiteral("insert into customer (CUST_NO, CUST_NAME, CUST_ADD1, CUST_MOBILE, CUST_CRE)"
+                                   " values ('00012', 'บริษัท ก', 'ถนนหนึ่ง', '089-1', '30 ว.')"));
+    }
+    void TearDown() override
+    {
+        SetDrawer(previousDrawer);
+        SetClock(QDateTime());
+        UserLevel = 0;
+    }
+
+    std::unique_ptr<TServ_Pro> open(const char* mode)
+    {
+        ServiceMode = QLatin1String(mode);
+        auto screen = std::make_unique<TServ_Pro>();
+        screen->show();
+        return screen;
+    }
+
+    QVariant stored(const QString& job, const char* column)
+    {
+        return db::Value(c, QStringLiteral("select %1 from service where SERV_NO = :n").arg(QLatin1String(column)),
+                         {{QStringLiteral(":n"), job}});
+    }
+
+    TempDataFolder folder;
+    db::Connection c;
+    FakeDialogs dialogs;
+    RecordingDrawer drawer;
+    CashDrawer* previousDrawer = nullptr;
+};
+} // namespace
+
+TEST_F(JobScreenTest, AJobWalksThroughIntakeLinesAndReturn)
+{
+    auto screen = open("3");
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("  รับงาน / ส่งงาน (ระบบภาษีเหมาจ่าย)"));
+    JobHeaderForm* form = screen->form();
+
+    // Intake of a walk-in customer; the first number of the head is asked.
+    screen->command(QStringLiteral("เ&พิ่ม"))->trigger();
+    EXPECT_EQ(screen->state().text(), QStringLiteral("add"));
+    EXPECT_FALSE(screen->command(QStringLiteral("ล&บ"))->isEnabled());
+    EXPECT_EQ(form->jobNoBox()->text(), QStringLiteral("TempX000000"));
+    EXPECT_EQ(form->servDateBox()->dateText(), QStringLiteral("15/01/2545"));
+    QTest::keyClicks(form->custNameBox(), QStringLiteral("นายเดินเข้า"));
+    QTest::keyClicks(form->itemBox(), QStringLiteral("กข 1234"));
+    form->technicianBox()->setCurrentText(QStringLiteral("สมชาย"));
+    dialogs.inputs << QStringLiteral("000001");
+    screen->command(QStringLiteral("บัน&ทึก"))->trigger();
+    ASSERT_EQ(screen->state().text(), QStringLiteral("normal")) << dialogs.shown.join('|').toStdString();
+    const QString job = QStringLiteral("SERV1000001");
+    EXPECT_EQ(screen->currentJob(), job);
+    EXPECT_EQ(form->jobNoBox()->text(), job);
+    EXPECT_EQ(stored(job, "CUST_NO").toString(), QStringLiteral("00013"));
+    EXPECT_EQ(stored(job, "MAKER_NO").toString(), QStringLiteral("M1"));
+
+    // A line of 2 at 150, 10% off: 270.
+    JobLinesPanel* lines = screen->lines();
+    lines->addPart();
+    lines->chooseByCode(QStringLiteral("P1"));
+    lines->findChild<NumberBox*>(QStringLiteral("qty"))->setText(QStringLiteral("2"));
+    lines->findChild<NumberBox*>(QStringLiteral("discount"))->setText(QStringLiteral("10"));
+    lines->saveLine();
+    lines->closeEntry();
+    EXPECT_EQ(lines->lineCount(), 1);
+    EXPECT_EQ(stored(job, "SUM").toDouble(), 270);
+    EXPECT_EQ(stored(job, "FOR_MAKER").toDouble(), 27);
+    EXPECT_EQ(screen->findChild<QLabel*>(QStringLiteral("amountDue"))->text(), QStringLiteral("270.00"));
+
+    // Return on credit.
+    screen->command(QStringLiteral("คืนสินค้า"))->trigger();
+    EXPECT_FALSE(form->recvDateBox()->isReadOnly());
+    EXPECT_TRUE(form->custNameBox()->isReadOnly());
+    form->termsBox()->setCurrentText(QStringLiteral("30 ว."));
+    form->recvDateBox()->setDateText(QStringLiteral("20/01/2545"));
+    screen->command(QStringLiteral("บัน&ทึก"))->trigger();
+    EXPECT_EQ(stored(job, "PROCESS").toInt(), 2);
+    EXPECT_EQ(stored(job, "DUE_DATE").toString(), QStringLiteral("19/02/2545"));
+    EXPECT_EQ(stored(job, "PBILL").toString(), QStringLiteral("045011") + QStringLiteral("00013"));
+    EXPECT_EQ(stored(job, "FG_OK").toInt(), 0);
+    EXPECT_EQ(stored(job, "SUM").toDouble(), 270);
+
+    // The return slip opens the drawer of the settings' port.
+    screen->command(QStringLiteral("ใบคืน"))->trigger();
+    EXPECT_EQ(drawer.ports, QStringList{QStringLiteral("2")});
+    EXPECT_EQ(PrintJobNo, job);
+
+    // A job with lines cannot be deleted.
+    dialogs.shown.clear();
+    screen->command(QStringLiteral("ล&บ"))->trigger();
+    EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("มีข้อมูลการใช้อะไหล่อยู่ ต้องลบข้อมูลออกก่อน...")});
+}
+
+TEST_F(JobScreenTest, ByCustomerEnterWhileAddingOnlyFillsTheCustomer)
+{
+    db::Exec(c, QStringLiteral("insert into service (SERV_NO, CUST_NO, CUST_NAME, SER_NO1) values"
+                               " ('SERV1000005', '00012', 'บริษัท ก', 'AAA')"));
+    auto screen = open("2");
+    JobHeaderForm* form = screen->form();
+    form->custNoBox()->setText(QStringLiteral("00012"));
+    QTest::keyClick(form->custNoBox(), Qt::Key_Return);
+    EXPECT_EQ(screen->currentJob(), QStringLiteral("SERV1000005"));
+    EXPECT_EQ(JobCustMobile, QStringLiteral("089-1"));
+
+    screen->command(QStringLiteral("เ&พิ่ม"))->trigger();
+    EXPECT_EQ(form->custNameBox()->text(), QStringLiteral("บริษัท ก")); // kept for the new job
+    QTest::keyClicks(form->itemBox(), QStringLiteral("BBB"));
+    QTest::keyClick(form->custNoBox(), Qt::Key_Return);
+    EXPECT_EQ(form->itemBox()->text(), QStringLiteral("BBB"));
+    EXPECT_EQ(form->jobNoBox()->text(), QStringLiteral("TempX000000"));
+    screen->command(QStringLiteral("บัน&ทึก"))->trigger();
+    EXPECT_EQ(screen->currentJob(), QStringLiteral("SERV1000006"));
+    EXPECT_EQ(stored(QStringLiteral("SERV1000006"), "CUST_NO").toString(), QStringLiteral("00012"));
+}
+
+TEST_F(JobScreenTest, LevelsAboveThreeCannotEditOrDelete)
+{
+    db::Exec(c, QStringLiteral("insert into service (SERV_NO) values ('SERV1000001')"));
+    for (int level : {3, 4, 5}) {
+        UserLevel = level;
+        ServProOpen = false;
+        auto screen = open("3");
+        const bool may = level <= 3;
+        EXPECT_EQ(screen->command(QStringLiteral("แ&ก้ไข"))->isEnabled(), may) << level;
+        EXPECT_EQ(screen->command(QStringLiteral("ล&บ"))->isVisible(), may) << level;
+        EXPECT_TRUE(screen->command(QStringLiteral("เ&พิ่ม"))->isEnabled()) << level;
+    }
+}
+
+TEST_F(JobScreenTest, JobSheetCommandsWaitForTheJobToBeSaved)
+{
+    db::Exec(c, QStringLiteral("insert into service (SERV_NO) values ('SERV1000001')"));
+    auto screen = open("3");
+    auto* addWork = screen->jobSheet()->findChild<QPushButton*>(QStringLiteral("addWork"));
+    EXPECT_TRUE(addWork->isEnabled());
+    screen->command(QStringLiteral("เ&พิ่ม"))->trigger();
+    EXPECT_FALSE(addWork->isEnabled());
+    screen->command(QStringLiteral("&ยกเลิก"))->trigger();
+    EXPECT_TRUE(addWork->isEnabled());
+    EXPECT_EQ(screen->currentJob(), QStringLiteral("SERV1000001"));
+}
