@@ -5,6 +5,7 @@
 #include "data/StockOnHand.h"
 #include "service/JobGlobals.h"
 #include "ui/Dialogs.h"
+#include "ui/ListGrid.h"
 #include "ui/NumberBox.h"
 #include "ui/Preview.h"
 #include "ui/StrictNumber.h"
@@ -42,16 +43,11 @@ bool isPlainFileName(const QString& code)
 JobLinesPanel::JobLinesPanel(const db::Connection& connection, QWidget* parent)
     : QWidget(parent), m_connection(connection)
 {
-    m_table = new QTableWidget(0, 7, this);
-    m_table->setObjectName(QStringLiteral("lines"));
     QStringList headings;
     for (const auto& c : LineColumns)
         headings << QString::fromUtf8(c[1]);
-    m_table->setHorizontalHeaderLabels(headings);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->verticalHeader()->hide();
+    m_table = MakeListGrid(QStringLiteral("lines"), headings, this);
+    m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
     m_add = new QPushButton(QStringLiteral("เพิ่&มอะไหล่"), this);

@@ -2,6 +2,7 @@
 #include "JobSheet.h"
 #include "data/Schema.h"
 #include "ui/Dialogs.h"
+#include "ui/ListGrid.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -15,14 +16,7 @@
 JobSheetPanel::JobSheetPanel(const db::Connection& connection, QWidget* parent)
     : QWidget(parent), m_connection(connection)
 {
-    m_table = new QTableWidget(0, 2, this);
-    m_table->setObjectName(QStringLiteral("jobSheet"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("รหัสงาน"), QStringLiteral("ชื่องาน")});
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table = MakeListGrid(QStringLiteral("jobSheet"), {QStringLiteral("รหัสงาน"), QStringLiteral("ชื่องาน")}, this);
     m_add = new QPushButton(QStringLiteral("เพิ่&มงาน"), this);
     m_edit = new QPushButton(QStringLiteral("แก้ไข"), this);
     m_delete = new QPushButton(QStringLiteral("ลบ"), this);
