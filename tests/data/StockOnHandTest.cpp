@@ -1,0 +1,89 @@
+#include "data/StockOnHand.h"
+#include "../support/TempDataFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void line(const db::Connection& c, const QString& table, const QString& code, const QVariant& qty,
+          const QVariant& post)
+{
+    if (table == QLatin1String("service1"))
+        db::Exec(c, QStringLiteral("insert into service1 (SERV_NO, SPR_NO, QTY, STK_POST) values ('J', :c, :q, :p)"),
+                 {{QStringLiteral(":c"), code}, {QStringLiteral(":q"), qty}, {QStringLiteral(":p"), post}});
+    else
+        db::Exec(c, QStringLiteral("insert into %1 (INV_NO, PRO_NO, PRO_QTY, STK_POST) values ('D', :c, :q, :p)").arg(table),
+                 {{QStringLiteral(":c"), code}, {QStringLiteral(":q"), qty}, {QStringLiteral(":p"), post}});
+}
+
+void part(const db::Connection& c, const QString& code, const QVariant& total, const QString& cut = QStringLiteral("1"))
+{
+    db::Exec(c, QStringLiteral("insert into part (PRO_NO, PRO_TOTAL, CUT_STOCK) values (:c, :t, :k)"),
+             {{QStringLiteral(":c"), code}, {QStringLiteral(":t"), total}, {QStringLiteral(":k"), cut}});
+}
+
+class StockOnHandTest : public ::testing::Test {
+protected:
+    TempDataFolder folder;
+    db::Connection c{QStringLiteral("stock-test")};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(c.isOpen());
+        // P1: base 2, bought 5 (+1.5), sold 3, used 1 (+0.25) -> 4.25.
+        part(c, QStringLiteral("P1"), 2.0);
+        line(c, QStringLiteral("order1"), QStringLiteral("P1"), 5.0, 4);
+        line(c, QStringLiteral("order1"), QStringLiteral("P1"), 1.5, 4.0);
+        line(c, QStringLiteral("invoice1"), QStringLiteral("P1"), 3.0, 3);
+        line(c, QStringLiteral("service1"), QStringLiteral("P1"), 1.0, 1);
+        line(c, QStringLiteral("service1"), QStringLiteral("P1"), 0.25, 1);
+        // Lines that do not move stock: other posting marks, other tables,
+        // missing quantities, another part's code.
+        line(c, QStringLiteral("order1"), QStringLiteral("P1"), 100.0, 0);
+        line(c, QStringLiteral("order1"), QStringLiteral("P1"), 100.0, 3);
+        line(c, QStringLiteral("order1"), QStringLiteral("P1"), QVariant(), 4);
+        line(c, QStringLiteral("invoice1"), QStringLiteral("P1"), 100.0, 4);
+        line(c, QStringLiteral("invoice1"), QStringLiteral("P1"), 100.0, 0);
+        line(c, QStringLiteral("service1"), QStringLiteral("P1"), 100.0, 0);
+        line(c, QStringLiteral("service1"), QStringLiteral("P1"), 100.0, QVariant());
+        line(c, QStringLiteral("tmpord1"), QStringLiteral("P1"), 100.0, 4);
+        line(c, QStringLiteral("quotation1"), QStringLiteral("P1"), 100.0, 3);
+        line(c, QStringLiteral("order1"), QStringLiteral("P10"), 100.0, 4);
+        line(c, QStringLiteral("service1"), QStringLiteral("p1"), 100.0, 1);
+        // P2: no base quantity, only a sale. P3: nothing at all.
+        part(c, QStringLiteral("P2"), QVariant());
+        line(c, QStringLiteral("invoice1"), QStringLiteral("P2"), 2.0, 3);
+        part(c, QStringLiteral("P3"), 7.0, QStringLiteral("0"));
+        // No part row: the movements alone.
+        line(c, QStringLiteral("order1"), QStringLiteral("GONE"), 4.0, 4);
+    }
+};
+
+TEST_F(StockOnHandTest, CountsOnlyPostedLinesOfTheirTable)
+{
+    const struct { const char* code; double expected; } cases[] = {
+        {"P1", 4.25}, {"P10", 100.0}, {"P2", -2.0}, {"P3", 7.0}, {"GONE", 4.0}, {"NONE", 0.0},
+    };
+    for (const auto& row : cases)
+        EXPECT_DOUBLE_EQ(StockOnHand(c, QString::fromLatin1(row.code)), row.expected) << row.code;
+}
+
+TEST_F(StockOnHandTest, ListExpressionGivesTheSameFigure)
+{
+    QSqlQuery q = db::Run(c, QStringLiteral("select p.PRO_NO, %1 from part p order by p.PRO_NO").arg(StockOnHandSql(QStringLiteral("p"))));
+    int rows = 0;
+    while (q.next()) {
+        ++rows;
+        EXPECT_DOUBLE_EQ(q.value(1).toDouble(), StockOnHand(c, q.value(0).toString())) << q.value(0).toString().toStdString();
+    }
+    EXPECT_EQ(rows, 3);
+}
+
+TEST(ShownStockOnHand, OnlyStockedPartsShowTheirFigure)
+{
+    EXPECT_DOUBLE_EQ(ShownStockOnHand(QStringLiteral("1"), 5.0), 5.0);
+    EXPECT_DOUBLE_EQ(ShownStockOnHand(QStringLiteral("0"), 5.0), 0.0);
+    EXPECT_DOUBLE_EQ(ShownStockOnHand(QString(), 5.0), 0.0);
+}
+
+} // namespace
