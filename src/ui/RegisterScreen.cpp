@@ -95,6 +95,7 @@ RegisterScreen::RegisterScreen(RegisterSpec spec, QWidget* parent)
     auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("registerPage"));
     auto* pageLayout = new QVBoxLayout(page);
+    m_pageLayout = pageLayout;
     auto* top = new QHBoxLayout;
     pageLayout->addLayout(top);
     m_fieldLayout = new QGridLayout;
@@ -192,7 +193,7 @@ void RegisterScreen::buildCommandBar(QVBoxLayout* root)
     bar->addWidget(m_save);
     connect(cancel, &QPushButton::clicked, this, &RegisterScreen::cancel);
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
-    if (m_spec.envelope) {
+    if (m_spec.printEnvelope) {
         auto* envelope = commandButton(QStringLiteral("ซอง จม."), QStringLiteral("envelopeButton"), this);
         bar->addWidget(envelope);
         connect(envelope, &QPushButton::clicked, this, &RegisterScreen::printEnvelope);
@@ -513,9 +514,9 @@ void RegisterScreen::focusField(const QString& column)
 
 void RegisterScreen::enterPressed(const QString& column)
 {
+    beforeEnterMoves(column.toUpper());
     if (m_state->isEditing() && column.compare(m_spec.keyColumn, Qt::CaseInsensitive) == 0 && !checkKeyFree())
         return;
-    beforeEnterMoves(column.toUpper());
     const int at = int(m_enterOrder.indexOf(column.toUpper()));
     if (at >= 0 && at + 1 < m_enterOrder.size()) {
         focusField(m_enterOrder.at(at + 1));
@@ -846,4 +847,8 @@ void RegisterScreen::closeEvent(QCloseEvent* event)
     ScreenWindow::closeEvent(event);
 }
 
-void RegisterScreen::printEnvelope() {}
+void RegisterScreen::printEnvelope()
+{
+    if (m_spec.printEnvelope && !m_current.isEmpty())
+        m_spec.printEnvelope(*this);
+}

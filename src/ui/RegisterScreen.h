@@ -57,6 +57,8 @@ public:
     void refresh();
     void openSearch();
     void closeSearch();
+    // "ซอง จม.": the envelope of the shown row.
+    void printEnvelope();
     // "กลับ/ใช้ข้อมูลนี้" hands the row back; otherwise the pick is dropped.
     void closeScreen(bool useRecord);
 
@@ -77,11 +79,10 @@ protected:
     virtual void showExtras(const QSqlRecord&) {}
     virtual void beforeEnterMoves(const QString&) {}
     virtual void addExtraValues(QVariantMap&) {}
-    // Envelope printout of the current row.
-    virtual void printEnvelope();
 
     QGridLayout* fieldLayout() const { return m_fieldLayout; }
     QVBoxLayout* sideLayout() const { return m_sideLayout; }
+    QVBoxLayout* pageLayout() const { return m_pageLayout; }
     QPushButton* saveButton() const { return m_save; }
     static QString NumberText(const QVariant& value);
 
@@ -118,6 +119,7 @@ private:
     QStackedWidget* m_pages = nullptr;
     QGridLayout* m_fieldLayout = nullptr;
     QVBoxLayout* m_sideLayout = nullptr;
+    QVBoxLayout* m_pageLayout = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_pick = nullptr;
     QPushButton* m_close = nullptr;

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <functional>
 
+class RegisterScreen;
+
 // What one register screen declares: its table and key, its boxes in Enter
 // order, its search panel, its save checks and its messages. RegisterScreen
 // supplies the behaviour that all registers share.
@@ -77,7 +79,8 @@ struct RegisterSpec {
 
     // Commands.
     bool addCopy = false;                 // "เพิ่ม Copy ข้อมูล"
-    bool envelope = false;                // "ซอง จม."
+    // "ซอง จม.": prints the envelope of the shown row; none when empty.
+    std::function<void(RegisterScreen&)> printEnvelope;
     bool closeWhileEditing = true;        // the close button stays enabled while editing
     QString closeCaption = QStringLiteral("เ&ลิก");
     QString cancelMessage;                // shown by Cancel; empty for none
