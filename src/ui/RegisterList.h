@@ -39,6 +39,7 @@ public:
     int rowOf(const QSqlRecord& record) const;
     const QStringList& orderColumns() const { return m_order; }
     QString table() const { return m_table; }
+    int cachedPages() const { return int(m_pages.size()); }
 
     static constexpr int PageSize = 128;
     static constexpr int MaxPages = 48;

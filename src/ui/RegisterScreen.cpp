@@ -547,8 +547,9 @@ bool RegisterScreen::checkKeyFree()
 {
     const QString key = text(m_spec.keyColumn);
     bool taken = false;
-    const bool sameRow = m_state->mode() == EditState::Mode::Edit && m_spec.rowIdColumn.isEmpty() &&
-                         key == m_editKey;
+    // An edited row keeping its code keeps it, even where older data has
+    // other rows with that code.
+    const bool sameRow = m_state->mode() == EditState::Mode::Edit && key == m_editKey;
     if (!key.isEmpty() && !sameRow) {
         QString sql = QStringLiteral("select count(*) from %1 where %2 = :key").arg(m_spec.table, m_spec.keyColumn);
         QVariantMap params{{QStringLiteral(":key"), key}};
@@ -661,7 +662,7 @@ bool RegisterScreen::save()
         db::CheckWidths(m_spec.table, values);
         db::WriteTransaction transaction(connection());
         // The key must still be free at the moment of writing.
-        const bool keyChanged = adding || key != m_editKey || !m_spec.rowIdColumn.isEmpty();
+        const bool keyChanged = adding || key != m_editKey;
         if (keyChanged) {
             QString sql = QStringLiteral("select count(*) from %1 where %2 = :key").arg(m_spec.table, m_spec.keyColumn);
             QVariantMap params{{QStringLiteral(":key"), key}};
