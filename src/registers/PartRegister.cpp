@@ -27,10 +27,8 @@ TRef_Part_Sql::TRef_Part_Sql(QWidget* parent) : RegisterScreen(registers::PartSp
     // The unit repeated after the reorder quantity.
     m_reorderUnit = new QLabel(this);
     m_reorderUnit->setObjectName(QStringLiteral("reorderUnit"));
-    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    fieldLayout()->getItemPosition(fieldLayout()->indexOf(editor(QStringLiteral("PRO_RORDER"))), &row, &column,
-                                   &rowSpan, &columnSpan);
-    fieldLayout()->addWidget(m_reorderUnit, row, 2, Qt::AlignLeft);
+    QHBoxLayout* reorderRow = fieldRow(QStringLiteral("PRO_RORDER"));
+    reorderRow->insertWidget(reorderRow->count() - 1, m_reorderUnit);
     if (auto* unit = qobject_cast<QLineEdit*>(editor(QStringLiteral("PRO_UNIT"))))
         connect(unit, &QLineEdit::textChanged, m_reorderUnit, &QLabel::setText);
 

@@ -116,6 +116,8 @@ int RegisterListModel::rowOf(const QSqlRecord& record) const
 
 namespace registers {
 namespace {
+constexpr int NearRows = 2000;
+
 QString asciiCase(const QString& text, bool upper)
 {
     QString out = text;
@@ -210,6 +212,22 @@ int FindByNamePrefix(const db::Connection& connection, const RegisterListModel& 
 {
     if (text.isEmpty())
         return -1;
+    // A beginning most names share ("นาย") is met at once in list order; a
+    // rare one is found through the name index. Look among the first rows
+    // in list order first, then through the index.
+    const QString order = model.orderColumns().join(QLatin1Char(','));
+    try {
+        QSqlQuery q = db::Run(connection,
+                              QStringLiteral("select %1 from (select %1, %2 from %3 order by %1 limit %4) "
+                                             "where %5 order by %1 limit 1")
+                                  .arg(order, nameColumn, model.table())
+                                  .arg(NearRows)
+                                  .arg(BeginsWith(nameColumn)),
+                              BeginsWithParams(text));
+        if (q.next())
+            return model.rowOf(q.record());
+    } catch (const db::Error&) {
+    }
     return firstRow(connection, model, BeginsWith(nameColumn), BeginsWithParams(text));
 }
 

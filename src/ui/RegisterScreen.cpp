@@ -265,6 +265,7 @@ void RegisterScreen::buildFields()
             break;
         }
         }
+        m_limits.insert(f.column.toUpper(), limit);
         box->setObjectName(columnObjectName(f.column));
         box->setFixedWidth(f.width);
         keyTarget->setProperty("registerColumn", f.column);
@@ -278,20 +279,24 @@ void RegisterScreen::buildFields()
         m_enterOrder << f.column.toUpper();
         if (!f.caption.isEmpty())
             m_fieldLayout->addWidget(new QLabel(f.caption, page), row, 0);
-        m_fieldLayout->addWidget(box, row, 1, Qt::AlignLeft);
-        int next = 2;
+        // The box, its hint and any button after it, side by side.
+        auto* line = new QHBoxLayout;
+        line->setSpacing(8);
+        m_fieldLayout->addLayout(line, row, 1);
+        m_rowLayouts.insert(f.column.toUpper(), line);
+        line->addWidget(box);
         if (!f.hint.isEmpty())
-            m_fieldLayout->addWidget(new QLabel(f.hint, page), row, next++, Qt::AlignLeft);
+            line->addWidget(new QLabel(f.hint, page));
         if (f.column.compare(m_spec.searchButtonAfter, Qt::CaseInsensitive) == 0) {
             auto* find = commandButton(QStringLiteral("?"), QStringLiteral("searchButton"), page);
             find->setFixedWidth(28);
-            m_fieldLayout->addWidget(find, row, next, Qt::AlignLeft);
+            line->addWidget(find);
             connect(find, &QPushButton::clicked, this, &RegisterScreen::openSearch);
             m_state->addNormalCommands({find});
         }
+        line->addStretch(1);
         ++row;
     }
-    m_fieldLayout->setColumnStretch(4, 1);
     m_state->addEditors(editors);
 }
 
@@ -403,11 +408,19 @@ QString RegisterScreen::text(const QString& column) const
 
 void RegisterScreen::setText(const QString& column, const QString& text)
 {
+    // A box never cuts what it is given: a row written before the entry
+    // limits (or by another program) is shown, and saved back, whole.
     QWidget* box = editor(column);
-    if (auto* line = qobject_cast<QLineEdit*>(box))
+    const int limit = m_limits.value(column.toUpper());
+    auto fit = [&](QLineEdit* line) {
+        if (limit > 0)
+            line->setMaxLength(std::max(limit, int(text.size())));
         line->setText(text);
+    };
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        fit(line);
     else if (auto* combo = qobject_cast<QComboBox*>(box))
-        combo->setEditText(text);
+        fit(combo->lineEdit());
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(box))
         memo->setPlainText(text);
 }

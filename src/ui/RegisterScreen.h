@@ -11,6 +11,7 @@ class QAbstractButton;
 class QComboBox;
 class QFrame;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -81,6 +82,8 @@ protected:
     virtual void addExtraValues(QVariantMap&) {}
 
     QGridLayout* fieldLayout() const { return m_fieldLayout; }
+    // The row that holds the box of `column` (box, hint, buttons).
+    QHBoxLayout* fieldRow(const QString& column) const { return m_rowLayouts.value(column.toUpper()); }
     QVBoxLayout* sideLayout() const { return m_sideLayout; }
     QVBoxLayout* pageLayout() const { return m_pageLayout; }
     QPushButton* saveButton() const { return m_save; }
@@ -115,6 +118,8 @@ private:
     bool m_picking = false;
 
     QHash<QString, QWidget*> m_editors;
+    QHash<QString, int> m_limits; // entry limit of each box
+    QHash<QString, QHBoxLayout*> m_rowLayouts;
     QStringList m_enterOrder;
     QStackedWidget* m_pages = nullptr;
     QGridLayout* m_fieldLayout = nullptr;

@@ -12,6 +12,7 @@
 
 // Readable failures for texts.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QVariant& value, std::ostream* out) { PrintTo(value.toString(), out); }
 
 // A fresh data folder, a scripted user and a second connection that plays
 // the database (and other workstations).

@@ -323,3 +323,19 @@ TEST_F(TechnicianRegister, EnterWalksTheBoxesAndEndsOnSave)
     enter(w, "MAK_COM");
     EXPECT_TRUE(button(w, "saveButton")->hasFocus());
 }
+
+TEST_F(CustomerRegister, ALongerStoredNameIsShownAndSavedWhole)
+{
+    const QString longName = QString(90, QChar(u'ก')); // the column holds 100, a box takes 80 typed
+    exec(QStringLiteral("update customer set CUST_NAME = :n where CUST_NO = '00001'"), {{QStringLiteral(":n"), longName}});
+    TRef_Cust_Sql w;
+    open(w);
+    EXPECT_EQ(w.text(QStringLiteral("CUST_NAME")), longName);
+    click(w, "editButton");
+    type(w, "CUST_TEL", QStringLiteral("081"));
+    click(w, "saveButton");
+    EXPECT_EQ(value(QStringLiteral("select CUST_NAME from customer where CUST_NO = '00001'")), longName);
+    click(w, "addButton");
+    type(w, "CUST_NAME", QString(85, QChar(u'ข')));
+    EXPECT_EQ(w.text(QStringLiteral("CUST_NAME")).size(), 80);
+}
