@@ -3,6 +3,7 @@
 #include "HelpPages.h"
 #include "MainMenu.h"
 #include "registers/Registers.h"
+#include "labels/TCustLBL.h"
 
 namespace {
 // Commands whose screens are still to come: the entry keeps their guard
@@ -45,6 +46,10 @@ QHash<QString, ScreenEntry> buildCatalog()
     c[cmd::Brands].create = [] { return new TRef_Brand; };
     c[cmd::JobNames].create = [] { return new TRef_Job; };
     c.insert(cmd::ReportPartsIn, guarded(nullptr, [] { BuySaleReportMode = QStringLiteral("0"); }));
+
+    ScreenEntry customerList;
+    customerList.create = [] { return new TCustLBL; };
+    c.insert(cmd::CustomerList, customerList);
     return c;
 }
 } // namespace

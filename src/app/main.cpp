@@ -2,7 +2,12 @@
 #include "TPservice.h"
 #include "Globals.h"
 #include "data/NewDataFolder.h"
+#include "print/Exporters.h"
+#include "print/PreviewSinks.h"
+#include "print/Renderer.h"
+#include "ui/Dialogs.h"
 #include "ui/ThaiFont.h"
+#include "DocumentExporters.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,9 +41,64 @@ QString optionValue(const QStringList& args, const QString& name)
 bool isCommandLineRun(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i)
-        if (qstrcmp(argv[i], "--create-data-folder") == 0)
+        if (qstrcmp(argv[i], "--create-data-folder") == 0 || qstrcmp(argv[i], "--pdf") == 0)
             return true;
     return false;
+}
+
+// Messages of a command-line run go to standard error; questions are
+// answered No, so nothing is created or changed behind the user's back.
+class ConsoleDialogs : public DialogService {
+public:
+    void info(const QString& text) override { QTextStream(stderr) << text << Qt::endl; }
+    bool question(const QString& text) override
+    {
+        QTextStream(stderr) << text << Qt::endl;
+        return false;
+    }
+    bool input(const QString&, const QString&, QString&) override { return false; }
+    bool password(const QString&, const QString&, QString&) override { return false; }
+};
+
+// benchkeep [--data-folder DIR] --pdf OUT.pdf NAME [options]: builds the
+// document NAME through the same code as the preview and writes it as PDF.
+int exportPdf(const QStringList& args)
+{
+    QTextStream err(stderr);
+    const QString out = optionValue(args, QStringLiteral("--pdf"));
+    // The document name is the first argument after the options the program knows.
+    QStringList rest = args.mid(1);
+    for (const QString& option : {QStringLiteral("--pdf"), QStringLiteral("--data-folder")}) {
+        const qsizetype i = rest.indexOf(option);
+        if (i >= 0)
+            rest.remove(i, qMin<qsizetype>(2, rest.size() - i));
+    }
+    const print::Exporter* exporter = rest.isEmpty() ? nullptr : print::FindExporter(rest.first());
+    if (out.isEmpty() || !exporter) {
+        err << "usage: benchkeep [--data-folder DIR] --pdf OUT.pdf DOCUMENT [options]\n"
+            << "documents:\n";
+        for (const print::Exporter& e : print::RegisteredExporters())
+            err << "  " << e.name << " " << e.usage << "\n";
+        err.flush();
+        return 2;
+    }
+    ConsoleDialogs console;
+    SetDialogs(&console);
+    if (!PrepareDataFolder(QDir::currentPath(), optionValue(args, QStringLiteral("--data-folder"))))
+        return 1;
+    LoadShopGlobals();
+    QString problem;
+    const std::optional<print::Document> document = exporter->build(rest.mid(1), problem);
+    if (!document) {
+        err << problem << Qt::endl;
+        return 1;
+    }
+    if (!print::WritePdf(*document, out, &problem)) {
+        err << problem << Qt::endl;
+        return 1;
+    }
+    err << "wrote " << out << " (" << document->pageCount() << " pages)" << Qt::endl;
+    return 0;
 }
 } // namespace
 
@@ -61,6 +121,13 @@ int main(int argc, char* argv[])
         }
         return createDataFolder(folder);
     }
+
+    RegisterDocumentExporters();
+    if (args.contains(QStringLiteral("--pdf")))
+        return exportPdf(args);
+
+    print::PrintPreviewSink previewSink;
+    SetPreview(&previewSink);
 
     if (!PrepareDataFolder(QDir::currentPath(), optionValue(args, QStringLiteral("--data-folder"))))
         return 1;

@@ -1,9 +1,91 @@
 #pragma once
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
 
 namespace print {
-// A finished document: pages of positioned items in millimetres.
+
+// ---------------------------------------------------------------------------
+// The page model: what a finished document is. Every position and size is in
+// millimetres from the top-left corner of the paper. Layouts never paint;
+// they produce this model (usually through the banded layer in Report.h),
+// and one renderer (Renderer.h) paints it on the preview, a printer, a PDF
+// or an image. Tests read it directly.
+// ---------------------------------------------------------------------------
+
+// The one Thai face of every printed document (fonts-thai-tlwg). Set
+// explicitly: fallback changes with the fonts a machine has, and Tlwg Mono
+// draws Thai marks badly.
+inline const QString DocumentFontFamily = QStringLiteral("Laksaman");
+// One size factor for the whole layer: layouts give their sizes as designed
+// for a narrow UPC face (EucrosiaUPC); Laksaman's glyphs are as tall but
+// wider, so every design size is printed at 0.9 of itself. At this factor
+// the fixed captions fit their boxes ("หน้า" at 14 pt in the 8.4 mm the
+// label sheet leaves before the page number is the tightest).
+inline constexpr double DocumentSizeFactor = 0.9;
+
+enum class Align { Left, Center, Right };
+
+struct TextStyle {
+    double pointSize = 14; // design size; the renderer applies DocumentSizeFactor
+    bool bold = false;
+    bool underline = false;
+    Align align = Align::Left;
+    QString family = DocumentFontFamily;
+    // A text wider than its box is printed smaller, down to half of its size,
+    // and clipped beyond that (names and addresses of any length).
+    bool shrinkToFit = false;
+};
+
+struct Item {
+    enum class Kind {
+        Text,    // one line, clipped to its box, vertically centred
+        Memo,    // word-wrapped text; `lines` holds the broken lines
+        Line,    // from box.topLeft() to box.bottomRight() (a zero width or height draws straight)
+        Rect,    // the outline of box
+        Picture, // the file `text` stretched to box; a missing file draws nothing
+        Barcode  // Code 39 of `text` (upper case, valid characters only) stretched to box
+    };
+    Kind kind = Kind::Text;
+    QString role;     // a stable name for what the item means ("customer.name")
+    QRectF box;       // millimetres, page coordinates
+    QString text;     // text, memo text, picture path or barcode data
+    QStringList lines; // memo lines as broken by the layout engine
+    TextStyle style;
+    double penWidth = 0.2; // millimetres, for lines and rectangles
+};
+
+struct Page {
+    QList<Item> items;
+};
+
+// Paper sizes in millimetres.
+inline constexpr QSizeF LetterPaper{215.9, 279.4};
+inline constexpr QSizeF A4Paper{210.0, 297.0};
+
 class Document {
 public:
-    virtual ~Document() = default;
+    QString title;               // shown in the preview's window caption and PDF metadata
+    QSizeF paper = LetterPaper;  // millimetres, portrait
+    QList<Page> pages;
+
+    int pageCount() const { return int(pages.size()); }
+    // Every item with `role` on page `page` (0-based), in drawing order.
+    QList<Item> items(int page, const QString& role) const;
+    // Every item with `role` on any page.
+    QList<Item> items(const QString& role) const;
+    // The texts (text and memo items) with `role` on page `page`.
+    QStringList texts(int page, const QString& role) const;
+    QStringList texts(const QString& role) const;
+    // The page model as plain text, one item a line (for failure messages
+    // and golden comparisons).
+    QString dump() const;
 };
+
+// True when `text` (after upper-casing) holds only Code 39 characters:
+// 0-9, A-Z, blank and - . $ / + %.
+bool IsCode39Text(const QString& text);
+
 } // namespace print

@@ -1,0 +1,7 @@
+#include "DocumentExporters.h"
+#include "labels/CustomerDocuments.h"
+
+void RegisterDocumentExporters()
+{
+    labels::RegisterExporters();
+}

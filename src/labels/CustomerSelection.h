@@ -1,0 +1,42 @@
+#pragma once
+#include "data/Database.h"
+#include "print/Report.h"
+
+#include <QStringList>
+
+// Which customers the label window picks, and how.
+namespace labels {
+
+enum class Mode { Code, Name, Province, Fourth, Grade };
+inline constexpr Mode AllModes[] = {Mode::Code, Mode::Name, Mode::Province, Mode::Fourth, Mode::Grade};
+
+struct ModeInfo {
+    QString caption;       // the item of "เรียงลำดับโดย"
+    QString choiceSql;     // the choice list
+    bool startEnabled;     // start button and start box
+    QString endCaption;    // caption of the end button
+    QString field;         // the column copied from the choice list
+    bool prefixSearch;     // the result is every customer whose field begins with the end box
+};
+const ModeInfo& Info(Mode mode);
+
+// Rows with their column names in the statement's order (for the grid).
+struct RowSet {
+    QStringList columns;
+    QList<print::Row> rows;
+    bool isEmpty() const { return rows.isEmpty(); }
+};
+RowSet ReadRows(const db::Connection& connection, const QString& sql, const QVariantMap& params = {});
+
+RowSet ChoiceList(const db::Connection& connection, Mode mode);
+
+// "begins with": the user's text with LIKE's wildcards escaped (escape '\'),
+// followed by "%".
+QString PrefixPattern(const QString& text);
+
+// The customers of a mode for the start and end boxes: a text range (either
+// way round, both ends included) in the modes code and fourth, a prefix of
+// the end box in the others.
+RowSet BuildResult(const db::Connection& connection, Mode mode, const QString& start, const QString& end);
+
+} // namespace labels

@@ -1,0 +1,28 @@
+#pragma once
+#include "Document.h"
+
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace print {
+
+// Documents that the command line writes straight to PDF without a window:
+//   benchkeep --data-folder DIR --pdf OUT.pdf NAME [options]
+// Each document registers itself by name (see app/DocumentExporters.cpp). The
+// build function reads its options from `args` (everything after NAME) and
+// returns the document, or nothing with a Thai message in `problem`.
+struct Exporter {
+    QString name;
+    QString usage; // one line: the options, for --help and the README
+    std::function<std::optional<Document>(const QStringList& args, QString& problem)> build;
+};
+
+void RegisterExporter(const Exporter& exporter);
+const QList<Exporter>& RegisteredExporters();
+const Exporter* FindExporter(const QString& name);
+
+// The value after `--name` in args, or `fallback`.
+QString OptionValue(const QStringList& args, const QString& name, const QString& fallback = {});
+
+} // namespace print

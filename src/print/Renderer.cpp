@@ -1,0 +1,184 @@
+#include "Renderer.h"
+#include "TextMetrics.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <zint.h>
+
+namespace print {
+
+QList<QRectF> Code39Bars(const QString& data)
+{
+    QList<QRectF> bars;
+    if (!IsCode39Text(data))
+        return bars;
+    zint_symbol* symbol = ZBarcode_Create();
+    if (!symbol)
+        return bars;
+    symbol->symbology = BARCODE_CODE39;
+    symbol->show_hrt = 0;
+    const QByteArray bytes = data.toUpper().toLatin1();
+    if (ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size())) < ZINT_ERROR
+        && ZBarcode_Buffer_Vector(symbol, 0) < ZINT_ERROR && symbol->vector && symbol->vector->width > 0
+        && symbol->vector->height > 0) {
+        const double w = symbol->vector->width;
+        const double h = symbol->vector->height;
+        for (zint_vector_rect* r = symbol->vector->rectangles; r; r = r->next)
+            bars.append(QRectF(r->x / w, r->y / h, r->width / w, r->height / h));
+    }
+    ZBarcode_Delete(symbol);
+    return bars;
+}
+
+namespace {
+QRectF units(const QRectF& mm)
+{
+    return QRectF(mm.x() * UnitsPerMm, mm.y() * UnitsPerMm, mm.width() * UnitsPerMm, mm.height() * UnitsPerMm);
+}
+
+QPen pen(double widthMm)
+{
+    QPen p(Qt::black, widthMm * UnitsPerMm);
+    p.setCapStyle(Qt::FlatCap);
+    p.setJoinStyle(Qt::MiterJoin);
+    return p;
+}
+
+void paintItem(QPainter& painter, const Item& item)
+{
+    switch (item.kind) {
+    case Item::Kind::Text: {
+        if (item.text.isEmpty())
+            return;
+        painter.save();
+        painter.setClipRect(units(item.box));
+        painter.setFont(ResolvedFont(item.style));
+        painter.setPen(Qt::black);
+        painter.drawText(TextBaseline(item) * UnitsPerMm, item.text);
+        painter.restore();
+        return;
+    }
+    case Item::Kind::Memo: {
+        painter.save();
+        painter.setClipRect(units(item.box));
+        painter.setFont(ResolvedFont(item.style));
+        painter.setPen(Qt::black);
+        const double lineHeight = LineHeightMm(item.style);
+        Item line = item;
+        for (int i = 0; i < item.lines.size(); ++i) {
+            line.text = item.lines.at(i);
+            line.box = QRectF(item.box.left(), item.box.top() + i * lineHeight, item.box.width(), lineHeight);
+            painter.drawText(TextBaseline(line) * UnitsPerMm, line.text);
+        }
+        painter.restore();
+        return;
+    }
+    case Item::Kind::Line:
+        painter.setPen(pen(item.penWidth));
+        painter.drawLine(item.box.topLeft() * UnitsPerMm, item.box.bottomRight() * UnitsPerMm);
+        return;
+    case Item::Kind::Rect:
+        painter.setPen(pen(item.penWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(units(item.box));
+        return;
+    case Item::Kind::Picture: {
+        if (item.text.isEmpty() || !QFile::exists(item.text))
+            return;
+        const QImage picture(item.text);
+        if (!picture.isNull())
+            painter.drawImage(units(item.box), picture);
+        return;
+    }
+    case Item::Kind::Barcode: {
+        const QRectF box = units(item.box);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        for (const QRectF& bar : Code39Bars(item.text))
+            painter.drawRect(QRectF(box.x() + bar.x() * box.width(), box.y() + bar.y() * box.height(),
+                                    bar.width() * box.width(), bar.height() * box.height()));
+        painter.setBrush(Qt::NoBrush);
+        return;
+    }
+    }
+}
+} // namespace
+
+void PaintPage(QPainter& painter, const Page& page, double devicePixelsPerMm)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.scale(devicePixelsPerMm / UnitsPerMm, devicePixelsPerMm / UnitsPerMm);
+    for (const Item& item : page.items)
+        paintItem(painter, item);
+    painter.restore();
+}
+
+void PaintDocument(const Document& document, QPagedPaintDevice& device)
+{
+    QPainter painter(&device);
+    if (!painter.isActive())
+        return;
+    const double pixelsPerMm = device.logicalDpiX() / 25.4;
+    for (int i = 0; i < document.pages.size(); ++i) {
+        if (i > 0)
+            device.newPage();
+        PaintPage(painter, document.pages.at(i), pixelsPerMm);
+    }
+    painter.end();
+}
+
+namespace {
+QPageLayout layoutFor(const Document& document)
+{
+    const QPageSize size(document.paper, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+} // namespace
+
+void SetUpPrinter(QPrinter& printer, const Document& document)
+{
+    printer.setFullPage(true);
+    printer.setPageLayout(layoutFor(document));
+    printer.setDocName(document.title);
+}
+
+bool WritePdf(const Document& document, const QString& path, QString* error)
+{
+    {
+        QFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly)) {
+            if (error)
+                *error = QStringLiteral("เขียนแฟ้ม %1 ไม่ได้").arg(path);
+            return false;
+        }
+    }
+    QPdfWriter writer(path);
+    writer.setResolution(1200);
+    writer.setPageLayout(layoutFor(document));
+    writer.setTitle(document.title);
+    writer.setCreator(QStringLiteral("BENCHKEEP 7.02"));
+    PaintDocument(document, writer);
+    return true;
+}
+
+QImage RenderPageImage(const Document& document, int page, int dpi)
+{
+    const double pixelsPerMm = dpi / 25.4;
+    QImage image(qRound(document.paper.width() * pixelsPerMm), qRound(document.paper.height() * pixelsPerMm),
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    if (page >= 0 && page < document.pages.size()) {
+        QPainter painter(&image);
+        PaintPage(painter, document.pages.at(page), pixelsPerMm);
+    }
+    return image;
+}
+
+} // namespace print

@@ -1,0 +1,37 @@
+#pragma once
+#include "Document.h"
+
+#include <QImage>
+
+class QPainter;
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace print {
+
+// The one renderer: every output (preview, printer, PDF, image) paints the
+// page model through PaintPage.
+
+// Paints `page` with `painter`, whose origin is the paper's top-left corner
+// and whose device has `devicePixelsPerMm` pixels per millimetre.
+void PaintPage(QPainter& painter, const Page& page, double devicePixelsPerMm);
+
+// Paints every page on a printer or PDF writer set up for the document's
+// paper (full page, no margins).
+void PaintDocument(const Document& document, QPagedPaintDevice& device);
+
+// Sets a printer to the document's paper, portrait, full page.
+void SetUpPrinter(QPrinter& printer, const Document& document);
+
+// Writes the document as a PDF file. False, with the reason, when the file
+// cannot be written.
+bool WritePdf(const Document& document, const QString& path, QString* error = nullptr);
+
+// One page as a picture at `dpi` dots per inch, on white.
+QImage RenderPageImage(const Document& document, int page, int dpi = 150);
+
+// The bars of a Code 39 barcode of `data` as rectangles in a unit box
+// (0..1 across and down); empty when zint refuses the data.
+QList<QRectF> Code39Bars(const QString& data);
+
+} // namespace print

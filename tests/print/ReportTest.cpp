@@ -1,0 +1,245 @@
+#include "print/Renderer.h"
+#include "print/Report.h"
+#include "print/TextMetrics.h"
+#include "support/PdfText.h"
+#include "ui/Clock.h"
+
+#include <QFontInfo>
+#include <QTemporaryDir>
+#include <QTextBoundaryFinder>
+#include <gtest/gtest.h>
+
+using namespace print;
+
+namespace {
+QList<Row> numberedRows(int count)
+{
+    QList<Row> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.append(Row{{"NO", QString::number(i)}, {"AMOUNT", i * 1.5}, {"KEY", i <= 3 ? "A" : "B"}});
+    return rows;
+}
+
+// A 100 x 100 mm page, margins 10: header 10 and footer 10 leave 60 mm for
+// the body, six 10 mm records a page.
+Report smallReport()
+{
+    Report r;
+    r.paper = QSizeF(100, 100);
+    r.margins = {10, 10, 10, 10};
+    r.pageHeader.height = 10;
+    r.pageHeader.text("head", {0, 0, 40, 10}, Fixed("HEAD"));
+    r.pageFooter.height = 10;
+    r.pageFooter.text("page.no", {60, 0, 20, 10}, PageNumber());
+    r.detail.height = 10;
+    r.detail.text("row.no", {0, 0, 10, 10}, RowNumber()).text("no", {10, 0, 20, 10}, Field("NO"));
+    return r;
+}
+} // namespace
+
+TEST(Report, HeadersFootersAndRowNumbersRunOverEveryPage)
+{
+    Report r = smallReport();
+    r.title.height = 10;
+    r.title.text("title", {0, 0, 40, 10}, Fixed("TITLE"));
+    r.columnHeader.height = 5;
+    r.columnHeader.text("columns", {0, 0, 40, 5}, Fixed("COLS"));
+    const Document d = Build(r, numberedRows(12));
+    // Page 1: 60 - title 10 - columns 5 = 45 -> 4 records; then 55 a page -> 5, 3.
+    ASSERT_EQ(d.pageCount(), 3) << d.dump().toStdString();
+    EXPECT_EQ(d.texts(0, "row.no"), QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(d.texts(1, "row.no"), QStringList({"5", "6", "7", "8", "9"}));
+    EXPECT_EQ(d.texts(2, "row.no"), QStringList({"10", "11", "12"}));
+    EXPECT_EQ(d.texts("title").size(), 1);
+    EXPECT_EQ(d.texts(0, "title").size(), 1);
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_EQ(d.texts(p, "head"), QStringList{"HEAD"});
+        EXPECT_EQ(d.texts(p, "columns"), QStringList{"COLS"});
+        ASSERT_EQ(d.items(p, "page.no").size(), 1);
+        EXPECT_EQ(d.items(p, "page.no").first().text, QString::number(p + 1));
+        // Anchored at the bottom margin, the last page too.
+        EXPECT_DOUBLE_EQ(d.items(p, "page.no").first().box.top(), 80.0);
+    }
+    EXPECT_DOUBLE_EQ(d.items(1, "columns").first().box.top(), 20.0);
+}
+
+TEST(Report, ABandMovesOnlyWhenItsBottomCrossesTheFooter)
+{
+    Report r = smallReport();
+    // Six records end exactly at the footer's top: they stay on page 1.
+    EXPECT_EQ(Build(r, numberedRows(6)).pageCount(), 1);
+    EXPECT_EQ(Build(r, numberedRows(7)).pageCount(), 2);
+    // Detail height chosen per record.
+    r.detail.heightFor = [](const Context& c) { return c.field("NO") == "2" ? 45.0 : 10.0; };
+    const Document d = Build(r, numberedRows(3));
+    ASSERT_EQ(d.pageCount(), 2);
+    EXPECT_EQ(d.texts(1, "no"), QStringList{"3"});
+    EXPECT_DOUBLE_EQ(d.items(1, "no").first().box.top(), 20.0);
+}
+
+TEST(Report, ABandTallerThanThePagePrintsWithoutLoopingOrBlankPages)
+{
+    Report r = smallReport();
+    r.detail.height = 200;
+    r.summary.height = 10;
+    r.summary.text("end", {0, 0, 20, 10}, Fixed("END"));
+    const Document d = Build(r, numberedRows(3));
+    ASSERT_EQ(d.pageCount(), 4);
+    for (int p = 0; p < 3; ++p)
+        EXPECT_EQ(d.texts(p, "no"), QStringList{QString::number(p + 1)});
+    EXPECT_EQ(d.texts(3, "end"), QStringList{"END"});
+}
+
+TEST(Report, NegativeMarginsAreTakenAsZero)
+{
+    Report r = smallReport();
+    r.margins = {-5, -3, -20, -1};
+    const Document d = Build(r, numberedRows(1));
+    EXPECT_EQ(d.items(0, "head").first().box.topLeft(), QPointF(0, 0));
+    EXPECT_DOUBLE_EQ(d.items(0, "page.no").first().box.top(), 90.0);
+}
+
+TEST(Report, TwoColumnsFillEachRowAcrossThenDown)
+{
+    Report r = smallReport();
+    r.columns = 2;
+    r.columnWidth = 40;
+    r.detail.height = 20; // three rows of two a page
+    const Document d = Build(r, numberedRows(7));
+    ASSERT_EQ(d.pageCount(), 2);
+    const QList<Item> first = d.items(0, "no");
+    ASSERT_EQ(first.size(), 6);
+    const QList<QPointF> expected = {{20, 20}, {60, 20}, {20, 40}, {60, 40}, {20, 60}, {60, 60}};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(first.at(i).text, QString::number(i + 1));
+        EXPECT_EQ(first.at(i).box.topLeft(), expected.at(i)) << i;
+    }
+    EXPECT_EQ(d.texts(1, "no"), QStringList{"7"});
+}
+
+TEST(Report, GroupsSumExactlyAndTheSummaryPrintsOnceEvenWithoutData)
+{
+    Report r = smallReport();
+    r.paper = QSizeF(100, 300);
+    r.sumFields = {"AMOUNT"};
+    r.groupKey = [](const Row& row) { return row.value("KEY").toString(); };
+    r.groupHeader.height = 5;
+    r.groupHeader.text("group.key", {0, 0, 20, 5}, Field("KEY"));
+    r.groupFooter.height = 5;
+    r.groupFooter.text("group.sum", {0, 0, 40, 5}, GroupSum("AMOUNT", "##,###,##0.00"));
+    r.summary.height = 5;
+    r.summary.text("total", {0, 0, 40, 5}, TotalSum("AMOUNT", "##,###,##0.00"));
+    const Document d = Build(r, numberedRows(5));
+    EXPECT_EQ(d.texts("group.key"), QStringList({"A", "B"}));
+    EXPECT_EQ(d.texts("group.sum"), QStringList({"9.00", "13.50"}));
+    EXPECT_EQ(d.texts("total"), QStringList{"22.50"});
+
+    const Document empty = Build(r, {});
+    EXPECT_EQ(empty.pageCount(), 1);
+    EXPECT_EQ(empty.texts("total"), QStringList{"0.00"});
+    EXPECT_TRUE(empty.texts("group.key").isEmpty());
+    EXPECT_EQ(empty.texts("page.no"), QStringList{"1"});
+}
+
+TEST(Report, PrintDateComesFromTheClock)
+{
+    SetClock(QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
+    Report r = smallReport();
+    r.pageHeader.text("date", {40, 0, 40, 10}, PrintDate());
+    EXPECT_EQ(Build(r, {}).texts("date"), QStringList{"05/03/2569"});
+    SetClock({});
+}
+
+TEST(Report, BarcodesTakeCode39TextOnly)
+{
+    Report r = smallReport();
+    r.detail.barcode("barcode", {0, 0, 60, 10}, Field("NO"));
+    const Document d = Build(r, {Row{{"NO", "abc-12"}}, Row{{"NO", "งาน1"}}, Row{{"NO", "A_B"}}});
+    EXPECT_EQ(d.texts("barcode"), QStringList{});
+    const QList<Item> bars = d.items("barcode");
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_EQ(bars.first().text, "ABC-12");
+    // Start, six characters and stop, five bars each.
+    EXPECT_EQ(Code39Bars("ABC-12").size(), 8 * 5);
+    EXPECT_TRUE(Code39Bars("a_b").isEmpty());
+}
+
+TEST(Memo, ThaiLinesBreakAtWordBoundaries)
+{
+    const TextStyle style;
+    // "แมว" (cat) said over and over: every break must fall between two words.
+    const QString text = QString("แมว").repeated(40);
+    const QStringList lines = WrapLines(text, 30, style);
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_EQ(lines.join(QString()), text);
+    for (const QString& line : lines) {
+        EXPECT_EQ(line.size() % 3, 0) << line.toStdString();
+        EXPECT_LE(TextWidthMm(line, style), 30.0 + 1e-6);
+    }
+    // Line breaks in the text are kept; blank lines in between too.
+    EXPECT_EQ(WrapLines("หนึ่ง\nสอง\n\nสี่", 100, style), QStringList({"หนึ่ง", "สอง", "", "สี่"}));
+}
+
+TEST(Fonts, DocumentsUseTheirThaiFaceAndOverflowIsFound)
+{
+    EXPECT_EQ(QFontInfo(ResolvedFont(TextStyle{})).family(), DocumentFontFamily);
+    Document d;
+    d.pages.append(Page{});
+    Item fits;
+    fits.role = "fits";
+    fits.text = "หน้า";
+    fits.box = QRectF(10, 10, 8.4, 6.3);
+    Item tooWide = fits;
+    tooWide.role = "wide";
+    tooWide.text = "รายงานข้อมูลลูกค้า";
+    Item tooLow = fits;
+    tooLow.role = "low";
+    tooLow.text = "ที่";
+    tooLow.box.setHeight(3);
+    d.pages.first().items = {fits, tooWide, tooLow};
+    EXPECT_EQ(OverflowingTexts(d), QStringList({"page 1 wide \"รายงานข้อมูลลูกค้า\"", "page 1 low \"ที่\""}));
+}
+
+TEST(Render, PicturesStretchToTheirBox)
+{
+    QTemporaryDir dir;
+    QImage red(4, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString path = dir.filePath("logo.png");
+    ASSERT_TRUE(red.save(path));
+    Report r = smallReport();
+    r.title.height = 30;
+    r.title.picture("logo", {0, 0, 50, 30}, Fixed(path));
+    const QImage page = RenderPageImage(Build(r, {}), 0, 254); // 10 pixels a millimetre
+    EXPECT_EQ(QColor(page.pixel(10 * 12, 10 * 22)), QColor(Qt::red));
+    EXPECT_EQ(QColor(page.pixel(10 * 58, 10 * 48)), QColor(Qt::red));
+    EXPECT_EQ(QColor(page.pixel(10 * 62, 10 * 48)), QColor(Qt::white));
+}
+
+TEST(Render, EveryOutputPaintsTheSameModelAndMissingPicturesAreSkipped)
+{
+    Report r = smallReport();
+    r.detail.picture("logo", {40, 0, 10, 10}, Fixed("/no/such/logo.bmp"))
+        .memo("memo", {30, 0, 60, 10}, Fixed("ลูกค้าแจ้งว่าเครื่องไม่ติด"))
+        .line("rule", 0, 9.5, 80, 9.5)
+        .rect("frame", {0, 0, 80, 10});
+    const Document d = Build(r, numberedRows(8));
+    ASSERT_EQ(d.items("logo").size(), 8);
+
+    const QImage image = RenderPageImage(d, 0, 100);
+    EXPECT_EQ(image.width(), qRound(100 / 25.4 * 100));
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 100);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("doc.pdf");
+    ASSERT_TRUE(WritePdf(d, pdf));
+    const QStringList pages = PdfPagesText(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(WithoutBlanks(pages.at(0)).contains("ลูกค้าแจ้งว่าเครื่องไม่ติด")) << pages.at(0).toStdString();
+    EXPECT_TRUE(pages.at(1).contains("HEAD"));
+    EXPECT_FALSE(WritePdf(d, dir.filePath("no/such/folder/doc.pdf")));
+}
