@@ -1,4 +1,6 @@
 #include "Envelope.h"
+#include "print/Report.h"
+#include "ui/Preview.h"
 #include "ui/RegisterScreen.h"
 
 namespace registers {
@@ -33,16 +35,43 @@ EnvelopeText ReadEnvelope(const db::Connection& connection, const QString& table
     return e;
 }
 
+print::Document EnvelopeDocument(const EnvelopeText& text)
+{
+    using namespace print;
+    auto style = [](double size, bool bold = false) {
+        TextStyle s;
+        s.pointSize = size;
+        s.bold = bold;
+        s.shrinkToFit = true;
+        return s;
+    };
+    Report r;
+    r.documentTitle = QStringLiteral("ซอง จม.");
+    r.paper = A4Paper;
+    r.margins = {10, 10, 10, 10};
+    r.title.height = 84.1;
+    r.title.text(QStringLiteral("shop.name"), {6.9, 4.2, 120, 5.2}, Fixed(text.shopName), style(10))
+        .text(QStringLiteral("shop.address"), {6.9, 9.5, 150, 4.4}, Fixed(text.shopAddress), style(8))
+        .text(QStringLiteral("deliver.to"), {33.9, 18.8, 40, 7.4}, Fixed(QStringLiteral("กรุณาส่ง")), style(14, true))
+        .text(QStringLiteral("addressee.name"), {48.7, 32.3, 140, 6.4}, Fixed(text.name), style(12))
+        .text(QStringLiteral("addressee.address1"), {48.7, 42.1, 140, 6.4}, Fixed(text.address1), style(12))
+        .text(QStringLiteral("addressee.address2"), {48.7, 52.1, 140, 6.4}, Fixed(text.address2), style(12))
+        .text(QStringLiteral("addressee.address3"), {48.4, 62.2, 140, 6.4}, Fixed(text.address3), style(12));
+    return Build(r, {});
+}
+
 void PrintEnvelope(RegisterScreen& screen)
 {
     const RegisterSpec& spec = screen.spec();
+    EnvelopeText text;
     try {
-        const EnvelopeText text =
-            ReadEnvelope(screen.connection(), spec.table, spec.keyColumn,
-                         screen.currentRecord().value(spec.keyColumn).toString(), spec.envelopeColumns);
-        Q_UNUSED(text); // laid out once the banded print layer is in place
+        text = ReadEnvelope(screen.connection(), spec.table, spec.keyColumn,
+                            screen.currentRecord().value(spec.keyColumn).toString(), spec.envelopeColumns);
     } catch (const db::Error&) {
+        return; // the list shows nothing to address
     }
+    if (PreviewSink* sink = Preview())
+        sink->present(EnvelopeDocument(text));
 }
 
 } // namespace registers

@@ -1,5 +1,6 @@
 #pragma once
 #include "data/Database.h"
+#include "print/Document.h"
 
 #include <QSqlRecord>
 #include <QStringList>
@@ -27,6 +28,9 @@ QString JoinAddress(const QStringList& parts);
 // province and postcode columns.
 EnvelopeText ReadEnvelope(const db::Connection& connection, const QString& table, const QString& keyColumn,
                           const QString& key, const QStringList& columns);
+
+// The envelope: A4 portrait, 10 mm margins, one band 84.1 mm high.
+print::Document EnvelopeDocument(const EnvelopeText& text);
 
 // "ซอง จม." of a register: the envelope of its shown row, into the preview.
 void PrintEnvelope(RegisterScreen& screen);

@@ -5,6 +5,7 @@
 #include "data/Schema.h"
 #include "registers/Ean13.h"
 #include "registers/Envelope.h"
+#include "print/PreviewSinks.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -336,4 +337,40 @@ TEST_F(RegisterLists, EnvelopeJoinsTheShopAddressAndReadsTheRowAfresh)
     EXPECT_EQ(e.shopAddress, QStringLiteral("1 ถนนสุขุมวิท กรุงเทพฯ 10110"));
     EXPECT_EQ(QStringList({e.name, e.address1, e.address2, e.address3}),
               (QStringList{QStringLiteral("คุณเอ"), QStringLiteral("บ้าน 1"), QStringLiteral("ซอย 2"), QStringLiteral("ชลบุรี 20000")}));
+}
+
+TEST_F(RegisterLists, EnvelopeCommandPreviewsTheShownRow)
+{
+    print::KeepingPreviewSink sink;
+    exec(QStringLiteral("update shopsys set OF_NAME = 'ร้านซ่อมดี', OF_ADD1 = '1 ถนนสุขุมวิท', OF_ADD2 = '', "
+                        "OF_ADD4 = 'กรุงเทพฯ', OF_ZIP = '10110'"));
+    exec(QStringLiteral("insert into maker (MAK_NO, MAK_NAME, MAK_ADD1, MAK_ADD4, MAK_ZIP) "
+                        "values ('T1', 'ช่างหนึ่ง', '9 ซอยสาม', 'นนทบุรี', '11000')"));
+    TRef_Maker_Sql w;
+    open(w);
+    click(w, "envelopeButton");
+    ASSERT_EQ(sink.documents.size(), 1);
+    const print::Document& d = sink.documents.first();
+    EXPECT_EQ(d.pageCount(), 1);
+    EXPECT_EQ(d.paper, print::A4Paper);
+    const struct {
+        const char* role;
+        const char* text;
+        double left, top; // millimetres on the page: margin 10 + position in the band
+    } expected[] = {
+        {"shop.name", "ร้านซ่อมดี", 16.9, 14.2},
+        {"shop.address", "1 ถนนสุขุมวิท กรุงเทพฯ 10110", 16.9, 19.5},
+        {"deliver.to", "กรุณาส่ง", 43.9, 28.8},
+        {"addressee.name", "ช่างหนึ่ง", 58.7, 42.3},
+        {"addressee.address1", "9 ซอยสาม", 58.7, 52.1},
+        {"addressee.address2", "", 58.7, 62.1},
+        {"addressee.address3", "นนทบุรี 11000", 58.4, 72.2},
+    };
+    for (const auto& e : expected) {
+        const QList<print::Item> items = d.items(0, QLatin1String(e.role));
+        ASSERT_EQ(items.size(), 1) << e.role;
+        EXPECT_EQ(items.first().text, QString::fromUtf8(e.text)) << e.role;
+        EXPECT_NEAR(items.first().box.left(), e.left, 0.01) << e.role;
+        EXPECT_NEAR(items.first().box.top(), e.top, 0.01) << e.role;
+    }
 }
