@@ -71,6 +71,25 @@ TEST_F(CustomerRegister, RefusesADuplicateCodeOnLeavingTheBoxAndAgainAtSave)
     EXPECT_EQ(value(QStringLiteral("select count(*) from customer where CUST_NO = '00009'")).toInt(), 1);
 }
 
+TEST_F(CustomerRegister, LeavingTheCodeBoxChecksItToo)
+{
+    TRef_Cust_Sql w;
+    open(w);
+    QApplication::setActiveWindow(&w);
+    click(w, "addButton");
+    ASSERT_TRUE(line(w, "CUST_NO")->hasFocus());
+    type(w, "CUST_NO", QStringLiteral("a0003")); // codes are whole values: another case is another code
+    line(w, "CUST_NAME")->setFocus();
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(button(w, "saveButton")->isEnabled());
+    line(w, "CUST_NO")->setFocus();
+    type(w, "CUST_NO", QStringLiteral("A0003"));
+    line(w, "CUST_NAME")->setFocus();
+    EXPECT_EQ(dialogs.shown, QStringList{Duplicate});
+    EXPECT_TRUE(line(w, "CUST_NO")->hasFocus());
+    EXPECT_FALSE(button(w, "saveButton")->isEnabled());
+}
+
 TEST_F(CustomerRegister, EditRefusesACodeAnotherCustomerHas)
 {
     TRef_Cust_Sql w;
@@ -338,4 +357,37 @@ TEST_F(CustomerRegister, ALongerStoredNameIsShownAndSavedWhole)
     click(w, "addButton");
     type(w, "CUST_NAME", QString(85, QChar(u'ข')));
     EXPECT_EQ(w.text(QStringLiteral("CUST_NAME")).size(), 80);
+}
+
+// --- The menu ---------------------------------------------------------------
+
+#include "app/MainMenu.h"
+#include "app/ScreenCatalog.h"
+
+TEST_F(CustomerRegister, MenuCommandsOpenTheirRegistersInBrowseMode)
+{
+    const struct {
+        QString command;
+        const char* screen;
+        const char* caption;
+    } cases[] = {
+        {cmd::Customers, "TRef_Cust_Sql", " ทะเบียนลูกค้า"},
+        {cmd::Parts, "TRef_Part_Sql", " ทะเบียนอะไหล่ และค่าบริการ"},
+        {cmd::Technicians, "TRef_Maker_Sql", " ทะเบียนช่าง"},
+        {cmd::Staff, "TRef_Sale_Sql", " ทะเบียนพนักงาน"},
+        {cmd::Suppliers, "TRef_Supply_Sql", " ทะเบียนผู้ขาย"},
+        {cmd::Brands, "TRef_Brand", " ยี่ห้อ"},
+        {cmd::JobNames, "TRef_Job", " ทะเบียนงาน"},
+    };
+    for (const auto& c : cases) {
+        CustRegCaller = SupplyRegCaller = QStringLiteral("1"); // a pick left open elsewhere
+        const ScreenEntry entry = ScreenCatalog().value(c.command);
+        ASSERT_TRUE(entry.create) << c.screen;
+        if (entry.prepare)
+            entry.prepare();
+        std::unique_ptr<QWidget> w(entry.create());
+        EXPECT_EQ(w->objectName(), QLatin1String(c.screen));
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_FALSE(static_cast<RegisterScreen*>(w.get())->isPicking()) << c.screen;
+    }
 }
