@@ -374,3 +374,19 @@ TEST_F(RegisterLists, EnvelopeCommandPreviewsTheShownRow)
         EXPECT_NEAR(items.first().box.top(), e.top, 0.01) << e.role;
     }
 }
+
+TEST_F(RegisterLists, InUseLookupsAreServedByIndexes)
+{
+    for (const RegisterSpec& spec : {registers::CustomerSpec(), registers::PartSpec(), registers::TechnicianSpec(),
+                                     registers::StaffSpec(), registers::SupplierSpec()}) {
+        for (const KeyUse& use : spec.keyUses) {
+            QSqlQuery plan = db::Run(other, QStringLiteral("explain query plan select 1 from %1 where %2 = :key limit 1")
+                                                .arg(use.table, use.column),
+                                     {{QStringLiteral(":key"), QStringLiteral("x")}});
+            QString steps;
+            while (plan.next())
+                steps += plan.value(3).toString();
+            EXPECT_TRUE(steps.contains(QStringLiteral("INDEX"))) << use.table.toStdString() << '.' << use.column.toStdString();
+        }
+    }
+}
