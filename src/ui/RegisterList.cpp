@@ -216,11 +216,14 @@ int FindByNamePrefix(const db::Connection& connection, const RegisterListModel& 
     // rare one is found through the name index. Look among the first rows
     // in list order first, then through the index.
     const QString order = model.orderColumns().join(QLatin1Char(','));
+    QString inner = order;
+    if (!model.orderColumns().contains(nameColumn, Qt::CaseInsensitive))
+        inner += QLatin1Char(',') + nameColumn;
     try {
         QSqlQuery q = db::Run(connection,
-                              QStringLiteral("select %1 from (select %1, %2 from %3 order by %1 limit %4) "
+                              QStringLiteral("select %1 from (select %2 from %3 order by %1 limit %4) "
                                              "where %5 order by %1 limit 1")
-                                  .arg(order, nameColumn, model.table())
+                                  .arg(order, inner, model.table())
                                   .arg(NearRows)
                                   .arg(BeginsWith(nameColumn)),
                               BeginsWithParams(text));
