@@ -297,6 +297,21 @@ TEST_F(CustomerPick, CloseBoxHandsBackButCancelAndBackWithoutUseDoNot)
     EXPECT_TRUE(got.isEmpty());
 }
 
+TEST_F(CustomerPick, SuppliersArePickedTheSameWay)
+{
+    exec(QStringLiteral("insert into supply (CUST_NO, CUST_NAME) values ('00007', 'ร้านอะไหล่ยนต์')"));
+    QWidget caller;
+    QString got;
+    QPointer<RegisterScreen> w = registers::PickSupplier(&caller, [&](const QSqlRecord& r) {
+        got = r.value(QStringLiteral("CUST_NAME")).toString();
+    });
+    EXPECT_EQ(SupplyRegCaller, QStringLiteral("1"));
+    EXPECT_EQ(w->objectName(), QStringLiteral("TRef_Supply_Sql"));
+    click(*w, "pickButton");
+    EXPECT_EQ(got, QStringLiteral("ร้านอะไหล่ยนต์"));
+    EXPECT_EQ(SupplyRegCaller, QStringLiteral("0"));
+}
+
 // --- Technicians: a register without pick or picture ---------------------
 
 class TechnicianRegister : public RegisterFixture {};
