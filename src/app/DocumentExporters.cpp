@@ -1,7 +1,9 @@
 #include "DocumentExporters.h"
 #include "labels/CustomerDocuments.h"
+#include "reports/PartsList.h"
 
 void RegisterDocumentExporters()
 {
     labels::RegisterExporters();
+    partslist::RegisterExporter();
 }

@@ -4,6 +4,9 @@
 #include "MainMenu.h"
 #include "registers/Registers.h"
 #include "labels/TCustLBL.h"
+#include "data/TRef_Office_Sql.h"
+#include "data/TRef_Sys_Sql.h"
+#include "reports/Tfind_product_code.h"
 
 namespace {
 // Commands whose screens are still to come: the entry keeps their guard
@@ -50,6 +53,9 @@ QHash<QString, ScreenEntry> buildCatalog()
     ScreenEntry customerList;
     customerList.create = [] { return new TCustLBL; };
     c.insert(cmd::CustomerList, customerList);
+    c[cmd::ShopData].create = [] { return static_cast<QWidget*>(new TRef_Office_Sql); };
+    c[cmd::ServiceSettings].create = [] { return static_cast<QWidget*>(new TRef_Sys_Sql); };
+    c[cmd::PartsList].create = [] { return static_cast<QWidget*>(new Tfind_product_code); };
     return c;
 }
 } // namespace

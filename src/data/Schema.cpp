@@ -169,7 +169,7 @@ QList<Index> buildIndexes()
     add(QStringLiteral("supply"), QStringLiteral("CUST_NO"), true);
     add(QStringLiteral("supply"), QStringLiteral("CUST_NAME"));
     add(QStringLiteral("part"), QStringLiteral("PRO_NO"), true);
-    add(QStringLiteral("part"), QStringLiteral("PRO_NAME"));
+    add(QStringLiteral("part"), QStringLiteral("PRO_NAME, PRO_NO")); // name order, ties by code
     add(QStringLiteral("product"), QStringLiteral("PRO_NO"));
     add(QStringLiteral("maker"), QStringLiteral("MAK_NO"), true);
     add(QStringLiteral("maker"), QStringLiteral("MAK_NAME"));

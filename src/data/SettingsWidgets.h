@@ -1,0 +1,38 @@
+#pragma once
+#include <QGroupBox>
+#include <QList>
+#include <QStringList>
+
+class QButtonGroup;
+class QLineEdit;
+class QWidget;
+
+// A captioned group of radio buttons standing for one stored setting. The
+// stored value is the position of the chosen button plus an offset (1 for
+// the layout lists, 0 for the others). A stored value that is none of the
+// choices leaves every button off and is written back unchanged.
+class ChoiceGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    ChoiceGroup(const QString& title, const QStringList& choices, int offset, QWidget* parent = nullptr,
+                bool vertical = true);
+    // Shows a stored value (a number or a digit text).
+    void setStored(const QVariant& value);
+    // The value to store: the chosen position + offset, as decimal text.
+    QString storedText() const;
+    int position() const; // -1 when nothing is chosen
+    void choose(int position);
+
+private:
+    QButtonGroup* m_buttons;
+    int m_offset;
+    QString m_loaded;
+};
+
+// Enter in each box moves the focus to the next one; Enter in the last one
+// goes back to the first.
+void ChainEnter(const QList<QLineEdit*>& boxes);
+
+// Puts a screen's child window at (left, top) of the main window's client
+// area and keeps it from being resized. Does nothing outside a child window.
+void PlaceFixedChildWindow(QWidget* screen, int left, int top);

@@ -1,0 +1,192 @@
+#include "TRef_Office_Sql.h"
+#include "SettingsWidgets.h"
+#include "app/Globals.h"
+#include "data/Schema.h"
+#include "ui/Dialogs.h"
+#include "ui/EditState.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QSqlRecord>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+const QString Table = QStringLiteral("shopsys");
+
+struct Field {
+    const char* column;
+    const char* label;
+    int limit; // characters the box takes; 0 = the column's width
+};
+
+// In the order Enter moves through them.
+const Field Fields[] = {
+    {"OF_NAME", "ชื่อสถานประกอบการ", 0}, {"OF_TAXID", "เลขประจำตัวผู้เสียภาษี", 0},
+    {"OF_ADD1", "ที่อยู่", 80},           {"OF_ADD2", "", 80},
+    {"OF_ADD4", "จังหวัด", 40},          {"OF_ZIP", "รหัสไปรษณีย์", 5},
+    {"OF_TEL", "โทร.", 0},               {"OF_MOBILE", "มือถือ", 0},
+    {"OF_FAX", "แฟกซ์", 0},             {"OF_EMAIL", "E-Mail", 0},
+};
+} // namespace
+
+TRef_Office_Sql::TRef_Office_Sql(QWidget* parent)
+    : ScreenWindow(QStringLiteral("TRef_Office_Sql"), parent), m_state(new EditState(this)), m_logo(new QLabel(this))
+{
+    setWindowTitle(QStringLiteral(" ข้อมูลอ้างอิง สถานประกอบการ"));
+
+    auto* bar = new QToolBar(this);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QAction* editAction = bar->addAction(QStringLiteral("แ&ก้ไข"), this, &TRef_Office_Sql::edit);
+    QAction* cancelAction = bar->addAction(QStringLiteral("&ยกเลิก"), this, &TRef_Office_Sql::cancel);
+    QAction* saveAction = bar->addAction(QStringLiteral("&บันทึก"), this, &TRef_Office_Sql::save);
+    QAction* refreshAction = bar->addAction(QStringLiteral("Refresh"), this, &TRef_Office_Sql::refresh);
+    QAction* closeAction = bar->addAction(QStringLiteral("เลิก"), this, &QWidget::close);
+    for (QAction* a : bar->actions())
+        a->setObjectName(a->text());
+
+    auto* page = new QGridLayout;
+    page->setHorizontalSpacing(8);
+    QList<QLineEdit*> chain;
+    QList<QWidget*> editors;
+    int row = 0;
+    for (const Field& f : Fields) {
+        const QString column = QLatin1String(f.column);
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(column);
+        edit->setMaxLength(f.limit > 0 ? f.limit : schema::TextWidth(Table, column));
+        if (column == QLatin1String("OF_ZIP"))
+            edit->setFixedWidth(80);
+        else if (column == QLatin1String("OF_TAXID"))
+            edit->setFixedWidth(160);
+        else
+            edit->setMinimumWidth(380);
+        page->addWidget(new QLabel(QString::fromUtf8(f.label), this), row, 0, Qt::AlignRight);
+        page->addWidget(edit, row, 1, Qt::AlignLeft);
+        m_boxes.insert(column, edit);
+        chain << edit;
+        editors << edit;
+        ++row;
+    }
+    // The branch code: kept with the row, never edited.
+    auto* branch = new QLineEdit(this);
+    branch->setObjectName(QStringLiteral("OF_NO"));
+    branch->setMaxLength(2);
+    branch->setEnabled(false);
+    branch->hide();
+    m_boxes.insert(QStringLiteral("OF_NO"), branch);
+
+    m_logo->setObjectName(QStringLiteral("logo"));
+    m_logo->setFixedSize(99, 99);
+    m_logo->setFrameShape(QFrame::Box);
+    m_logo->setAlignment(Qt::AlignCenter);
+    m_logo->setToolTip(QStringLiteral("ต้องการให้รูปใดปรากฏบนใบสำคัญ ให้เก็บรูปนั้นไว้ในโฟลเดอร์ข้อมูล ชื่อแฟ้ม logo.bmp"));
+    page->addWidget(m_logo, 0, 2, 4, 1, Qt::AlignTop | Qt::AlignLeft);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 8);
+    layout->addWidget(bar);
+    auto* inner = new QVBoxLayout;
+    inner->setContentsMargins(12, 8, 12, 0);
+    inner->addLayout(page);
+    layout->addLayout(inner);
+
+    ChainEnter(chain);
+    m_state->addNormalCommands({editAction, refreshAction, closeAction});
+    m_state->addEditingCommands({cancelAction, saveAction});
+    m_state->addEditors(editors);
+    m_state->setMode(EditState::Mode::Normal);
+}
+
+void TRef_Office_Sql::firstActivation()
+{
+    PlaceFixedChildWindow(this, 40, 2);
+    showLogo();
+    refresh();
+}
+
+void TRef_Office_Sql::showLogo()
+{
+    QPixmap logo(DataFolder + QStringLiteral("logo.bmp"));
+    if (logo.isNull())
+        m_logo->clear();
+    else
+        m_logo->setPixmap(logo.scaled(m_logo->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void TRef_Office_Sql::refresh()
+{
+    QSqlRecord shop;
+    try {
+        QSqlQuery query = db::Run(connection(), QStringLiteral("select * from shopsys"));
+        if (query.next())
+            shop = query.record();
+    } catch (const db::Error&) {
+        Dialogs().info(QStringLiteral("ไม่สามารถอ่านข้อมูลสถานประกอบการได้ตอนนี้ กรุณาลองใหม่อีกครั้ง..."));
+        return;
+    }
+    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
+        it.value()->setText(shop.value(it.key()).toString());
+}
+
+void TRef_Office_Sql::edit()
+{
+    m_state->setMode(EditState::Mode::Edit);
+    m_oldOfNo = m_boxes.value(QStringLiteral("OF_NO"))->text();
+    m_boxes.value(QStringLiteral("OF_NAME"))->setFocus();
+}
+
+void TRef_Office_Sql::cancel()
+{
+    // The typed texts stay visible until the next Refresh; nothing is written.
+    m_state->setMode(EditState::Mode::Normal);
+}
+
+void TRef_Office_Sql::save()
+{
+    const QString name = m_boxes.value(QStringLiteral("OF_NAME"))->text().trimmed();
+    if (name.isEmpty()) {
+        Dialogs().info(QStringLiteral("ไม่มีข้อมูลรหัส ... "));
+        m_boxes.value(QStringLiteral("OF_TAXID"))->setFocus();
+        return;
+    }
+    if (m_state->mode() != EditState::Mode::Edit)
+        return;
+
+    QVariantMap values;
+    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
+        values.insert(it.key(), it.value()->text());
+    values.insert(QStringLiteral("OF_NAME"), name);
+    try {
+        db::CheckWidths(Table, values);
+        db::WriteTransaction transaction(connection());
+        db::ExecTouching(connection(),
+                         QStringLiteral("update shopsys set OF_NAME = :pof_name, OF_NO = :pof_no,"
+                                        " OF_TAXID = :pof_taxid, OF_ADD1 = :pof_add1, OF_ADD2 = :pof_add2,"
+                                        " OF_ADD4 = :pof_add4, OF_ZIP = :pof_zip, OF_TEL = :pof_tel,"
+                                        " OF_MOBILE = :pof_mobile, OF_FAX = :pof_fax, OF_EMAIL = :pof_email"
+                                        " where OF_NO = :pmOld_Of_No"),
+                         {{QStringLiteral(":pof_name"), name},
+                          {QStringLiteral(":pof_no"), values.value(QStringLiteral("OF_NO"))},
+                          {QStringLiteral(":pof_taxid"), values.value(QStringLiteral("OF_TAXID"))},
+                          {QStringLiteral(":pof_add1"), values.value(QStringLiteral("OF_ADD1"))},
+                          {QStringLiteral(":pof_add2"), values.value(QStringLiteral("OF_ADD2"))},
+                          {QStringLiteral(":pof_add4"), values.value(QStringLiteral("OF_ADD4"))},
+                          {QStringLiteral(":pof_zip"), values.value(QStringLiteral("OF_ZIP"))},
+                          {QStringLiteral(":pof_tel"), values.value(QStringLiteral("OF_TEL"))},
+                          {QStringLiteral(":pof_mobile"), values.value(QStringLiteral("OF_MOBILE"))},
+                          {QStringLiteral(":pof_fax"), values.value(QStringLiteral("OF_FAX"))},
+                          {QStringLiteral(":pof_email"), values.value(QStringLiteral("OF_EMAIL"))},
+                          {QStringLiteral(":pmOld_Of_No"), m_oldOfNo}});
+        transaction.commit();
+    } catch (const db::Error& e) {
+        // A lock gets its own message; any other failure the general one.
+        Dialogs().info(e.userMessage());
+        return;
+    }
+    refresh();
+    m_state->setMode(EditState::Mode::Normal);
+}
