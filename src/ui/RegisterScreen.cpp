@@ -628,6 +628,46 @@ void RegisterScreen::addCopy() { startEditing(EditState::Mode::Add, false); }
 
 void RegisterScreen::edit() { startEditing(EditState::Mode::Edit, false); }
 
+QString RegisterScreen::writeRow(const QVariantMap& values, bool adding)
+{
+    const QString key = values.value(m_spec.keyColumn).toString();
+    // The key must still be free at the moment of writing.
+    if (adding || key != m_editKey) {
+        QString sql = QStringLiteral("select count(*) from %1 where %2 = :key").arg(m_spec.table, m_spec.keyColumn);
+        QVariantMap params{{QStringLiteral(":key"), key}};
+        if (!adding) {
+            sql += QStringLiteral(" and %1 <> :self").arg(identityColumn());
+            params.insert(QStringLiteral(":self"), m_editIdentity);
+        }
+        if (db::Value(connection(), sql, params).toInt() > 0)
+            return registers::DuplicateMessage;
+    }
+    if (!adding && key != m_editKey && !m_editKey.isEmpty() && keyInUse(m_editKey))
+        return registers::InUseRecodeMessage;
+
+    QVariantMap params;
+    QStringList columns, names, sets;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const QString name = QLatin1Char(':') + it.key().toLower();
+        columns << it.key().toLower();
+        names << name;
+        sets << it.key().toLower() + QStringLiteral(" = ") + name;
+        params.insert(name, it.value());
+    }
+    if (adding) {
+        db::Exec(connection(), QStringLiteral("insert into %1 (%2) values (%3)")
+                                   .arg(m_spec.table, columns.join(QStringLiteral(", ")), names.join(QStringLiteral(", "))),
+                 params);
+    } else {
+        // An update that finds no row (another workstation removed it) fails.
+        params.insert(QStringLiteral(":row_identity"), m_editIdentity);
+        db::ExecTouching(connection(), QStringLiteral("update %1 set %2 where %3 = :row_identity")
+                                           .arg(m_spec.table, sets.join(QStringLiteral(", ")), identityColumn()),
+                         params);
+    }
+    return {};
+}
+
 bool RegisterScreen::save()
 {
     if (!m_state->isEditing())
@@ -671,53 +711,24 @@ bool RegisterScreen::save()
     const QString key = values.value(m_spec.keyColumn).toString();
     const bool adding = m_state->mode() == EditState::Mode::Add;
 
+    // Refusals are shown after the transaction has ended, so that no other
+    // workstation waits on this one while a message box is open.
+    QString refusal;
     try {
         db::CheckWidths(m_spec.table, values);
         db::WriteTransaction transaction(connection());
-        // The key must still be free at the moment of writing.
-        const bool keyChanged = adding || key != m_editKey;
-        if (keyChanged) {
-            QString sql = QStringLiteral("select count(*) from %1 where %2 = :key").arg(m_spec.table, m_spec.keyColumn);
-            QVariantMap params{{QStringLiteral(":key"), key}};
-            if (!adding) {
-                sql += QStringLiteral(" and %1 <> :self").arg(identityColumn());
-                params.insert(QStringLiteral(":self"), m_editIdentity);
-            }
-            if (db::Value(connection(), sql, params).toInt() > 0) {
-                setSaveAllowed(false);
-                Dialogs().info(registers::DuplicateMessage);
-                focusField(m_spec.keyColumn);
-                return false;
-            }
-        }
-        if (!adding && key != m_editKey && !m_editKey.isEmpty() && keyInUse(m_editKey)) {
-            Dialogs().info(registers::InUseRecodeMessage);
-            focusField(m_spec.keyColumn);
-            return false;
-        }
-        QVariantMap params;
-        QStringList columns, names, sets;
-        for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            const QString name = QLatin1Char(':') + it.key().toLower();
-            columns << it.key().toLower();
-            names << name;
-            sets << it.key().toLower() + QStringLiteral(" = ") + name;
-            params.insert(name, it.value());
-        }
-        if (adding) {
-            db::Exec(connection(), QStringLiteral("insert into %1 (%2) values (%3)")
-                                       .arg(m_spec.table, columns.join(QStringLiteral(", ")),
-                                            names.join(QStringLiteral(", "))),
-                     params);
-        } else {
-            params.insert(QStringLiteral(":row_identity"), m_editIdentity);
-            db::ExecTouching(connection(), QStringLiteral("update %1 set %2 where %3 = :row_identity")
-                                               .arg(m_spec.table, sets.join(QStringLiteral(", ")), identityColumn()),
-                             params);
-        }
-        transaction.commit();
+        refusal = writeRow(values, adding);
+        if (refusal.isEmpty())
+            transaction.commit();
     } catch (const db::Error& e) {
-        Dialogs().info(e.kind() == db::Error::Kind::Duplicate ? registers::DuplicateMessage : e.userMessage());
+        refusal = e.kind() == db::Error::Kind::Duplicate ? registers::DuplicateMessage : e.userMessage();
+    }
+    if (!refusal.isEmpty()) {
+        if (refusal == registers::DuplicateMessage)
+            setSaveAllowed(false);
+        Dialogs().info(refusal);
+        if (refusal == registers::DuplicateMessage || refusal == registers::InUseRecodeMessage)
+            focusField(m_spec.keyColumn);
         return false;
     }
 
@@ -766,19 +777,25 @@ void RegisterScreen::remove()
         return;
     if (!Dialogs().question(registers::DeleteQuestion))
         return;
+    QString refusal;
     try {
         db::WriteTransaction transaction(connection());
         if (keyInUse(m_current.value(m_spec.keyColumn).toString())) {
-            Dialogs().info(registers::InUseDeleteMessage);
-            return;
+            refusal = registers::InUseDeleteMessage;
+        } else {
+            // A delete that finds no row (already removed elsewhere) fails.
+            db::ExecTouching(connection(),
+                             QStringLiteral("delete from %1 where %2 = :row_identity").arg(m_spec.table, identityColumn()),
+                             {{QStringLiteral(":row_identity"), identity(m_current)}});
+            transaction.commit();
         }
-        db::ExecTouching(connection(),
-                         QStringLiteral("delete from %1 where %2 = :row_identity").arg(m_spec.table, identityColumn()),
-                         {{QStringLiteral(":row_identity"), identity(m_current)}});
-        transaction.commit();
     } catch (const db::Error& e) {
-        Dialogs().info(e.userMessage());
+        refusal = e.userMessage();
     }
+    if (!refusal.isEmpty())
+        Dialogs().info(refusal);
+    if (refusal == registers::InUseDeleteMessage)
+        return; // nothing changed
     m_model->reload();
     goToRow(m_model->rowCount() - 1);
 }

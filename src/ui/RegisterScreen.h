@@ -103,6 +103,9 @@ private:
     void startEditing(EditState::Mode mode, bool clear);
     void setSaveAllowed(bool allowed);
     bool keyInUse(const QString& key);
+    // Inside the save's transaction: checks the key again and writes the
+    // row; returns the refusal to show, or an empty text.
+    QString writeRow(const QVariantMap& values, bool adding);
     QVariant identity(const QSqlRecord& record) const;
     QString identityColumn() const;
     QSqlRecord freshRecord();
