@@ -185,6 +185,24 @@ TEST_F(CustomerRegister, ASaveThatFindsTheRowGoneIsAFailure)
     EXPECT_EQ(w.text(QStringLiteral("CUST_NAME")), QStringLiteral("ชื่อใหม่"));
 }
 
+TEST_F(CustomerRegister, ASaveThatMeetsALockSaysSoAndKeepsTheInput)
+{
+    TRef_Cust_Sql w;
+    open(w);
+    click(w, "editButton");
+    type(w, "CUST_NAME", QStringLiteral("ชื่อใหม่"));
+    {
+        db::WriteTransaction lock(other); // another workstation is writing
+        click(w, "saveButton");
+    }
+    EXPECT_EQ(dialogs.shown, QStringList{db::LockMessage});
+    EXPECT_EQ(w.state().text(), QStringLiteral("edit"));
+    dialogs.shown.clear();
+    click(w, "saveButton");
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(value(QStringLiteral("select CUST_NAME from customer where CUST_NO = '00001'")), QStringLiteral("ชื่อใหม่"));
+}
+
 TEST_F(CustomerRegister, SaveChecksTheCodeAndTheCreditTerms)
 {
     TRef_Cust_Sql w;
