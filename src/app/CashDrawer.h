@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 // The cash drawer on a serial port. `port` is the COM_PORT setting: "1" to
 // "8" for COM1 to COM8; "0", empty or anything else means no drawer.
@@ -16,3 +17,16 @@ public:
 CashDrawer* Drawer();
 // Installs `drawer` (not owned) and returns the previous one.
 CashDrawer* SetDrawer(CashDrawer* drawer);
+
+// The COM_PORT setting as a port number: 1 to 8, or 0 for no drawer (also
+// when it is empty or not a number).
+int ComPortNumber(const QString& port);
+
+// Opens the drawer for the COM_PORT setting `port` (the cash-drawer window
+// and the job screen's return both call this). A port that cannot be used
+// never stops the caller: the problem goes quietly to the note sink, which
+// the main window shows in its status bar.
+void OpenCashDrawer(const QString& port);
+using DrawerNoteSink = std::function<void(const QString& note)>;
+// Installs the sink and returns the previous one.
+DrawerNoteSink SetDrawerNoteSink(DrawerNoteSink sink);

@@ -82,6 +82,8 @@ const QList<MenuSpec>& MainMenuSpec()
 QHash<QString, bool> MenuStateForLevel(int level)
 {
     const bool in = level >= 1 && level <= 5;
+    if (!in)
+        level = 0; // no such level: logged out
     auto at = [level](std::initializer_list<int> levels) {
         for (int l : levels)
             if (l == level)

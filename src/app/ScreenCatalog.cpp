@@ -2,7 +2,13 @@
 #include "Globals.h"
 #include "HelpPages.h"
 #include "MainMenu.h"
+#include "TAboutMe.h"
+#include "TLan.h"
+#include "TPoke.h"
+#include "Tdata_serv_tools.h"
+#include "Tpasswd.h"
 #include "registers/Registers.h"
+#include "ui/Dialogs.h"
 #include "labels/TCustLBL.h"
 #include "data/TRef_Office_Sql.h"
 #include "data/TRef_Sys_Sql.h"
@@ -26,12 +32,35 @@ ScreenEntry page(const QString& relativePath)
     return e;
 }
 
+template <typename Screen>
+ScreenEntry screen()
+{
+    ScreenEntry e;
+    e.create = [] { return static_cast<QWidget*>(new Screen); };
+    return e;
+}
+
 QHash<QString, ScreenEntry> buildCatalog()
 {
     QHash<QString, ScreenEntry> c;
     c.insert(cmd::ProductPage, page(HelpPage::Product));
     c.insert(cmd::HelpThaiFonts, page(HelpPage::ThaiFonts));
     c.insert(cmd::HelpManual, page(HelpPage::Manual));
+
+    c.insert(cmd::Login, screen<Tpasswd>());
+    c.insert(cmd::Lan, screen<TLan>());
+    c.insert(cmd::About, screen<TAboutMe>());
+    c.insert(cmd::CashDrawer, screen<TPoke>());
+    ScreenEntry tools;
+    tools.create = []() -> QWidget* {
+        // It rewrites the whole file: administrators only.
+        if (UserLevel != 1) {
+            Dialogs().info(Tdata_serv_tools::AdminOnlyMessage);
+            return nullptr;
+        }
+        return new Tdata_serv_tools;
+    };
+    c.insert(cmd::DataTools, tools);
 
     c.insert(cmd::StockIntake, guarded(&MobileOpen, [] { ScreenMode = 3; }));
     c.insert(cmd::JobByDocument, guarded(&ServProOpen, [] { ScreenMode = 1; ServiceMode = QStringLiteral("3"); }));

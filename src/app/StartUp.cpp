@@ -2,6 +2,7 @@
 #include "Globals.h"
 #include "data/Database.h"
 #include "data/NewDataFolder.h"
+#include "data/SchemaUpgrade.h"
 #include "ui/Dialogs.h"
 
 #include <QDir>
@@ -100,6 +101,11 @@ bool PrepareDataFolder(const QString& workingFolder, const QString& dataFolderOv
     db::Connection probe(QStringLiteral("startup"));
     if (!probe.isOpen()) {
         Dialogs().info(probe.openError());
+        return false;
+    }
+    const QString upgradeProblem = UpgradeSchema(probe);
+    if (!upgradeProblem.isEmpty()) {
+        Dialogs().info(upgradeProblem);
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "TPservice.h"
+#include "CashDrawer.h"
 #include "Globals.h"
 #include "MainMenu.h"
 #include "ScreenCatalog.h"
@@ -10,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QStyle>
 
 const QString TPservice::Caption = QStringLiteral("  Benchkeep 7.02  โปรแกรมบริหารงานซ่อมสินค้า");
@@ -26,7 +28,11 @@ TPservice::TPservice(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiArea(
     buildMenu();
     connect(&UserSession::instance(), &UserSession::levelChanged, this, &TPservice::applyLevel);
     applyLevel(UserLevel);
+    // A cash drawer that cannot be reached is noted quietly, never in a box.
+    SetDrawerNoteSink([this](const QString& note) { statusBar()->showMessage(note, 15000); });
 }
+
+TPservice::~TPservice() { SetDrawerNoteSink({}); }
 
 void TPservice::buildMenu()
 {

@@ -12,6 +12,7 @@ class TPservice : public QMainWindow {
     Q_OBJECT
 public:
     explicit TPservice(QWidget* parent = nullptr);
+    ~TPservice() override;
 
     QMdiArea* mdiArea() const { return m_mdi; }
     QAction* action(const QString& command) const { return m_actions.value(command); }

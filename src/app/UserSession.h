@@ -13,3 +13,7 @@ signals:
 
 // Sets UserLevel and announces it.
 void SetUserLevel(int level);
+
+// Screens that edit give their edit and delete commands only to levels 1
+// to 3; nobody logged in (0) and levels 4 and 5 only look.
+inline bool LevelMayEdit(int level) { return level >= 1 && level <= 3; }

@@ -1,3 +1,4 @@
+#include "SerialCashDrawer.h"
 #include "StartUp.h"
 #include "TPservice.h"
 #include "Globals.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTextStream>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -133,8 +135,13 @@ int main(int argc, char* argv[])
         return 1;
     LoadShopGlobals();
     UserLevel = 0;
+    SerialCashDrawer drawer;
+    SetDrawer(&drawer);
 
     TPservice window;
     window.showMaximized();
+    // Used by the start-up benchmark: quit once the window has been shown.
+    if (args.contains(QStringLiteral("--quit-when-shown")))
+        QTimer::singleShot(0, &app, [&window] { window.hide(); QApplication::exit(0); });
     return app.exec();
 }

@@ -12,7 +12,7 @@ namespace {
 QAtomicInteger<quint64> connectionCounter;
 
 // How long a write waits for another workstation before it gives up.
-constexpr int BusyTimeoutMs = 3000;
+int busyTimeoutMs = 3000;
 
 Error failure(const QSqlError& error, const QString& sql)
 {
@@ -28,6 +28,8 @@ void bindAll(QSqlQuery& query, const QVariantMap& params)
     }
 }
 } // namespace
+
+void SetBusyTimeout(int milliseconds) { busyTimeoutMs = milliseconds; }
 
 Error::Error(Kind kind, const QString& detail)
     : std::runtime_error(detail.toStdString()), m_kind(kind), m_detail(detail)
@@ -76,7 +78,7 @@ void Connection::open(const QString& file)
         return;
     }
     database.setDatabaseName(file);
-    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
     if (!database.open()) {
         m_openError = QStringLiteral("เปิดแฟ้มข้อมูล %1 ไม่ได้: %2").arg(file, database.lastError().text());
         return;
@@ -86,7 +88,7 @@ void Connection::open(const QString& file)
     // does not work on network folders, where the rollback journal stays.
     if (!IsNetworkFileSystem(file))
         pragma.exec(QStringLiteral("pragma journal_mode = wal"));
-    pragma.exec(QStringLiteral("pragma busy_timeout = %1").arg(BusyTimeoutMs));
+    pragma.exec(QStringLiteral("pragma busy_timeout = %1").arg(busyTimeoutMs));
     if (!pragma.exec(QStringLiteral("select version from schema_info")) || !pragma.next()) {
         m_openError = QStringLiteral("แฟ้ม %1 ไม่ใช่แฟ้มข้อมูลของโปรแกรม").arg(file);
         database.close();

@@ -43,6 +43,10 @@ private:
 // 517 busy snapshot; 2067 and 1555 unique), PostgreSQL by SQLSTATE.
 Error::Kind Classify(const QSqlError& error);
 
+// How long a connection opened from now on waits for another workstation's
+// lock before its write fails (3 seconds unless changed).
+void SetBusyTimeout(int milliseconds);
+
 class Connection {
 public:
     // Opens a new, uniquely named connection to the shop's database. `purpose`

@@ -1,5 +1,5 @@
 #include "data/StockOnHand.h"
-#include "support/TempDataFolder.h"
+#include "TempDataFolder.h"
 
 #include <gtest/gtest.h>
 

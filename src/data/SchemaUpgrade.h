@@ -1,0 +1,21 @@
+#pragma once
+#include "Database.h"
+
+#include <QList>
+#include <QStringList>
+
+// Upgrades of an older data file, in order. Each step brings the file to
+// `version` and runs in its own transaction together with the new version
+// number, so a failed step leaves the file at the previous version.
+struct UpgradeStep {
+    int version;
+    QStringList statements;
+};
+
+// The program's upgrade steps (none yet: version 1 is the first).
+const QList<UpgradeStep>& UpgradeSteps();
+
+// Brings the database up to the newest version of `steps`. Returns an empty
+// text on success, else a Thai message (a file newer than the program is
+// refused, never touched).
+QString UpgradeSchema(const db::Connection& connection, const QList<UpgradeStep>& steps = UpgradeSteps());

@@ -1,0 +1,199 @@
+#include "JobHeader.h"
+#include "BillingKey.h"
+#include "JobLines.h"
+#include "JobNumbering.h"
+#include "app/NumberText.h"
+#include "app/ThaiDate.h"
+#include "ui/Dialogs.h"
+
+#include <QSqlQuery>
+
+namespace jobheader {
+namespace {
+const QString Cash = QStringLiteral("สด");
+
+struct Technician {
+    QString code;
+    double percent = 0;
+};
+
+// A name that is not found gives no code and no commission, never the rate
+// of an earlier lookup.
+Technician findTechnician(const db::Connection& c, const QString& name)
+{
+    QSqlQuery q = db::Run(c, QStringLiteral("select mak_no, mak_name, mak_com from maker where mak_name = :q_t_name"),
+                          {{QStringLiteral(":q_t_name"), name}});
+    if (!q.next())
+        return {};
+    return {q.value(0).toString(), q.value(2).toDouble()};
+}
+
+// The columns the job screen owns, written on every save.
+QVariantMap ownedColumns(const Header& h, const SaveContext& ctx, const Technician& tech,
+                         const JobTotalsResult& t, const QString& jobNo, const QString& custNo,
+                         const QString& dueDate)
+{
+    return {
+        {QStringLiteral(":PBILL"), JobBillingKey(h.recvDate, jobNo, custNo)},
+        {QStringLiteral(":OF_NO"), ctx.ofNo},
+        {QStringLiteral(":SERV_DATE"), h.servDate},
+        {QStringLiteral(":CUST_NO"), custNo},
+        {QStringLiteral(":CUST_NAME"), h.custName},
+        {QStringLiteral(":CUST_CRE"), h.custCre},
+        {QStringLiteral(":DISCOUNT"), ctx.tax.vat ? 0.0 : h.discount},
+        {QStringLiteral(":SDISC"), ctx.lastDiscountPercent},
+        {QStringLiteral(":TAX"), t.vatRate},
+        {QStringLiteral(":STAX"), t.vat},
+        {QStringLiteral(":TYPE"), h.type},
+        {QStringLiteral(":BRAND"), h.brand},
+        {QStringLiteral(":MODEL"), h.model},
+        {QStringLiteral(":SER_NO1"), h.serNo1},
+        {QStringLiteral(":SER_NO2"), h.serNo2},
+        {QStringLiteral(":STATUS"), h.status},
+        {QStringLiteral(":DAMAGE"), h.damage},
+        {QStringLiteral(":MAKER_NO"), tech.code},
+        {QStringLiteral(":MAKER_NAME"), h.makerName},
+        {QStringLiteral(":MAKER_PERC"), tech.percent},
+        {QStringLiteral(":FOR_MAKER"), TechnicianCommission(tech.percent, t.sum)},
+        {QStringLiteral(":EVAL_DATE"), h.evalDate},
+        {QStringLiteral(":FINI_DATE"), h.finiDate},
+        {QStringLiteral(":RECV_DATE"), h.recvDate},
+        {QStringLiteral(":DUE_DATE"), dueDate},
+        {QStringLiteral(":NEXT_DATE"), h.nextDate},
+        {QStringLiteral(":NEXT_TIME"), h.nextTime},
+        {QStringLiteral(":NEXT_SERV"), h.nextServ},
+        {QStringLiteral(":SUM"), t.sum},
+        {QStringLiteral(":TOTAL"), t.total},
+        {QStringLiteral(":PROCESS"), h.process},
+        {QStringLiteral(":REM"), h.rem},
+    };
+}
+
+QString setList(const QVariantMap& values)
+{
+    QStringList sets;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        sets << it.key().mid(1) + QStringLiteral(" = ") + it.key();
+    return sets.join(QStringLiteral(", "));
+}
+
+void insertWalkInCustomer(const db::Connection& c, const Header& h, const QString& code)
+{
+    const QVariantMap row = {
+        {QStringLiteral(":CUST_NO"), code},         {QStringLiteral(":CUST_NAME"), h.custName},
+        {QStringLiteral(":CUST_ADD1"), h.custAdd1}, {QStringLiteral(":CUST_ADD2"), h.custAdd2},
+        {QStringLiteral(":CUST_ADD4"), h.custAdd4}, {QStringLiteral(":CUST_TEL"), h.custTel},
+        {QStringLiteral(":CUST_MOBILE"), h.custMobile}, {QStringLiteral(":CUST_CRE"), h.custCre},
+    };
+    db::CheckWidths(QStringLiteral("customer"), row);
+    QStringList columns;
+    for (auto it = row.cbegin(); it != row.cend(); ++it)
+        columns << it.key().mid(1);
+    db::Exec(c, QStringLiteral("insert into customer (%1) values (%2)")
+                    .arg(columns.join(QStringLiteral(", ")), QStringList(row.keys()).join(QStringLiteral(", "))),
+             row);
+}
+} // namespace
+
+QString CheckHeader(const Header& h)
+{
+    if (!IsThaiDate(h.servDate))
+        return DateWrong;
+    for (const QString& date : {h.evalDate, h.finiDate, h.recvDate, h.dueDate, h.nextDate})
+        if (date != BlankDateText && !date.trimmed().isEmpty() && !IsThaiDate(date))
+            return DateWrong;
+    if (h.process == 2 && !IsThaiDate(h.recvDate))
+        return ReturnDateNeeded;
+    if (h.discount < 0)
+        return QStringLiteral("ตัวเลข...ไม่ถูกต้อง ");
+    return {};
+}
+
+QString NextCustomerCode(const db::Connection& connection)
+{
+    const QString last = db::Value(connection, QStringLiteral("select max(CUST_NO) from customer")).toString();
+    return PadZero(QString::number(last.trimmed().toInt() + 1), 5);
+}
+
+Outcome SaveHeader(const db::Connection& c, const QString& existingJobNo, const Header& h, const SaveContext& ctx)
+{
+    const QString problem = CheckHeader(h);
+    if (!problem.isEmpty()) {
+        Dialogs().info(problem);
+        return {};
+    }
+    const bool adding = existingJobNo.isEmpty();
+    const QString dueDate = IsThaiDate(h.recvDate) ? DueDateText(h.recvDate, h.custCre) : h.dueDate;
+    const joblines::TotalsRule rule{ctx.tax.vat, ctx.typeVat};
+
+    try {
+        const Technician tech = findTechnician(c, h.makerName);
+        if (adding) {
+            Outcome out;
+            auto insert = [&](const QString& number) {
+                out.custNo = h.custNo.trimmed();
+                if (out.custNo.isEmpty()) {
+                    // A walk-in customer gets a code and a row of their own, so the
+                    // next walk-in's jobs never share a billing group with theirs.
+                    out.custNo = NextCustomerCode(c);
+                    insertWalkInCustomer(c, h, out.custNo);
+                }
+                const JobTotalsResult t =
+                    ComputeJobTotals({}, ctx.tax.vat, ctx.typeVat, ctx.tax.vat ? 0.0 : h.discount);
+                QVariantMap values = ownedColumns(h, ctx, tech, t, number, out.custNo, dueDate);
+                values.insert(QStringLiteral(":SERV_NO"), number);
+                values.insert(QStringLiteral(":FG_OK"), h.custCre == Cash ? 1 : 0);
+                for (const char* empty : {"COLOR", "LOCATE", "RECIEVE_NO", "REM2", "FP", "F_OK", "WARN_TERM",
+                                          "WARN_DATE"})
+                    values.insert(QLatin1Char(':') + QLatin1String(empty), QString());
+                for (const char* zero : {"EARNEST", "SERVICE", "SPART"})
+                    values.insert(QLatin1Char(':') + QLatin1String(zero), 0.0);
+                values.insert(QStringLiteral(":SPR_NO"), QStringLiteral("0"));
+                values.insert(QStringLiteral(":TYPE_BUSINESS"), QStringLiteral("0"));
+                db::CheckWidths(QStringLiteral("service"), values);
+                QStringList columns;
+                for (auto it = values.cbegin(); it != values.cend(); ++it)
+                    columns << it.key().mid(1);
+                db::Exec(c,
+                         QStringLiteral(" insert into service (%1) values (%2)")
+                             .arg(columns.join(QStringLiteral(", ")), QStringList(values.keys()).join(QStringLiteral(", "))),
+                         values);
+                out.totals = t;
+            };
+            const numbering::Outcome numbered = numbering::InsertWithNewNumber(
+                c, QStringLiteral("service"), QStringLiteral("SERV_NO"), ctx.tax.head(), insert);
+            if (numbered.number.isEmpty())
+                return {};
+            out.saved = true;
+            out.jobNo = numbered.number;
+            out.dueDate = dueDate;
+            return out;
+        }
+
+        db::WriteTransaction tx(c);
+        QSqlQuery stored = db::Run(c, QStringLiteral("select CUST_CRE, FG_OK from service where SERV_NO = :n"),
+                                   {{QStringLiteral(":n"), existingJobNo}});
+        if (!stored.next())
+            throw db::Error(db::Error::Kind::RowMissing, existingJobNo);
+        // The paid mark follows the terms only when they change, so a job
+        // collected through billing never turns back into a debt.
+        const int fgOk = stored.value(0).toString() == h.custCre ? stored.value(1).toInt() : (h.custCre == Cash ? 1 : 0);
+        const double discount = ctx.tax.vat ? 0.0 : h.discount;
+        const JobTotalsResult t = ComputeJobTotals(joblines::LineFigures(c, existingJobNo), ctx.tax.vat, ctx.typeVat,
+                                                   discount);
+        const QString custNo = h.custNo.trimmed();
+        QVariantMap values = ownedColumns(h, ctx, tech, t, existingJobNo, custNo, dueDate);
+        values.insert(QStringLiteral(":FG_OK"), fgOk);
+        db::CheckWidths(QStringLiteral("service"), values);
+        const QString sets = setList(values);
+        values.insert(QStringLiteral(":pserv_no"), existingJobNo);
+        db::ExecTouching(c, QStringLiteral(" update service set %1 where serv_no = :pserv_no").arg(sets), values);
+        tx.commit();
+        return Outcome{true, existingJobNo, custNo, dueDate, t};
+    } catch (const db::Error& e) {
+        Dialogs().info(e.userMessage());
+        return {};
+    }
+}
+
+} // namespace jobheader

@@ -1,0 +1,54 @@
+#pragma once
+#include "JobSettings.h"
+#include "JobTotals.h"
+#include "data/Database.h"
+
+#include <QString>
+
+// Saving the header of a service job: a new job with its number, or the
+// columns the job screen owns on an existing one.
+namespace jobheader {
+
+inline const QString DateWrong = QStringLiteral("ข้อมูลวันที่ผิด...");
+inline const QString ReturnDateNeeded = QStringLiteral("ข้อมูลวันที่ ผิด แก้ไขด้วย");
+
+// What the boxes of the job screen hold.
+struct Header {
+    QString servDate, evalDate, finiDate, recvDate, dueDate, nextDate, nextTime, nextServ;
+    QString makerName;
+    QString custCre;
+    QString custNo, custName;
+    QString custAdd1, custAdd2, custAdd4, custTel, custMobile; // for a walk-in customer's row
+    QString serNo1, type, brand, model, serNo2, status, damage, rem;
+    int process = 0;
+    double discount = 0; // whole-job discount (flat-rate)
+};
+
+struct SaveContext {
+    TaxSystem tax;           // as fixed when the screen opened
+    QString typeVat;         // as read when the screen opened
+    QString ofNo;            // shopsys.OF_NO
+    double lastDiscountPercent = 0; // SDISC: the last line discount entered on the screen
+};
+
+struct Outcome {
+    bool saved = false;
+    QString jobNo;       // the job saved
+    QString custNo;      // the customer code used (a walk-in gets a new one)
+    QString dueDate;     // as stored
+    JobTotalsResult totals;
+};
+
+// Checks the boxes before anything is written; an empty text when they may
+// be saved, else the message to show.
+QString CheckHeader(const Header& header);
+
+// The next customer code: the highest code of `customer` plus 1, 5 digits.
+QString NextCustomerCode(const db::Connection& connection);
+
+// Adds a job (`jobNo` empty) or saves the header of `jobNo`. Messages go
+// through the dialog seam; on failure nothing is written.
+Outcome SaveHeader(const db::Connection& connection, const QString& jobNo, const Header& header,
+                   const SaveContext& context);
+
+} // namespace jobheader

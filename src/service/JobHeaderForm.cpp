@@ -1,0 +1,413 @@
+#include "JobHeaderForm.h"
+#include "app/ThaiDate.h"
+#include "data/Schema.h"
+#include "ui/DateBox.h"
+#include "ui/NumberBox.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+QLineEdit* textBox(QWidget* parent, const char* name, const char* column)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    const int width = schema::TextWidth(QStringLiteral("service"), QLatin1String(column));
+    if (width > 0)
+        box->setMaxLength(width);
+    return box;
+}
+
+template <typename Box>
+Box* named(Box* box, const char* name)
+{
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+QString text(const QSqlRecord& r, const char* column) { return r.value(QLatin1String(column)).toString(); }
+
+// The captions of the item boxes by the kind of goods the shop serves.
+struct Captions {
+    const char* servDate;
+    const char* evalDate;
+    const char* number;
+    const char* condition;
+    const char* other;
+};
+Captions captionsFor(const QString& category)
+{
+    if (category == QLatin1String("0"))
+        return {"วันที่รับซ่อม", "วันที่นัดรับ", "เลขทะเบียน", "สภาพ", "เลขไมล์"};
+    if (category == QLatin1String("1"))
+        return {"วันที่รับแจ้ง", "วันที่นัด", "Serial No.", "เงื่อนไข", "BTU."};
+    if (category == QLatin1String("2"))
+        return {"วันที่รับซ่อม", "วันที่นัดรับ", "หมานเลข/SN:", "สภาพ", "อื่น ๆ"};
+    return {"วันที่รับซ่อม", "วันนัดรับคืน", "หมายเลข", "เงื่อนไข", "อื่น ๆ"};
+}
+} // namespace
+
+const QStringList& PaymentTerms()
+{
+    static const QStringList terms = {
+        QStringLiteral("สด"),    QStringLiteral("3 ว."),  QStringLiteral("7 ว."),  QStringLiteral("15 ว."),
+        QStringLiteral("30 ว."), QStringLiteral("45 ว."), QStringLiteral("60 ว."), QStringLiteral("90 ว."),
+        QStringLiteral("120 ว."), QStringLiteral("0 ด."), QStringLiteral("1 ด."),  QStringLiteral("2 ด."),
+        QStringLiteral("3 ด."),  QStringLiteral("4 ด."),  QStringLiteral("5 ด."),  QStringLiteral("6 ด.")};
+    return terms;
+}
+
+JobHeaderForm::JobHeaderForm(QWidget* parent) : QWidget(parent)
+{
+    m_servNo = textBox(this, "servNo", "SERV_NO");
+    m_servNo->setReadOnly(true);
+    m_search = named(new QPushButton(QStringLiteral("ค้นหา"), this), "documentSearch");
+    m_keyLabel = named(new QLabel(this), "keyLabel");
+    m_servDate = named(new DateBox(this), "servDate");
+    m_evalDate = named(new DateBox(this), "evalDate");
+    m_finiDate = named(new DateBox(this), "finiDate");
+    m_recvDate = named(new DateBox(this), "recvDate");
+    m_dueDate = named(new DateBox(this), "dueDate");
+    m_nextDate = named(new DateBox(this), "nextDate");
+    m_nextTime = named(new TimeBox(this), "nextTime");
+    m_nextServ = textBox(this, "nextServ", "NEXT_SERV");
+    m_maker = named(new QComboBox(this), "technician");
+    m_refreshMakers = named(new QPushButton(QStringLiteral("R"), this), "refreshTechnicians");
+    m_custCre = named(new QComboBox(this), "terms");
+    m_custCre->addItems(PaymentTerms());
+    m_custNo = textBox(this, "custNo", "CUST_NO");
+    m_custNo->setMaxLength(5);
+    m_custName = textBox(this, "custName", "CUST_NAME");
+    m_pick = named(new QPushButton(QStringLiteral("?"), this), "pickCustomer");
+    m_add1 = named(new QLineEdit(this), "custAdd1");
+    m_add2 = named(new QLineEdit(this), "custAdd2");
+    m_add4 = named(new QLineEdit(this), "custAdd4");
+    m_tel = named(new QLineEdit(this), "custTel");
+    m_mobile = named(new QLineEdit(this), "custMobile");
+    for (QLineEdit* box : {m_add1, m_add2, m_add4})
+        box->setMaxLength(80);
+    m_tel->setMaxLength(25);
+    m_mobile->setMaxLength(25);
+    m_serNo1 = textBox(this, "serNo1", "SER_NO1");
+    m_type = textBox(this, "type", "TYPE");
+    m_brand = named(new QComboBox(this), "brand");
+    m_brand->setEditable(true);
+    m_model = textBox(this, "model", "MODEL");
+    m_serNo2 = textBox(this, "serNo2", "SER_NO2");
+    m_status = textBox(this, "status", "STATUS");
+    m_damage = textBox(this, "damage", "DAMAGE");
+    m_rem = textBox(this, "rem", "REM");
+    m_discount = named(new NumberBox(this), "jobDiscount");
+    m_discountLabel = new QLabel(QStringLiteral("ส่วนลดรวมบาท"), this);
+    m_picture = named(new QLabel(this), "picture");
+    m_picture->setFixedSize(150, 110);
+    m_picture->setScaledContents(true);
+    m_picture->setFrameShape(QFrame::Box);
+
+    auto* processBox = new QGroupBox(QStringLiteral("  สถานะการดำเนินการ  "), this);
+    auto* processRow = new QHBoxLayout(processBox);
+    m_process = new QButtonGroup(this);
+    const char* steps[] = {"0. ซ่อม", "1. เสร็จ", "2. ส่งคืน"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = named(new QRadioButton(QString::fromUtf8(steps[i]), processBox), "process");
+        m_process->addButton(b, i);
+        processRow->addWidget(b);
+    }
+
+    m_servDateLabel = new QLabel(this);
+    m_evalDateLabel = new QLabel(this);
+    m_serNo1Label = new QLabel(this);
+    m_serNo2Label = new QLabel(this);
+    m_statusLabel = new QLabel(this);
+
+    auto* grid = new QGridLayout(this);
+    auto label = [this](const char* caption) { return new QLabel(QString::fromUtf8(caption), this); };
+    auto pair = [](QWidget* a, QWidget* b) {
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(a, 1);
+        row->addWidget(b);
+        return row;
+    };
+    int r = 0;
+    grid->addWidget(label("เลขที่"), r, 0);
+    grid->addLayout(pair(m_servNo, m_search), r, 1);
+    grid->addWidget(m_keyLabel, r, 2);
+    grid->addWidget(m_picture, r, 4, 4, 2, Qt::AlignRight | Qt::AlignTop);
+    ++r;
+    grid->addWidget(m_servDateLabel, r, 0);
+    grid->addWidget(m_servDate, r, 1);
+    grid->addWidget(m_evalDateLabel, r, 2);
+    grid->addWidget(m_evalDate, r, 3);
+    ++r;
+    grid->addWidget(label("วันซ่อมเสร็จ"), r, 0);
+    grid->addWidget(m_finiDate, r, 1);
+    grid->addWidget(label("วันคืนสินค้า"), r, 2);
+    grid->addWidget(m_recvDate, r, 3);
+    ++r;
+    grid->addWidget(label("การชำระเงิน"), r, 0);
+    grid->addWidget(m_custCre, r, 1);
+    grid->addWidget(label("วันครบชำระ"), r, 2);
+    grid->addWidget(m_dueDate, r, 3);
+    ++r;
+    grid->addWidget(label("รหัสลูกค้า"), r, 0);
+    grid->addWidget(m_custNo, r, 1);
+    grid->addWidget(label("ชื่อลูกค้า"), r, 2);
+    grid->addLayout(pair(m_custName, m_pick), r, 3, 1, 3);
+    ++r;
+    grid->addWidget(label("ที่อยู่"), r, 0);
+    grid->addWidget(m_add1, r, 1, 1, 3);
+    grid->addWidget(label("โทร"), r, 4);
+    grid->addWidget(m_tel, r, 5);
+    ++r;
+    grid->addWidget(m_add2, r, 1, 1, 2);
+    grid->addWidget(m_add4, r, 3);
+    grid->addWidget(label("มือถือ"), r, 4);
+    grid->addWidget(m_mobile, r, 5);
+    ++r;
+    grid->addWidget(m_serNo1Label, r, 0);
+    grid->addWidget(m_serNo1, r, 1);
+    grid->addWidget(label("สินค้า"), r, 2);
+    grid->addWidget(m_type, r, 3);
+    grid->addWidget(label("ยี่ห้อ"), r, 4);
+    grid->addWidget(m_brand, r, 5);
+    ++r;
+    grid->addWidget(label("รุ่น"), r, 0);
+    grid->addWidget(m_model, r, 1);
+    grid->addWidget(m_serNo2Label, r, 2);
+    grid->addWidget(m_serNo2, r, 3);
+    grid->addWidget(label("ชื่อช่าง"), r, 4);
+    grid->addLayout(pair(m_maker, m_refreshMakers), r, 5);
+    ++r;
+    grid->addWidget(m_statusLabel, r, 0);
+    grid->addWidget(m_status, r, 1, 1, 5);
+    ++r;
+    grid->addWidget(label("อาการที่รับแจ้ง"), r, 0);
+    grid->addWidget(m_damage, r, 1, 1, 5);
+    ++r;
+    grid->addWidget(label("หมายเหตุ"), r, 0);
+    grid->addWidget(m_rem, r, 1, 1, 5);
+    ++r;
+    grid->addWidget(label("วันนัดบริการครั้งต่อไป"), r, 0);
+    grid->addWidget(m_nextDate, r, 1);
+    grid->addWidget(label("เวลา"), r, 2);
+    grid->addWidget(m_nextTime, r, 3);
+    ++r;
+    grid->addWidget(label("วัตถุประสงค์ในการนัด"), r, 0);
+    grid->addWidget(m_nextServ, r, 1, 1, 5);
+    ++r;
+    grid->addWidget(processBox, r, 0, 1, 4);
+    grid->addWidget(m_discountLabel, r, 4);
+    grid->addWidget(m_discount, r, 5);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(5, 1);
+
+    connect(m_custNo, &QLineEdit::returnPressed, this, &JobHeaderForm::custNoEntered);
+    connect(m_serNo1, &QLineEdit::returnPressed, this, &JobHeaderForm::itemEntered);
+    connect(m_recvDate, &QLineEdit::editingFinished, this, &JobHeaderForm::returnDateLeft);
+    connect(m_custCre, &QComboBox::currentTextChanged, this, &JobHeaderForm::termsChanged);
+    applyCategoryCaptions(QString());
+    setEditable(Editable::None);
+}
+
+void JobHeaderForm::applyCategoryCaptions(const QString& category)
+{
+    const Captions c = captionsFor(category);
+    m_servDateLabel->setText(QString::fromUtf8(c.servDate));
+    m_evalDateLabel->setText(QString::fromUtf8(c.evalDate));
+    m_serNo1Label->setText(QString::fromUtf8(c.number));
+    m_statusLabel->setText(QString::fromUtf8(c.condition));
+    m_serNo2Label->setText(QString::fromUtf8(c.other));
+}
+
+void JobHeaderForm::setTechnicians(const QStringList& names)
+{
+    const QString current = m_maker->currentText();
+    m_maker->clear();
+    m_maker->addItem(QString());
+    m_maker->addItems(names);
+    m_maker->setCurrentText(current);
+}
+
+void JobHeaderForm::setBrands(const QStringList& brands)
+{
+    const QString current = m_brand->currentText();
+    m_brand->clear();
+    m_brand->addItems(brands);
+    m_brand->setCurrentText(current);
+}
+
+void JobHeaderForm::showJob(const QSqlRecord& job, const QSqlRecord& customer)
+{
+    m_servNo->setText(text(job, "SERV_NO"));
+    m_servDate->setDateText(text(job, "SERV_DATE"));
+    m_evalDate->setDateText(text(job, "EVAL_DATE"));
+    m_finiDate->setDateText(text(job, "FINI_DATE"));
+    m_recvDate->setDateText(text(job, "RECV_DATE"));
+    m_dueDate->setDateText(text(job, "DUE_DATE"));
+    m_nextDate->setDateText(text(job, "NEXT_DATE"));
+    m_nextTime->setTimeText(text(job, "NEXT_TIME"));
+    m_nextServ->setText(text(job, "NEXT_SERV"));
+    m_maker->setCurrentText(text(job, "MAKER_NAME"));
+    m_custCre->setCurrentText(text(job, "CUST_CRE"));
+    // The register's name and address, or the job's own copy when the
+    // customer row is missing.
+    m_custNo->setText(text(job, "CUST_NO"));
+    m_custName->setText(text(job, "CUST_NAME"));
+    m_add1->clear();
+    m_add2->clear();
+    m_add4->clear();
+    m_tel->clear();
+    m_custZip.clear();
+    if (!customer.isEmpty())
+        showCustomer(customer);
+    m_serNo1->setText(text(job, "SER_NO1"));
+    m_type->setText(text(job, "TYPE"));
+    m_brand->setCurrentText(text(job, "BRAND"));
+    m_model->setText(text(job, "MODEL"));
+    m_serNo2->setText(text(job, "SER_NO2"));
+    m_status->setText(text(job, "STATUS"));
+    m_damage->setText(text(job, "DAMAGE"));
+    m_rem->setText(text(job, "REM"));
+    setProcess(job.value(QStringLiteral("PROCESS")).toInt());
+    m_discount->setValue(job.value(QStringLiteral("DISCOUNT")).toDouble());
+}
+
+void JobHeaderForm::showCustomer(const QSqlRecord& customer)
+{
+    m_custNo->setText(text(customer, "CUST_NO"));
+    m_custName->setText(text(customer, "CUST_NAME"));
+    m_add1->setText(text(customer, "CUST_ADD1"));
+    m_add2->setText(text(customer, "CUST_ADD2"));
+    m_add4->setText(text(customer, "CUST_ADD4"));
+    m_tel->setText(text(customer, "CUST_TEL"));
+    m_mobile->setText(text(customer, "CUST_MOBILE"));
+    m_custZip = text(customer, "CUST_ZIP");
+}
+
+void JobHeaderForm::clearAll()
+{
+    clearForNewJob(false, false);
+    m_servNo->clear();
+}
+
+void JobHeaderForm::clearForNewJob(bool keepCustomer, bool keepItem)
+{
+    m_maker->setCurrentIndex(0);
+    for (DateBox* d : {m_servDate, m_evalDate, m_finiDate, m_recvDate, m_dueDate, m_nextDate})
+        d->setDateText(QString());
+    m_nextTime->setTimeText(QString());
+    m_nextServ->clear();
+    m_servNo->clear();
+    m_custCre->setCurrentIndex(0);
+    m_discount->setText(QStringLiteral("0"));
+    setProcess(0);
+    if (!keepCustomer) {
+        for (QLineEdit* box : {m_custNo, m_custName, m_add1, m_add2, m_add4, m_tel, m_mobile})
+            box->clear();
+        m_custZip.clear();
+    }
+    if (!keepItem) {
+        for (QLineEdit* box : {m_serNo1, m_type, m_model})
+            box->clear();
+        m_brand->setCurrentText(QString());
+    }
+    for (QLineEdit* box : {m_serNo2, m_status, m_damage, m_rem})
+        box->clear();
+}
+
+jobheader::Header JobHeaderForm::header() const
+{
+    jobheader::Header h;
+    h.servDate = m_servDate->dateText();
+    h.evalDate = m_evalDate->dateText();
+    h.finiDate = m_finiDate->dateText();
+    h.recvDate = m_recvDate->dateText();
+    h.dueDate = m_dueDate->dateText();
+    h.nextDate = m_nextDate->dateText();
+    h.nextTime = m_nextTime->timeText();
+    h.nextServ = m_nextServ->text();
+    h.makerName = m_maker->currentText();
+    h.custCre = m_custCre->currentText();
+    h.custNo = m_custNo->text();
+    h.custName = m_custName->text();
+    h.custAdd1 = m_add1->text();
+    h.custAdd2 = m_add2->text();
+    h.custAdd4 = m_add4->text();
+    h.custTel = m_tel->text();
+    h.custMobile = m_mobile->text();
+    h.serNo1 = m_serNo1->text();
+    h.type = m_type->text();
+    h.brand = m_brand->currentText();
+    h.model = m_model->text();
+    h.serNo2 = m_serNo2->text();
+    h.status = m_status->text();
+    h.damage = m_damage->text();
+    h.rem = m_rem->text();
+    h.process = qMax(0, m_process->checkedId());
+    h.discount = m_discount->value().value_or(-1); // not a number: refused at save
+    return h;
+}
+
+void JobHeaderForm::setEditable(Editable what)
+{
+    const QList<QLineEdit*> headerBoxes = {m_servDate, m_evalDate, m_finiDate, m_nextDate, m_nextTime, m_nextServ,
+                                           m_custNo,   m_custName, m_add1,     m_add2,     m_add4,     m_tel,
+                                           m_mobile,   m_serNo1,   m_type,     m_model,    m_serNo2,   m_status,
+                                           m_damage,   m_rem,      m_discount};
+    for (QLineEdit* box : headerBoxes)
+        box->setReadOnly(what != Editable::Header);
+    m_recvDate->setReadOnly(what != Editable::Return);
+    m_dueDate->setReadOnly(true); // always computed from the return date and terms
+    m_finiDate->setReadOnly(what != Editable::Header && what != Editable::Finished);
+    for (QLineEdit* box : {static_cast<QLineEdit*>(m_nextDate), static_cast<QLineEdit*>(m_nextTime), m_nextServ})
+        box->setReadOnly(what != Editable::Header && what != Editable::Appointment);
+    m_maker->setEnabled(what == Editable::Header || what == Editable::Technician);
+    m_custCre->setEnabled(what == Editable::Header || what == Editable::Return);
+    m_brand->setEnabled(what == Editable::Header);
+    m_pick->setEnabled(what == Editable::Header);
+    for (QAbstractButton* b : m_process->buttons())
+        b->setEnabled(what == Editable::Header);
+    if (what == Editable::None && m_keyBox)
+        m_keyBox->setReadOnly(false);
+}
+
+void JobHeaderForm::setKeyBox(QLineEdit* box)
+{
+    m_keyBox = box;
+    if (box)
+        box->setReadOnly(false);
+}
+
+void JobHeaderForm::setProcess(int process)
+{
+    if (QAbstractButton* b = m_process->button(qBound(0, process, 2)))
+        b->setChecked(true);
+}
+
+void JobHeaderForm::setDiscountVisible(bool visible)
+{
+    m_discount->setVisible(visible);
+    m_discountLabel->setVisible(visible);
+}
+
+void JobHeaderForm::setPicture(const QString& file) { m_picture->setPixmap(QPixmap(file)); }
+
+void JobHeaderForm::copyItem(const QSqlRecord& job)
+{
+    m_type->setText(text(job, "TYPE"));
+    m_brand->setCurrentText(text(job, "BRAND"));
+    m_model->setText(text(job, "MODEL"));
+    m_serNo2->clear();
+    m_status->clear();
+    m_damage->clear();
+}

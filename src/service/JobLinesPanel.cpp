@@ -1,0 +1,379 @@
+#include "JobLinesPanel.h"
+#include "app/Globals.h"
+#include "app/NumberText.h"
+#include "data/StockOnHand.h"
+#include "service/JobGlobals.h"
+#include "ui/Dialogs.h"
+#include "ui/NumberBox.h"
+#include "ui/StrictNumber.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+const char* const LineColumns[][2] = {{"SPR_NO", "รหัสอะไหล่"}, {"DESCRIP", "ชื่ออะไหล่"}, {"QTY", "จำนวน"},
+                                      {"U_NAME", "หน่วยนับ"},  {"P_PERU", "ราคา/หน่วย"}, {"DISC", "ลด %"},
+                                      {"SUM", "รวม"}};
+
+QString numberText(double value) { return QString::number(value, 'g', 15); }
+
+// A part code used as a picture file name must stay inside its folder.
+bool isPlainFileName(const QString& code)
+{
+    return !code.isEmpty() && code != QLatin1String(".") && code != QLatin1String("..")
+        && !code.contains(QLatin1Char('/')) && !code.contains(QLatin1Char('\\')) && !code.contains(QLatin1Char(':'));
+}
+} // namespace
+
+JobLinesPanel::JobLinesPanel(const db::Connection& connection, QWidget* parent)
+    : QWidget(parent), m_connection(connection)
+{
+    m_table = new QTableWidget(0, 7, this);
+    m_table->setObjectName(QStringLiteral("lines"));
+    QStringList headings;
+    for (const auto& c : LineColumns)
+        headings << QString::fromUtf8(c[1]);
+    m_table->setHorizontalHeaderLabels(headings);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+
+    m_add = new QPushButton(QStringLiteral("เพิ่&มอะไหล่"), this);
+    m_edit = new QPushButton(QStringLiteral("แก้ไข"), this);
+    m_delete = new QPushButton(QStringLiteral("ลบ"), this);
+    m_print = new QPushButton(QStringLiteral("พิมพ์รายการอะไหล่"), this);
+    m_add->setObjectName(QStringLiteral("addPart"));
+    m_edit->setObjectName(QStringLiteral("editLine"));
+    m_delete->setObjectName(QStringLiteral("deleteLine"));
+    m_print->setObjectName(QStringLiteral("printParts"));
+
+    m_entry = new QGroupBox(this);
+    m_entry->setObjectName(QStringLiteral("lineEntry"));
+    auto* searchBox = new QGroupBox(QStringLiteral("  ค้นหาโดย  "), m_entry);
+    m_byCode = new QRadioButton(QStringLiteral("รหัส"), searchBox);
+    m_byName = new QRadioButton(QStringLiteral("ชื่อ"), searchBox);
+    m_byCode->setChecked(true);
+    auto* searchRow = new QHBoxLayout(searchBox);
+    searchRow->addWidget(m_byCode);
+    searchRow->addWidget(m_byName);
+    m_code = new QLineEdit(m_entry);
+    m_code->setObjectName(QStringLiteral("partCode"));
+    m_code->setMaxLength(15);
+    m_name = new QLabel(m_entry);
+    m_name->setObjectName(QStringLiteral("partName"));
+    m_qty = new NumberBox(m_entry);
+    m_qty->setObjectName(QStringLiteral("qty"));
+    m_price = new NumberBox(m_entry);
+    m_price->setObjectName(QStringLiteral("price"));
+    m_discount = new NumberBox(m_entry);
+    m_discount->setObjectName(QStringLiteral("discount"));
+    m_tax = new QLineEdit(m_entry);
+    m_unit = new QLineEdit(m_entry);
+    m_onHand = new QLineEdit(m_entry);
+    m_onHand->setObjectName(QStringLiteral("onHand"));
+    for (QLineEdit* box : {m_tax, m_unit, m_onHand})
+        box->setReadOnly(true);
+    m_stockMark = new QLabel(m_entry);
+    m_picture = new QLabel(m_entry);
+    m_picture->setFixedSize(110, 90);
+    m_picture->setScaledContents(true);
+    m_picture->setFrameShape(QFrame::Box);
+    m_save = new QPushButton(QStringLiteral("บัน&ทึก"), m_entry);
+    m_save->setObjectName(QStringLiteral("saveLine"));
+    m_done = new QPushButton(QStringLiteral("จบ/&ยกเลิก"), m_entry);
+    m_done->setObjectName(QStringLiteral("closeEntry"));
+
+    auto* grid = new QGridLayout(m_entry);
+    auto label = [this](const char* caption) { return new QLabel(QString::fromUtf8(caption), m_entry); };
+    grid->addWidget(searchBox, 0, 0, 1, 2);
+    grid->addWidget(label("รหัส"), 1, 0);
+    grid->addWidget(m_code, 1, 1);
+    grid->addWidget(m_name, 1, 2, 1, 3);
+    grid->addWidget(label("จำนวนที่ใช้"), 2, 0);
+    grid->addWidget(m_qty, 2, 1);
+    grid->addWidget(label("ราคา/หน่วย"), 2, 2);
+    grid->addWidget(m_price, 2, 3);
+    grid->addWidget(label("ลด %"), 3, 0);
+    grid->addWidget(m_discount, 3, 1);
+    grid->addWidget(label("ภาษี %"), 3, 2);
+    grid->addWidget(m_tax, 3, 3);
+    grid->addWidget(label("หน่วยเรียก"), 4, 0);
+    grid->addWidget(m_unit, 4, 1);
+    grid->addWidget(label("จำนวนคงเหลือ"), 4, 2);
+    grid->addWidget(m_onHand, 4, 3);
+    grid->addWidget(m_stockMark, 5, 0, 1, 2);
+    grid->addWidget(m_save, 5, 2);
+    grid->addWidget(m_done, 5, 3);
+    grid->addWidget(m_picture, 0, 5, 5, 1, Qt::AlignTop);
+
+    auto* commands = new QHBoxLayout;
+    for (QPushButton* b : {m_add, m_edit, m_delete, m_print})
+        commands->addWidget(b);
+    commands->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(commands);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_entry);
+
+    connect(m_add, &QPushButton::clicked, this, &JobLinesPanel::addPart);
+    connect(m_edit, &QPushButton::clicked, this, &JobLinesPanel::editLine);
+    connect(m_delete, &QPushButton::clicked, this, &JobLinesPanel::deleteLine);
+    connect(m_print, &QPushButton::clicked, this, &JobLinesPanel::printList);
+    connect(m_save, &QPushButton::clicked, this, &JobLinesPanel::saveLine);
+    connect(m_done, &QPushButton::clicked, this, &JobLinesPanel::closeEntry);
+    connect(m_code, &QLineEdit::returnPressed, this, [this] { chooseByCode(m_code->text()); });
+    connect(m_qty, &QLineEdit::returnPressed, m_price, qOverload<>(&QWidget::setFocus));
+    connect(m_price, &QLineEdit::returnPressed, m_discount, qOverload<>(&QWidget::setFocus));
+    connect(m_discount, &QLineEdit::returnPressed, m_save, qOverload<>(&QWidget::setFocus));
+    setState(State::Normal);
+}
+
+void JobLinesPanel::setJob(const QString& jobNo, const joblines::TotalsRule& rule)
+{
+    m_jobNo = jobNo;
+    m_rule = rule;
+    reload();
+}
+
+void JobLinesPanel::reload()
+{
+    m_lines.clear();
+    m_table->setRowCount(0);
+    if (!m_jobNo.isEmpty()) {
+        QSqlQuery q = db::Run(m_connection, QStringLiteral("select * from service1 where serv_no = :p_serv_no order by auto"),
+                              {{QStringLiteral(":p_serv_no"), m_jobNo}});
+        while (q.next())
+            m_lines.append(q.record());
+    }
+    m_table->setRowCount(int(m_lines.size()));
+    for (int row = 0; row < m_lines.size(); ++row) {
+        for (int col = 0; col < 7; ++col) {
+            const QVariant v = m_lines[row].value(QLatin1String(LineColumns[col][0]));
+            const bool money = col == 4 || col == 6;
+            auto* item = new QTableWidgetItem(money ? MoneyText(v.toDouble()) : v.toString());
+            if (col >= 2 && col != 3)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_table->setItem(row, col, item);
+        }
+    }
+    if (!m_lines.isEmpty())
+        m_table->selectRow(int(m_lines.size()) - 1);
+    QList<JobLineFigures> figures;
+    for (const QSqlRecord& r : m_lines)
+        figures.append({r.value(QStringLiteral("QTY")).toDouble(), r.value(QStringLiteral("P_PERU")).toDouble(),
+                        r.value(QStringLiteral("DISC")).toDouble(), r.value(QStringLiteral("TAX_RATE")).toDouble()});
+    const double discount = m_jobNo.isEmpty()
+        ? 0.0
+        : db::Value(m_connection, QStringLiteral("select DISCOUNT from service where SERV_NO = :n"),
+                    {{QStringLiteral(":n"), m_jobNo}}, 0.0)
+              .toDouble();
+    emit totalsChanged(ComputeJobTotals(figures, m_rule.vatSystem, m_rule.typeVat, discount));
+}
+
+void JobLinesPanel::setCommandsAllowed(bool allowed)
+{
+    m_commandsAllowed = allowed;
+    setState(m_state);
+}
+
+int JobLinesPanel::lineCount() const { return int(m_lines.size()); }
+
+int JobLinesPanel::currentLineRow() const
+{
+    const auto rows = m_table->selectionModel()->selectedRows();
+    return rows.isEmpty() ? int(m_lines.size()) - 1 : rows.first().row();
+}
+
+void JobLinesPanel::setState(State state)
+{
+    m_state = state;
+    const bool open = state != State::Normal;
+    const bool commands = m_commandsAllowed && !open && !m_jobNo.isEmpty();
+    for (QPushButton* b : {m_add, m_edit, m_delete, m_print})
+        b->setEnabled(commands);
+    m_table->setEnabled(!open);
+    m_entry->setVisible(open);
+    emit entryOpened(open);
+}
+
+void JobLinesPanel::clearEntry()
+{
+    m_part = QSqlRecord();
+    m_editingAuto = 0;
+    m_code->clear();
+    m_name->clear();
+    m_qty->setText(QStringLiteral("1"));
+    m_discount->setText(QStringLiteral("0"));
+    m_price->clear();
+    m_tax->clear();
+    m_unit->clear();
+    m_onHand->clear();
+    m_stockMark->clear();
+    m_picture->clear();
+    m_byCode->setChecked(true);
+}
+
+void JobLinesPanel::addPart()
+{
+    if (m_jobNo.isEmpty())
+        return;
+    clearEntry();
+    setState(State::Add);
+    m_code->setFocus();
+}
+
+void JobLinesPanel::fillFromPart(const QSqlRecord& part, double extraOnHand)
+{
+    m_part = part;
+    const QString code = part.value(QStringLiteral("PRO_NO")).toString();
+    m_code->setText(code);
+    m_name->setText(part.value(QStringLiteral("PRO_NAME")).toString());
+    const QDir pictures(DataFolder + QStringLiteral("pict_part"));
+    QPixmap picture;
+    if (!isPlainFileName(code) || !picture.load(pictures.filePath(code + QStringLiteral(".jpg")))) {
+        Dialogs().info(QStringLiteral("ไม่พบรูป ..."));
+        picture.load(pictures.filePath(QStringLiteral("temp.jpg")));
+    }
+    m_picture->setPixmap(picture);
+    m_unit->setText(part.value(QStringLiteral("PRO_UNIT")).toString());
+    const QString cutStock = part.value(QStringLiteral("CUT_STOCK")).toString();
+    m_stockMark->setText(cutStock == QLatin1String("0") ? QStringLiteral("ไม่ปรับ Stock ") : QStringLiteral("ปรับ Stock "));
+    const double onHand = cutStock == QLatin1String("1") ? StockOnHand(m_connection, code) + extraOnHand : 0.0;
+    m_onHand->setText(numberText(onHand));
+    m_tax->setText(m_rule.vatSystem ? numberText(part.value(QStringLiteral("TAX_RATE")).toDouble()) : QStringLiteral("0"));
+}
+
+void JobLinesPanel::chooseByCode(const QString& text)
+{
+    // The first part whose code (or name) begins with the typed text.
+    const QString column = m_byName->isChecked() ? QStringLiteral("PRO_NAME") : QStringLiteral("PRO_NO");
+    QSqlQuery q = db::Run(m_connection,
+                          QStringLiteral("select * from part where %1 >= :t order by %1 limit 1").arg(column),
+                          {{QStringLiteral(":t"), text.trimmed()}});
+    if (!q.next() || !q.value(column).toString().startsWith(text.trimmed())) {
+        m_part = QSqlRecord();
+        m_name->clear();
+        return;
+    }
+    fillFromPart(q.record(), 0);
+    m_discount->setText(QStringLiteral("0"));
+    m_qty->setText(QStringLiteral("1"));
+    m_price->setValue(q.value(QStringLiteral("PRO_SPRICE")).toDouble());
+    m_qty->setFocus();
+    m_qty->selectAll();
+}
+
+void JobLinesPanel::saveLine()
+{
+    if (m_part.isEmpty()) {
+        Dialogs().info(joblines::NoCode);
+        return;
+    }
+    const auto qty = m_qty->value();
+    const auto price = m_price->value();
+    const auto discount = m_discount->value();
+    const auto tax = ParseStrictNumber(m_tax->text());
+    if (!qty || !price || !discount || !joblines::AreValidLineNumbers(*qty, *price, *discount)) {
+        Dialogs().info(joblines::BadNumber);
+        return;
+    }
+    joblines::Line line;
+    line.autoId = m_state == State::Edit ? m_editingAuto : 0;
+    line.code = m_part.value(QStringLiteral("PRO_NO")).toString();
+    line.name = m_part.value(QStringLiteral("PRO_NAME")).toString();
+    line.unit = m_part.value(QStringLiteral("PRO_UNIT")).toString();
+    line.qty = *qty;
+    line.price = *price;
+    line.discountPercent = *discount;
+    line.taxRate = tax.value_or(0);
+    line.cutStock = m_part.value(QStringLiteral("CUT_STOCK")).toString();
+    const joblines::Result r = joblines::SaveLine(m_connection, m_jobNo, line, m_rule, m_lastDiscount);
+    if (!r.saved) {
+        Dialogs().info(r.message);
+        if (r.message == joblines::NotEnoughStock && m_state == State::Add)
+            clearEntry();
+        return;
+    }
+    m_lastDiscount = line.discountPercent;
+    JobVatRate = line.taxRate;
+    reload();
+    if (m_state == State::Add) {
+        clearEntry();
+        m_code->setFocus();
+    } else {
+        setState(State::Normal);
+    }
+}
+
+void JobLinesPanel::editLine()
+{
+    if (m_lines.isEmpty()) {
+        Dialogs().info(QStringLiteral("ไม่มีรายการแก้ไข..."));
+        return;
+    }
+    const QSqlRecord line = m_lines.value(currentLineRow());
+    clearEntry();
+    m_editingAuto = line.value(QStringLiteral("AUTO")).toInt();
+    QSqlQuery q = db::Run(m_connection, QStringLiteral(" select * from part where pro_no = :ppro_no"),
+                          {{QStringLiteral(":ppro_no"), line.value(QStringLiteral("SPR_NO"))}});
+    QSqlRecord part = q.next() ? q.record() : QSqlRecord();
+    if (part.isEmpty()) {
+        // The part left the register: the line keeps its own copy.
+        part = line;
+        part.append(QSqlField(QStringLiteral("PRO_NO"), QMetaType(QMetaType::QString)));
+        part.setValue(QStringLiteral("PRO_NO"), line.value(QStringLiteral("SPR_NO")));
+    }
+    const double ownQty = line.value(QStringLiteral("STK_POST")).toDouble() == 1.0 ? line.value(QStringLiteral("QTY")).toDouble() : 0.0;
+    setState(State::Edit);
+    fillFromPart(part, ownQty);
+    m_qty->setValue(line.value(QStringLiteral("QTY")).toDouble());
+    m_price->setValue(line.value(QStringLiteral("P_PERU")).toDouble());
+    m_discount->setValue(line.value(QStringLiteral("DISC")).toDouble());
+    m_tax->setText(numberText(line.value(QStringLiteral("TAX_RATE")).toDouble()));
+    m_unit->setText(line.value(QStringLiteral("U_NAME")).toString());
+    m_qty->setFocus();
+}
+
+void JobLinesPanel::deleteLine()
+{
+    if (m_lines.isEmpty()) {
+        Dialogs().info(QStringLiteral("ไม่มีรายการลบ..."));
+        return;
+    }
+    if (!Dialogs().question(QStringLiteral("ต้องการลบข้อมูลนี้ ?")))
+        return;
+    const int autoId = m_lines.value(currentLineRow()).value(QStringLiteral("AUTO")).toInt();
+    const joblines::Result r = joblines::DeleteLine(m_connection, m_jobNo, autoId, m_rule, m_lastDiscount);
+    if (!r.saved)
+        Dialogs().info(r.message);
+    reload();
+}
+
+void JobLinesPanel::closeEntry()
+{
+    setState(State::Normal);
+    reload();
+}
+
+void JobLinesPanel::printList()
+{
+    if (m_lines.isEmpty()) {
+        Dialogs().info(QStringLiteral("ไม่มีรายการพิมพ์..."));
+        return;
+    }
+    // The parts requisition is laid out by the printed-document layer.
+}

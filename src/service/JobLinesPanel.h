@@ -1,0 +1,75 @@
+#pragma once
+#include "JobLines.h"
+
+#include <QSqlRecord>
+#include <QWidget>
+
+class NumberBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+// The lines tab of the job screen: the parts and service charges of the
+// shown job, and the entry panel that adds or changes them.
+class JobLinesPanel : public QWidget {
+    Q_OBJECT
+public:
+    JobLinesPanel(const db::Connection& connection, QWidget* parent = nullptr);
+
+    // The job whose lines are shown (empty: none) and how its totals are figured.
+    void setJob(const QString& jobNo, const joblines::TotalsRule& rule);
+    void reload();
+    // Whether the line commands may be used (the job screen is browsing).
+    void setCommandsAllowed(bool allowed);
+    bool isEntryOpen() const { return m_state != State::Normal; }
+    int lineCount() const;
+    // The SDISC the header save writes: the discount percent of the last
+    // line saved since the screen opened or since Add.
+    double lastDiscountPercent() const { return m_lastDiscount; }
+    void resetLastDiscount() { m_lastDiscount = 0; }
+    QList<QSqlRecord> lines() const { return m_lines; }
+
+    // Entry commands, also used by tests.
+    void addPart();
+    void editLine();
+    void deleteLine();
+    void chooseByCode(const QString& text);
+    void saveLine();
+    void closeEntry();
+    void printList();
+
+signals:
+    void totalsChanged(const JobTotalsResult& totals);
+    void entryOpened(bool open);
+
+private:
+    enum class State { Normal, Add, Edit };
+    void setState(State state);
+    void clearEntry();
+    void fillFromPart(const QSqlRecord& part, double extraOnHand);
+    int currentLineRow() const;
+
+    const db::Connection& m_connection;
+    QString m_jobNo;
+    joblines::TotalsRule m_rule;
+    State m_state = State::Normal;
+    bool m_commandsAllowed = false;
+    double m_lastDiscount = 0;
+    int m_editingAuto = 0;
+    QSqlRecord m_part;
+    QList<QSqlRecord> m_lines;
+
+    QTableWidget* m_table;
+    QPushButton *m_add, *m_edit, *m_delete, *m_print;
+    QWidget* m_entry;
+    QRadioButton *m_byCode, *m_byName;
+    QLineEdit* m_code;
+    QLabel* m_name;
+    NumberBox *m_qty, *m_price, *m_discount;
+    QLineEdit *m_tax, *m_unit, *m_onHand;
+    QLabel* m_stockMark;
+    QLabel* m_picture;
+    QPushButton *m_save, *m_done;
+};

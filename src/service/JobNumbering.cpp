@@ -1,0 +1,96 @@
+#include "JobNumbering.h"
+#include "ui/Dialogs.h"
+
+#include <QRegularExpression>
+
+namespace numbering {
+namespace {
+constexpr int Attempts = 5;
+
+bool isValidHead(const QString& head)
+{
+    return head.size() == 5 && !head.left(4).contains(QLatin1Char(' '));
+}
+} // namespace
+
+QString LastNumber(const db::Connection& connection, const QString& table, const QString& keyColumn,
+                   const QString& head)
+{
+    // A range on the key uses its index; numbers are head + 6 digits.
+    return db::Value(connection,
+                     QStringLiteral("select %1 from %2 where %1 between :low and :high order by %1 desc limit 1")
+                         .arg(keyColumn, table),
+                     {{QStringLiteral(":low"), head + QStringLiteral("000000")},
+                      {QStringLiteral(":high"), head + QStringLiteral("999999")}})
+        .toString();
+}
+
+QString NumberAfter(const QString& last)
+{
+    static const QRegularExpression sixDigits(QStringLiteral("^\\d{6}$"));
+    const QString running = last.mid(5);
+    if (last.size() != 11 || !sixDigits.match(running).hasMatch())
+        return {};
+    const int next = running.toInt() + 1;
+    if (next > 999999)
+        return {};
+    return last.left(5) + QStringLiteral("%1").arg(next, 6, 10, QLatin1Char('0'));
+}
+
+bool IsFirstNumberAnswer(const QString& answer)
+{
+    static const QRegularExpression sixDigits(QStringLiteral("^\\d{6}$"));
+    return sixDigits.match(answer).hasMatch();
+}
+
+Outcome InsertWithNewNumber(const db::Connection& connection, const QString& table, const QString& keyColumn,
+                            const QString& head, const std::function<void(const QString&)>& insertRow)
+{
+    auto fail = [](const QString& message) {
+        Dialogs().info(message);
+        return Outcome{QString(), message};
+    };
+    if (!isValidHead(head))
+        return fail(PrefixNotValid);
+
+    QString firstNumber;
+    try {
+        if (LastNumber(connection, table, keyColumn, head).isEmpty()) {
+            QString answer = QStringLiteral("000001");
+            if (!Dialogs().input(FirstNumberTitle, FirstNumberPrompt, answer))
+                return {}; // cancelled: nothing is saved
+            answer = answer.trimmed();
+            if (!IsFirstNumberAnswer(answer)) {
+                Dialogs().info(CannotSetNumber);
+                return fail(NumberNotValid);
+            }
+            firstNumber = head + answer;
+        }
+    } catch (const db::Error&) {
+        return fail(NumberingFailed);
+    }
+
+    for (int attempt = 1;; ++attempt) {
+        try {
+            db::WriteTransaction tx(connection);
+            const QString last = LastNumber(connection, table, keyColumn, head);
+            QString number = firstNumber;
+            if (!last.isEmpty()) {
+                number = NumberAfter(last);
+                if (number.isEmpty())
+                    return fail(NumbersExhausted);
+            }
+            insertRow(number);
+            tx.commit();
+            return {number, QString()};
+        } catch (const db::Error& e) {
+            // Another workstation took the number first: count again. (A lock
+            // has already waited out the busy timeout and is reported.)
+            if (e.kind() == db::Error::Kind::Duplicate && attempt < Attempts)
+                continue;
+            return fail(e.kind() == db::Error::Kind::Duplicate ? NumberingFailed : e.userMessage());
+        }
+    }
+}
+
+} // namespace numbering

@@ -1,0 +1,66 @@
+#pragma once
+#include "data/Database.h"
+
+#include <QDialog>
+#include <QList>
+#include <QSqlRecord>
+#include <QVariantMap>
+
+class QLabel;
+class QLineEdit;
+class QSqlQueryModel;
+class QTableView;
+class QButtonGroup;
+
+// A search page: a read-only list from one query, a search box that moves
+// to the first row whose chosen column begins with the typed text, Enter
+// takes the row, Esc closes. Optional sort choices re-run the list in
+// another order and search another column.
+class LocateListDialog : public QDialog {
+    Q_OBJECT
+public:
+    struct Column {
+        QString name;    // result column
+        QString caption; // grid heading
+    };
+    struct SortChoice {
+        QString caption;      // the choice's caption
+        QString orderBy;      // appended as " order by ..."
+        QString searchColumn; // the column the search box matches
+        QString searchLabel;  // caption beside the search box
+    };
+
+    // `sql` is the statement without its order clause; `params` its values.
+    LocateListDialog(const db::Connection& connection, const QString& title, const QString& sql,
+                     const QVariantMap& params, const QList<Column>& columns, const QList<SortChoice>& sorts,
+                     const QString& sortGroupCaption = QString(), QWidget* parent = nullptr);
+
+    // The chosen row (empty when closed without one).
+    QSqlRecord chosen() const { return m_chosen; }
+    // Locates the first row that begins with `text` in the current search column.
+    bool locate(const QString& text);
+    // Picks another sort choice (index into the choices).
+    void chooseSort(int index);
+    QLineEdit* searchBox() const { return m_search; }
+    QTableView* view() const { return m_view; }
+    int rowCount() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void run();
+    void take();
+
+    const db::Connection& m_connection;
+    QString m_sql;
+    QVariantMap m_params;
+    QList<Column> m_columns;
+    QList<SortChoice> m_sorts;
+    int m_sort = 0;
+    QSqlQueryModel* m_model;
+    QTableView* m_view;
+    QLineEdit* m_search;
+    QLabel* m_searchLabel;
+    QSqlRecord m_chosen;
+};

@@ -1,0 +1,121 @@
+#include "FakeDialogs.h"
+#include "app/Globals.h"
+#include "app/MainMenu.h"
+#include "app/TPservice.h"
+#include "app/UserSession.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+namespace {
+QStringList captions(QMenu* menu)
+{
+    QStringList list;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            list << a->text();
+    return list;
+}
+
+bool enabled(TPservice& w, const QString& menuName) { return w.menu(menuName)->menuAction()->isEnabled(); }
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UserLevel = 0;
+        ServProOpen = ServiceOpen = MobileOpen = false;
+        ServiceMode.clear();
+    }
+    FakeDialogs dialogs;
+};
+} // namespace
+
+TEST_F(MainWindowTest, MenuHasEveryItemInOrderWithHiddenOnesNeverShown)
+{
+    TPservice w;
+    QStringList top;
+    for (QAction* a : w.menuBar()->actions())
+        top << a->text();
+    EXPECT_EQ(top, (QStringList{QString(), QStringLiteral("เริ่ม/เลิก"), QStringLiteral("รายการ"),
+                                QStringLiteral("ข้อมูลอ้างอิง"), QStringLiteral("ค้นหา"), QStringLiteral("รายงาน"),
+                                QStringLiteral("HELP")}));
+    EXPECT_EQ(captions(w.menu(menu::Start)),
+              (QStringList{QStringLiteral("Login"), QStringLiteral("Logout"), QStringLiteral("เลือกฐานข้อมูล"),
+                           QStringLiteral("การตั้งค่าระบบ LAN"), QStringLiteral("ตรวจซ่อมฐานข้อมูล"),
+                           QStringLiteral("เ&ลิก  (Exit)"), QStringLiteral("ลบข้อมูล")}));
+    EXPECT_EQ(captions(w.menu(menu::Reports)).size(), 15);
+    EXPECT_EQ(w.action(cmd::JobByCustomer)->text(), QStringLiteral("รับงานซ่อม / ส่งคืน (โดยลูกค้า)"));
+    for (const QString& hidden : {cmd::ChooseDatabase, cmd::DeleteData, cmd::JobByDocumentOld, cmd::Creditors,
+                                  cmd::ProductTypes, cmd::SalesByCustomer, cmd::SalesByProduct, cmd::ReportRepairs}) {
+        EXPECT_FALSE(w.action(hidden)->isVisible()) << hidden.toStdString();
+        EXPECT_FALSE(w.action(hidden)->isEnabled()) << hidden.toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, StartsLoggedOutAndLogoutClosesTheWorkingMenus)
+{
+    TPservice w;
+    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("  Benchkeep 7.02  โปรแกรมบริหารงานซ่อมสินค้า")));
+    for (const QString& m : {menu::Transactions, menu::Reference, menu::Search, menu::Reports})
+        EXPECT_FALSE(enabled(w, m));
+    EXPECT_TRUE(enabled(w, menu::Start));
+    EXPECT_TRUE(enabled(w, menu::Help));
+    EXPECT_FALSE(w.action(cmd::Lan)->isEnabled());
+    EXPECT_TRUE(w.action(cmd::DataTools)->isEnabled());
+
+    SetUserLevel(1);
+    EXPECT_TRUE(enabled(w, menu::Reports));
+    w.runCommand(cmd::Logout);
+    EXPECT_EQ(UserLevel, 0);
+    for (const QString& m : {menu::Transactions, menu::Reference, menu::Search, menu::Reports})
+        EXPECT_FALSE(enabled(w, m));
+    for (const QString& c : {cmd::StockIntake, cmd::RepairQuotation, cmd::Debtors, cmd::CashDrawer})
+        EXPECT_FALSE(w.action(c)->isEnabled());
+}
+
+TEST_F(MainWindowTest, SingleInstanceScreensRefuseASecondCopy)
+{
+    TPservice w;
+    ServProOpen = true;
+    ServiceMode = QStringLiteral("3");
+    w.runCommand(cmd::JobByCustomer);
+    EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("ปิดหน้าต่างอื่น ๆ ก่อน...")});
+    EXPECT_EQ(ServiceMode, QStringLiteral("3"));
+
+    // The quotation screen has its own guard: it may open beside the job screen.
+    dialogs.shown.clear();
+    w.runCommand(cmd::RepairQuotation);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(ScreenMode, 7);
+    ServiceOpen = true;
+    w.runCommand(cmd::RepairQuotation);
+    EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("ปิดหน้าต่างอื่น ๆ ก่อน...")});
+}
+
+TEST_F(MainWindowTest, JobCommandsSetTheirMode)
+{
+    TPservice w;
+    const struct {
+        QString command;
+        const char* mode;
+    } cases[] = {{cmd::JobByDocument, "3"}, {cmd::JobByItem, "1"}, {cmd::JobByCustomer, "2"}};
+    for (const auto& c : cases) {
+        w.runCommand(c.command);
+        EXPECT_EQ(ServiceMode, QLatin1String(c.mode));
+        EXPECT_EQ(ScreenMode, 1);
+    }
+}
+
+TEST_F(MainWindowTest, ClosingAlwaysRemindsOfTheBackup)
+{
+    TPservice w;
+    w.show();
+    EXPECT_TRUE(w.close());
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown.first(),
+              QStringLiteral("วันนี้คุณ.. สำรองข้อมูล หรือยัง...<< ควรสำรองทุกวัน เพื่อความไม่ประมาท >>\n"
+                             "อ่านวิธีสำรองข้อมูลได้ที่ Help"));
+}

@@ -1,0 +1,54 @@
+#include "LoginFixture.h"
+#include "app/TAboutMe.h"
+#include "app/TLan.h"
+
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+using ToolWindowsTest = LoginFixture;
+
+TEST_F(ToolWindowsTest, LanInstructionsGiveTheStepsInOrder)
+{
+    login(openLogin(), QStringLiteral("admin"), TempDataFolder::AdminPassword);
+    ASSERT_TRUE(reachable(cmd::Lan));
+    window.runCommand(cmd::Lan);
+    auto* lan = window.findChild<TLan*>();
+    ASSERT_NE(lan, nullptr);
+    EXPECT_EQ(lan->windowTitle(), QStringLiteral(" การตั้งค่าระบบ LAN"));
+    EXPECT_EQ(lan->parentWidget()->pos(), QPoint(50, 5));
+    auto* text = part<QPlainTextEdit>(lan, "txtInstructions");
+    EXPECT_TRUE(text->isReadOnly());
+    const QString t = QLatin1Char('\n') + text->toPlainText();
+    int at = -1;
+    for (const QString& heading : {QStringLiteral("การตั้งค่าระบบ Lan"), QStringLiteral("ที่เครื่องแม่"),
+                                   QStringLiteral("ที่เครื่องลูก"), QStringLiteral("การ map network"),
+                                   QStringLiteral("การเลือกฐานข้อมูล")}) {
+        const int next = t.indexOf(QLatin1Char('\n') + heading + QLatin1Char('\n'), at + 1);
+        EXPECT_GT(next, at) << heading.toStdString();
+        at = next;
+    }
+    EXPECT_TRUE(t.contains(QStringLiteral("app_path.txt")));
+    EXPECT_TRUE(t.contains(QStringLiteral("ลบทิ้ง")));
+    EXPECT_TRUE(t.trimmed().endsWith(QStringLiteral("------------------------------ จบ ------------------------------")));
+}
+
+TEST_F(ToolWindowsTest, AboutBoxShowsTheProgramAndCloses)
+{
+    window.runCommand(cmd::About);
+    auto* about = window.findChild<TAboutMe*>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("Norvane"));
+    EXPECT_EQ(part<QLabel>(about, "lblHeading")->text(), QStringLiteral("Norvane Benchkeep"));
+    EXPECT_EQ(part<QLabel>(about, "lblSubtitle")->text(), QStringLiteral("โปรแกรมบริหารงานซ่อมสินค้า"));
+    EXPECT_EQ(part<QLabel>(about, "lblVersion")->text(), QStringLiteral("VER 7.02"));
+    EXPECT_TRUE(part<QLabel>(about, "lblWebAddress")->openExternalLinks());
+    EXPECT_TRUE(part<QLabel>(about, "lblWebAddress")->text().contains(TAboutMe::WebAddress));
+    auto* close = part<QToolButton>(about, "btnClose");
+    EXPECT_EQ(close->toolTip(), QStringLiteral("เลิก... ครับ"));
+    QPointer<TAboutMe> guard(about);
+    close->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+}

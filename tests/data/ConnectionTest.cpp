@@ -1,0 +1,127 @@
+#include "TempDataFolder.h"
+#include "data/Database.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using db::Connection;
+
+TEST(Connection, NeverCreatesAMissingDatabase)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("data.abs"));
+    Connection c(QStringLiteral("t"), file);
+    EXPECT_FALSE(c.isOpen());
+    EXPECT_TRUE(c.openError().contains(file));
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST(Connection, RefusesAFileThatIsNotTheShopsDatabase)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("data.abs"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a database");
+    }
+    Connection c(QStringLiteral("t"), file);
+    EXPECT_FALSE(c.isOpen());
+}
+
+TEST(Connection, EachScreenHasItsOwnNamedConnection)
+{
+    TempDataFolder folder;
+    QString name;
+    {
+        Connection a;
+        Connection b;
+        EXPECT_NE(a.name(), b.name());
+        name = a.name();
+        EXPECT_TRUE(QSqlDatabase::contains(name));
+    }
+    EXPECT_FALSE(QSqlDatabase::contains(name));
+}
+
+TEST(Connection, ParametersMustCarryTheirColon)
+{
+    TempDataFolder folder;
+    Connection c;
+    EXPECT_THROW(db::Run(c, QStringLiteral("select * from brand where BRAND = :b"), {{QStringLiteral("b"), 1}}),
+                 db::Error);
+}
+
+TEST(Connection, UpdatesThatTouchNoRowAreFailures)
+{
+    TempDataFolder folder;
+    Connection c;
+    try {
+        db::ExecTouching(c, QStringLiteral("update brand set BRAND = 'X' where BRAND = :b"),
+                         {{QStringLiteral(":b"), QStringLiteral("none")}});
+        FAIL() << "no error";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.kind(), db::Error::Kind::RowMissing);
+        EXPECT_EQ(e.userMessage(), db::SaveFailedMessage);
+    }
+}
+
+TEST(Connection, TooLongTextIsRefusedBeforeWriting)
+{
+    EXPECT_NO_THROW(db::CheckWidths(QStringLiteral("service"), {{QStringLiteral(":SERV_NO"), QStringLiteral("SERV1000001")}}));
+    try {
+        db::CheckWidths(QStringLiteral("service"), {{QStringLiteral("CUST_NAME"), QString(81, QChar(0x0E01))}});
+        FAIL() << "no error";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.kind(), db::Error::Kind::TooLong);
+    }
+}
+
+TEST(Connection, AWriteMeetingAnotherWritersLockFailsCleanlyAsALock)
+{
+    TempDataFolder folder;
+    db::SetBusyTimeout(100);
+    Connection first;
+    Connection second;
+    db::SetBusyTimeout(3000);
+    db::WriteTransaction holding(first);
+    db::Exec(first, QStringLiteral("insert into brand (BRAND) values ('HONDA')"));
+    try {
+        db::WriteTransaction blocked(second);
+        FAIL() << "second writer got in";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.kind(), db::Error::Kind::Lock);
+        EXPECT_EQ(e.userMessage(), db::LockMessage);
+    }
+    holding.commit();
+    // Once released, the other workstation writes; nothing was half-written.
+    db::WriteTransaction after(second);
+    db::Exec(second, QStringLiteral("insert into brand (BRAND) values ('YAMAHA')"));
+    after.commit();
+    EXPECT_EQ(db::Value(first, QStringLiteral("select count(*) from brand")).toInt(), 2);
+}
+
+TEST(Connection, AnOpenListDoesNotBlockASaveElsewhere)
+{
+    TempDataFolder folder;
+    Connection list;
+    Connection editor;
+    for (int i = 0; i < 300; ++i)
+        db::Exec(editor, QStringLiteral("insert into brand (BRAND) values (:b)"), {{QStringLiteral(":b"), i}});
+    QSqlQuery open = db::Run(list, QStringLiteral("select BRAND from brand"));
+    ASSERT_TRUE(open.next()); // a half-read list, as a screen's grid keeps it
+    db::WriteTransaction tx(editor);
+    db::Exec(editor, QStringLiteral("insert into brand (BRAND) values ('NEW')"));
+    EXPECT_NO_THROW(tx.commit());
+}
+
+TEST(Connection, RollsBackWhatWasNotCommitted)
+{
+    TempDataFolder folder;
+    Connection c;
+    {
+        db::WriteTransaction tx(c);
+        db::Exec(c, QStringLiteral("insert into brand (BRAND) values ('HONDA')"));
+    }
+    EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from brand")).toInt(), 0);
+}
