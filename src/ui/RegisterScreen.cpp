@@ -73,6 +73,22 @@ QPushButton* commandButton(const QString& caption, const QString& name, QWidget*
 }
 
 QString columnObjectName(const QString& column) { return column.toUpper(); }
+
+// Forgets the sizes every nested layout measured: boxes added after a layout
+// first measured itself (by a register's own additions) would otherwise
+// leave the window sized for an empty page.
+void forgetMeasures(QLayout* layout)
+{
+    if (!layout)
+        return;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        forgetMeasures(item->layout());
+        if (QWidget* w = item->widget())
+            forgetMeasures(w->layout());
+    }
+    layout->invalidate();
+}
 } // namespace
 
 RegisterScreen::RegisterScreen(RegisterSpec spec, QWidget* parent)
@@ -141,6 +157,18 @@ RegisterScreen::RegisterScreen(RegisterSpec spec, QWidget* parent)
 }
 
 RegisterScreen::~RegisterScreen() = default;
+
+QSize RegisterScreen::sizeHint() const
+{
+    forgetMeasures(layout());
+    return ScreenWindow::sizeHint();
+}
+
+QSize RegisterScreen::minimumSizeHint() const
+{
+    forgetMeasures(layout());
+    return ScreenWindow::minimumSizeHint();
+}
 
 void RegisterScreen::buildCommandBar(QVBoxLayout* root)
 {

@@ -31,6 +31,8 @@ class RegisterScreen : public ScreenWindow {
 public:
     explicit RegisterScreen(RegisterSpec spec, QWidget* parent = nullptr);
     ~RegisterScreen() override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     const RegisterSpec& spec() const { return m_spec; }
     EditState& state() { return *m_state; }

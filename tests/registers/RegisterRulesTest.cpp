@@ -390,3 +390,25 @@ TEST_F(RegisterLists, InUseLookupsAreServedByIndexes)
         }
     }
 }
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+TEST_F(RegisterLists, EachRegisterOpensInTheWindowAreaAtAFullSize)
+{
+    QMdiArea area;
+    area.resize(1280, 760);
+    area.show();
+    for (const Register& r : AllRegisters) {
+        RegisterScreen* w = r.make();
+        QMdiSubWindow* sub = area.addSubWindow(w);
+        w->show();
+        QApplication::processEvents();
+        for (const RegisterField& f : w->spec().fields) {
+            QWidget* box = w->editor(f.column);
+            if (!f.hidden)
+                EXPECT_GE(box->height(), box->minimumSizeHint().height()) << r.name << ' ' << f.column.toStdString();
+        }
+        sub->close();
+    }
+}
