@@ -242,6 +242,13 @@ TEST_F(CustomerRegister, ShowsTheMapPictureOrThePlaceholder)
     w.goToRow(1);
     EXPECT_EQ(name->text(), QStringLiteral("00002.jpg"));
     EXPECT_GT(picture->pixmap().toImage().pixelColor(5, 5).red(), 200); // the customer's own
+
+    // "คลิกเพื่อขยายรูป" shows it at full size; "กลับ" returns to the customer.
+    QTest::mouseClick(w.findChild<QLabel*>(QStringLiteral("enlargeLabel")), Qt::LeftButton);
+    EXPECT_TRUE(button(w, "pictureBackButton")->isVisible());
+    EXPECT_FALSE(line(w, "CUST_NO")->isVisible());
+    click(w, "pictureBackButton");
+    EXPECT_TRUE(line(w, "CUST_NO")->isVisible());
 }
 
 // --- Picking for a caller --------------------------------------------------
