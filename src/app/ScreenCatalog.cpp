@@ -7,6 +7,7 @@
 #include "TPoke.h"
 #include "Tdata_serv_tools.h"
 #include "Tpasswd.h"
+#include "registers/Registers.h"
 #include "ui/Dialogs.h"
 #include "labels/TCustLBL.h"
 #include "data/TRef_Office_Sql.h"
@@ -72,6 +73,13 @@ QHash<QString, ScreenEntry> buildCatalog()
 
     c.insert(cmd::Customers, guarded(nullptr, [] { CustRegCaller = QStringLiteral("0"); }));
     c.insert(cmd::Suppliers, guarded(nullptr, [] { SupplyRegCaller = QStringLiteral("0"); }));
+    c[cmd::Customers].create = [] { return new TRef_Cust_Sql; };
+    c[cmd::Suppliers].create = [] { return new TRef_Supply_Sql; };
+    c[cmd::Parts].create = [] { return new TRef_Part_Sql; };
+    c[cmd::Technicians].create = [] { return new TRef_Maker_Sql; };
+    c[cmd::Staff].create = [] { return new TRef_Sale_Sql; };
+    c[cmd::Brands].create = [] { return new TRef_Brand; };
+    c[cmd::JobNames].create = [] { return new TRef_Job; };
     c.insert(cmd::ReportPartsIn, guarded(nullptr, [] { BuySaleReportMode = QStringLiteral("0"); }));
 
     ScreenEntry customerList;

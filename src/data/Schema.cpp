@@ -185,6 +185,13 @@ QList<Index> buildIndexes()
     add(QStringLiteral("service1"), QStringLiteral("SPR_NO"));
     add(QStringLiteral("quo_serv1"), QStringLiteral("SERV_NO"));
     add(QStringLiteral("job"), QStringLiteral("SERV_NO"));
+    // Whether a register's code is still named by jobs or documents.
+    add(QStringLiteral("service"), QStringLiteral("MAKER_NO"));
+    add(QStringLiteral("quo_serv"), QStringLiteral("MAKER_NO"));
+    add(QStringLiteral("quo_serv1"), QStringLiteral("SPR_NO"));
+    add(QStringLiteral("pbill"), QStringLiteral("CUST_NO"));
+    for (const char* t : {"invoice", "order0", "tmpord", "quotation"})
+        add(QLatin1String(t), QStringLiteral("SALE_NO"));
 
     // Date ranges of the reports.
     for (const char* c : {"RECV_DATE", "FINI_DATE", "DUE_DATE", "NEXT_DATE"})

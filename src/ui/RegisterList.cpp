@@ -1,0 +1,237 @@
+#include "RegisterList.h"
+
+#include <QDir>
+#include <QSqlField>
+
+RegisterListModel::RegisterListModel(const db::Connection& connection, const QString& table,
+                                     const QStringList& orderColumns, const QList<Column>& shown,
+                                     QObject* parent)
+    : QAbstractTableModel(parent), m_connection(connection), m_table(table), m_order(orderColumns),
+      m_shown(shown)
+{
+}
+
+int RegisterListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_count; }
+
+int RegisterListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_shown.size());
+}
+
+QVariant RegisterListModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || index.column() >= m_shown.size())
+        return {};
+    const QSqlRecord r = record(index.row());
+    return r.isEmpty() ? QVariant() : r.value(m_shown.at(index.column()).name);
+}
+
+QVariant RegisterListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    return section < m_shown.size() ? m_shown.at(section).caption : QString();
+}
+
+const QList<QSqlRecord>* RegisterListModel::page(int number) const
+{
+    auto it = m_pages.find(number);
+    if (it == m_pages.end()) {
+        QList<QSqlRecord> rows;
+        try {
+            QSqlQuery q = db::Run(m_connection,
+                                  QStringLiteral("select * from %1 order by %2 limit :n offset :o")
+                                      .arg(m_table, m_order.join(QLatin1Char(','))),
+                                  {{QStringLiteral(":n"), PageSize}, {QStringLiteral(":o"), number * PageSize}});
+            while (q.next())
+                rows.append(q.record());
+        } catch (const db::Error&) {
+            return nullptr; // the grid shows blanks; Refresh reads again
+        }
+        if (m_pages.size() >= MaxPages && !m_recent.isEmpty())
+            m_pages.remove(m_recent.takeFirst());
+        it = m_pages.insert(number, rows);
+    }
+    m_recent.removeOne(number);
+    m_recent.append(number);
+    return &it.value();
+}
+
+QSqlRecord RegisterListModel::record(int row) const
+{
+    if (row < 0 || row >= m_count)
+        return {};
+    const QList<QSqlRecord>* rows = page(row / PageSize);
+    const int at = row % PageSize;
+    return rows && at < rows->size() ? rows->at(at) : QSqlRecord();
+}
+
+void RegisterListModel::reload()
+{
+    beginResetModel();
+    m_pages.clear();
+    m_recent.clear();
+    try {
+        m_count = db::Value(m_connection, QStringLiteral("select count(*) from %1").arg(m_table)).toInt();
+    } catch (const db::Error&) {
+        m_count = 0;
+    }
+    endResetModel();
+}
+
+int RegisterListModel::rowOf(const QVariantList& values) const
+{
+    // Rows before the given one in list order: (a < x) or (a = x and b < y) ...
+    QStringList ors;
+    QVariantMap params;
+    for (int i = 0; i < m_order.size() && i < values.size(); ++i) {
+        QStringList ands;
+        for (int j = 0; j < i; ++j)
+            ands << QStringLiteral("%1 = :v%2").arg(m_order.at(j)).arg(j);
+        ands << QStringLiteral("%1 < :v%2").arg(m_order.at(i)).arg(i);
+        ors << QLatin1Char('(') + ands.join(QStringLiteral(" and ")) + QLatin1Char(')');
+        params.insert(QStringLiteral(":v%1").arg(i), values.at(i));
+    }
+    if (ors.isEmpty())
+        return 0;
+    try {
+        return db::Value(m_connection,
+                         QStringLiteral("select count(*) from %1 where %2").arg(m_table, ors.join(QStringLiteral(" or "))),
+                         params)
+            .toInt();
+    } catch (const db::Error&) {
+        return 0;
+    }
+}
+
+int RegisterListModel::rowOf(const QSqlRecord& record) const
+{
+    QVariantList values;
+    for (const QString& c : m_order)
+        values << record.value(c);
+    return rowOf(values);
+}
+
+namespace registers {
+namespace {
+constexpr int NearRows = 2000;
+
+QString asciiCase(const QString& text, bool upper)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        if (upper && u >= 'a' && u <= 'z')
+            c = QChar(u - 32);
+        else if (!upper && u >= 'A' && u <= 'Z')
+            c = QChar(u + 32);
+    }
+    return out;
+}
+
+// Runs a "first row in list order" query and returns its list position.
+int firstRow(const db::Connection& connection, const RegisterListModel& model, const QString& condition,
+             const QVariantMap& params)
+{
+    const QString order = model.orderColumns().join(QLatin1Char(','));
+    try {
+        QSqlQuery q = db::Run(connection,
+                              QStringLiteral("select %1 from %2 where %3 order by %1 limit 1")
+                                  .arg(order, model.table(), condition),
+                              params);
+        if (!q.next())
+            return -1;
+        return model.rowOf(q.record());
+    } catch (const db::Error&) {
+        return -1;
+    }
+}
+} // namespace
+
+QString CodeEqualsIgnoringCase(const QString& column)
+{
+    // SQLite's upper() folds only a-z; the range uses the same folding.
+    return QStringLiteral("%1 >= :code_lo and %1 <= :code_hi and upper(%1) = upper(:code)").arg(column);
+}
+
+QVariantMap CodeEqualsParams(const QString& text)
+{
+    return {{QStringLiteral(":code"), text},
+            {QStringLiteral(":code_lo"), asciiCase(text, true)},
+            {QStringLiteral(":code_hi"), asciiCase(text, false)}};
+}
+
+QString BeginsWith(const QString& column)
+{
+    return QStringLiteral("%1 >= :prefix and %1 <= :prefix_hi and substr(%1, 1, :prefix_len) = :prefix")
+        .arg(column);
+}
+
+QVariantMap BeginsWithParams(const QString& text)
+{
+    // U+10FFFF sorts after every character a name can hold.
+    const QString hi = text + QString::fromUcs4(U"\U0010FFFF", 1);
+    return {{QStringLiteral(":prefix"), text},
+            {QStringLiteral(":prefix_hi"), hi},
+            {QStringLiteral(":prefix_len"), int(text.toUcs4().size())}};
+}
+
+QString EscapeLike(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+QString PictureFile(const QString& dataFolder, const QString& folder, const QString& code)
+{
+    if (code.isEmpty() || code == QLatin1String(".") || code.contains(QLatin1String("..")) ||
+        code.contains(QLatin1Char('/')) || code.contains(QLatin1Char('\\')) || code.contains(QLatin1Char(':')) ||
+        code.contains(QChar(0)))
+        return {};
+    return QDir(dataFolder).filePath(folder + QLatin1Char('/') + code + QStringLiteral(".jpg"));
+}
+
+int FindByCode(const db::Connection& connection, const RegisterListModel& model, const QString& keyColumn,
+               const QString& text)
+{
+    if (text.isEmpty())
+        return -1;
+    return firstRow(connection, model, CodeEqualsIgnoringCase(keyColumn), CodeEqualsParams(text));
+}
+
+int FindByNamePrefix(const db::Connection& connection, const RegisterListModel& model, const QString& nameColumn,
+                     const QString& text)
+{
+    if (text.isEmpty())
+        return -1;
+    // A beginning most names share ("นาย") is met at once in list order; a
+    // rare one is found through the name index. Look among the first rows
+    // in list order first, then through the index.
+    const QString order = model.orderColumns().join(QLatin1Char(','));
+    QString inner = order;
+    if (!model.orderColumns().contains(nameColumn, Qt::CaseInsensitive))
+        inner += QLatin1Char(',') + nameColumn;
+    try {
+        QSqlQuery q = db::Run(connection,
+                              QStringLiteral("select %1 from (select %2 from %3 order by %1 limit %4) "
+                                             "where %5 order by %1 limit 1")
+                                  .arg(order, inner, model.table())
+                                  .arg(NearRows)
+                                  .arg(BeginsWith(nameColumn)),
+                              BeginsWithParams(text));
+        if (q.next())
+            return model.rowOf(q.record());
+    } catch (const db::Error&) {
+    }
+    return firstRow(connection, model, BeginsWith(nameColumn), BeginsWithParams(text));
+}
+
+} // namespace registers

@@ -1,0 +1,90 @@
+#pragma once
+#include "data/Database.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariantList>
+
+// The rows of one register table in list order, read a page at a time as
+// the grid or the form asks for them. No cursor stays open between reads,
+// so an open list never holds up another workstation's save, and a table
+// of 200,000 rows costs no more to open than one of 20.
+class RegisterListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    struct Column {
+        QString name;
+        QString caption;
+    };
+
+    RegisterListModel(const db::Connection& connection, const QString& table,
+                      const QStringList& orderColumns, const QList<Column>& shown,
+                      QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // The whole row at `row`; an empty record outside the list.
+    QSqlRecord record(int row) const;
+    // Reads the table afresh (after a save, or Refresh).
+    void reload();
+    // The list position of the row whose order columns hold `orderValues`
+    // (or where such a row would stand).
+    int rowOf(const QVariantList& orderValues) const;
+    int rowOf(const QSqlRecord& record) const;
+    const QStringList& orderColumns() const { return m_order; }
+    QString table() const { return m_table; }
+    int cachedPages() const { return int(m_pages.size()); }
+
+    static constexpr int PageSize = 128;
+    static constexpr int MaxPages = 48;
+
+private:
+    const QList<QSqlRecord>* page(int number) const;
+
+    const db::Connection& m_connection;
+    QString m_table;
+    QStringList m_order;
+    QList<Column> m_shown;
+    int m_count = 0;
+    mutable QHash<int, QList<QSqlRecord>> m_pages;
+    mutable QList<int> m_recent; // page numbers, most recent last
+};
+
+namespace registers {
+
+// A code typed into a search box, matched whole and ignoring letter case,
+// as a condition that the key column's index can serve: the range between
+// the upper- and lower-case forms holds every case variant, and upper() on
+// both sides decides. Parameters :code, :code_lo, :code_hi.
+QString CodeEqualsIgnoringCase(const QString& column);
+QVariantMap CodeEqualsParams(const QString& text);
+
+// A name that begins with the typed text, case as typed, with no character
+// of the text read as a wildcard; the name column's index serves the range.
+// Parameters :prefix, :prefix_hi, :prefix_len.
+QString BeginsWith(const QString& column);
+QVariantMap BeginsWithParams(const QString& text);
+
+// Text for a LIKE pattern with "%", "_" and "\" taken literally; use with
+// " escape '\'".
+QString EscapeLike(const QString& text);
+
+// The picture file `code` + ".jpg" in the data folder's `folder`, or an
+// empty text when the code could not be a plain file name (empty, "..",
+// path separators, a drive colon).
+QString PictureFile(const QString& dataFolder, const QString& folder, const QString& code);
+
+// The first row (in list order) of `model` whose code matches `text` whole
+// ignoring case, or whose name begins with `text`; -1 when none does.
+int FindByCode(const db::Connection& connection, const RegisterListModel& model,
+               const QString& keyColumn, const QString& text);
+int FindByNamePrefix(const db::Connection& connection, const RegisterListModel& model,
+                     const QString& nameColumn, const QString& text);
+
+} // namespace registers

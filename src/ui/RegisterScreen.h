@@ -1,0 +1,147 @@
+#pragma once
+#include "EditState.h"
+#include "RegisterList.h"
+#include "RegisterSpec.h"
+#include "ScreenWindow.h"
+
+#include <QHash>
+#include <QSqlRecord>
+
+class QAbstractButton;
+class QComboBox;
+class QFrame;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTableView;
+class QVBoxLayout;
+
+// The behaviour every register screen shares: a list in code order, boxes
+// filled from the current row, Add / Edit / Save / Cancel / Delete /
+// Refresh, a navigator, Enter moving through the boxes, the duplicate-code
+// check, a "?" search panel, pictures from the data folder and picking a
+// row for the screen that opened the register. A register screen is this
+// class plus its RegisterSpec and, where it differs, a few overrides.
+class RegisterScreen : public ScreenWindow {
+    Q_OBJECT
+public:
+    explicit RegisterScreen(RegisterSpec spec, QWidget* parent = nullptr);
+    ~RegisterScreen() override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    const RegisterSpec& spec() const { return m_spec; }
+    EditState& state() { return *m_state; }
+    RegisterListModel& list() { return *m_model; }
+
+    QWidget* editor(const QString& column) const;
+    QString text(const QString& column) const;
+    void setText(const QString& column, const QString& text);
+
+    // The row shown (empty when the list is empty) and its list position.
+    QSqlRecord currentRecord() const { return m_current; }
+    int currentRow() const { return m_row; }
+    void goToRow(int row);
+
+    // True while this window picks a row for the screen that opened it.
+    bool isPicking() const { return m_picking; }
+
+    // Commands.
+    void add();
+    void addCopy();
+    void edit();
+    bool save();
+    void cancel();
+    void remove();
+    void refresh();
+    void openSearch();
+    void closeSearch();
+    // "ซอง จม.": the envelope of the shown row.
+    void printEnvelope();
+    // "กลับ/ใช้ข้อมูลนี้" hands the row back; otherwise the pick is dropped.
+    void closeScreen(bool useRecord);
+
+    // Is the typed key free? Shows the duplicate message and returns the
+    // focus to the key box when it is not.
+    bool checkKeyFree();
+
+signals:
+    // A pick: the chosen row, read afresh, as the window closes.
+    void picked(const QSqlRecord& record);
+
+protected:
+    void firstActivation() override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Hooks for the registers that differ.
+    virtual void showExtras(const QSqlRecord&) {}
+    virtual void beforeEnterMoves(const QString&) {}
+    virtual void addExtraValues(QVariantMap&) {}
+
+    QGridLayout* fieldLayout() const { return m_fieldLayout; }
+    // The row that holds the box of `column` (box, hint, buttons).
+    QHBoxLayout* fieldRow(const QString& column) const { return m_rowLayouts.value(column.toUpper()); }
+    QVBoxLayout* sideLayout() const { return m_sideLayout; }
+    QVBoxLayout* pageLayout() const { return m_pageLayout; }
+    QPushButton* saveButton() const { return m_save; }
+    static QString NumberText(const QVariant& value);
+
+private:
+    void buildCommandBar(QVBoxLayout* page);
+    void buildFields();
+    void buildPicture();
+    void buildSearchPanel(QWidget* page);
+    void showRecord(const QSqlRecord& record);
+    void showPicture(const QString& code);
+    void showEnlarged();
+    void enterPressed(const QString& column);
+    void focusField(const QString& column);
+    void searchTextChanged(const QString& text);
+    void startEditing(EditState::Mode mode, bool clear);
+    void setSaveAllowed(bool allowed);
+    bool keyInUse(const QString& key);
+    // Inside the save's transaction: checks the key again and writes the
+    // row; returns the refusal to show, or an empty text.
+    QString writeRow(const QVariantMap& values, bool adding);
+    QVariant identity(const QSqlRecord& record) const;
+    QString identityColumn() const;
+    QSqlRecord freshRecord();
+
+    RegisterSpec m_spec;
+    EditState* m_state;
+    RegisterListModel* m_model;
+    QSqlRecord m_current;
+    int m_row = -1;
+    QVariant m_editIdentity; // the row being edited
+    QString m_editKey;       // its key when Edit began
+    QString m_keyPassed;     // the last typed key found free
+    bool m_picking = false;
+
+    QHash<QString, QWidget*> m_editors;
+    QHash<QString, int> m_limits; // entry limit of each box
+    QHash<QString, QHBoxLayout*> m_rowLayouts;
+    QStringList m_enterOrder;
+    QStackedWidget* m_pages = nullptr;
+    QGridLayout* m_fieldLayout = nullptr;
+    QVBoxLayout* m_sideLayout = nullptr;
+    QVBoxLayout* m_pageLayout = nullptr;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_pick = nullptr;
+    QPushButton* m_close = nullptr;
+    QLineEdit* m_pictureName = nullptr;
+    QLabel* m_picture = nullptr;
+    QLabel* m_enlarged = nullptr;
+    QFrame* m_searchPanel = nullptr;
+    QRadioButton* m_byCode = nullptr;
+    QRadioButton* m_byName = nullptr;
+    QLabel* m_searchLabel = nullptr;
+    QLineEdit* m_searchText = nullptr;
+    QPushButton* m_searchOk = nullptr;
+    QTableView* m_searchGrid = nullptr;
+    QTableView* m_listGrid = nullptr;
+};
