@@ -1,4 +1,5 @@
 #include "FakeDialogs.h"
+#include "TempDataFolder.h"
 #include "app/Globals.h"
 #include "app/MainMenu.h"
 #include "app/TPservice.h"
@@ -6,6 +7,9 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
@@ -97,6 +101,7 @@ TEST_F(MainWindowTest, SingleInstanceScreensRefuseASecondCopy)
 
 TEST_F(MainWindowTest, JobCommandsSetTheirMode)
 {
+    TempDataFolder folder;
     TPservice w;
     const struct {
         QString command;
@@ -106,6 +111,10 @@ TEST_F(MainWindowTest, JobCommandsSetTheirMode)
         w.runCommand(c.command);
         EXPECT_EQ(ServiceMode, QLatin1String(c.mode));
         EXPECT_EQ(ScreenMode, 1);
+        EXPECT_TRUE(ServProOpen);
+        w.mdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(ServProOpen);
     }
 }
 

@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTest>
@@ -84,8 +86,8 @@ TEST_F(JobScreenTest, AJobWalksThroughIntakeLinesAndReturn)
     EXPECT_FALSE(screen->command(QStringLiteral("ล&บ"))->isEnabled());
     EXPECT_EQ(form->jobNoBox()->text(), QStringLiteral("TempX000000"));
     EXPECT_EQ(form->servDateBox()->dateText(), QStringLiteral("15/01/2545"));
-    QTest::keyClicks(form->custNameBox(), QStringLiteral("นายเดินเข้า"));
-    QTest::keyClicks(form->itemBox(), QStringLiteral("กข 1234"));
+    form->custNameBox()->setText(QStringLiteral("นายเดินเข้า")); // (key clicks carry Latin-1 only)
+    form->itemBox()->setText(QStringLiteral("กข 1234"));
     form->technicianBox()->setCurrentText(QStringLiteral("สมชาย"));
     dialogs.inputs << QStringLiteral("000001");
     screen->command(QStringLiteral("บัน&ทึก"))->trigger();
@@ -146,7 +148,8 @@ TEST_F(JobScreenTest, ByCustomerEnterWhileAddingOnlyFillsTheCustomer)
 
     screen->command(QStringLiteral("เ&พิ่ม"))->trigger();
     EXPECT_EQ(form->custNameBox()->text(), QStringLiteral("บริษัท ก")); // kept for the new job
-    QTest::keyClicks(form->itemBox(), QStringLiteral("BBB"));
+    EXPECT_EQ(form->itemBox()->text(), QStringLiteral("AAA"));
+    form->itemBox()->setText(QStringLiteral("BBB"));
     QTest::keyClick(form->custNoBox(), Qt::Key_Return);
     EXPECT_EQ(form->itemBox()->text(), QStringLiteral("BBB"));
     EXPECT_EQ(form->jobNoBox()->text(), QStringLiteral("TempX000000"));
