@@ -207,6 +207,8 @@ JobHeaderForm::JobHeaderForm(QWidget* parent) : QWidget(parent)
     grid->addWidget(processBox, r, 0, 1, 4);
     grid->addWidget(m_discountLabel, r, 4);
     grid->addWidget(m_discount, r, 5);
+    grid->setVerticalSpacing(3);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     grid->setColumnStretch(5, 1);

@@ -6,6 +6,7 @@
 #include "service/JobGlobals.h"
 #include "ui/Dialogs.h"
 #include "ui/ListGrid.h"
+#include "ui/RegisterList.h"
 #include "ui/NumberBox.h"
 #include "ui/Preview.h"
 #include "ui/StrictNumber.h"
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -95,6 +97,23 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, QWidget* parent)
     m_done = new QPushButton(QStringLiteral("จบ/&ยกเลิก"), m_entry);
     m_done->setObjectName(QStringLiteral("closeEntry"));
 
+    // The pick list of every part, read a page at a time.
+    m_partList = new RegisterListModel(m_connection, QStringLiteral("part"), {QStringLiteral("PRO_NO")},
+                                       {{QStringLiteral("PRO_NO"), QStringLiteral("รหัสอะไหล่")},
+                                        {QStringLiteral("PRO_NAME"), QStringLiteral("ชื่ออะไหล่")}},
+                                       this);
+    m_pickList = new QTableView(m_entry);
+    m_pickList->setObjectName(QStringLiteral("partPickList"));
+    m_pickList->setModel(m_partList);
+    m_pickList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pickList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pickList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pickList->verticalHeader()->hide();
+    m_pickList->horizontalHeader()->setStretchLastSection(true);
+    m_pickList->setMinimumWidth(280);
+    connect(m_pickList, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { choosePart(m_partList->record(index.row())); });
+
     auto* grid = new QGridLayout(m_entry);
     auto label = [this](const char* caption) { return new QLabel(QString::fromUtf8(caption), m_entry); };
     grid->addWidget(searchBox, 0, 0, 1, 2);
@@ -116,7 +135,8 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, QWidget* parent)
     grid->addWidget(m_stockMark, 5, 0, 1, 2);
     grid->addWidget(m_save, 5, 2);
     grid->addWidget(m_done, 5, 3);
-    grid->addWidget(m_picture, 0, 5, 5, 1, Qt::AlignTop);
+    grid->addWidget(m_pickList, 0, 4, 6, 1);
+    grid->addWidget(m_picture, 0, 5, 6, 1, Qt::AlignTop);
 
     auto* commands = new QHBoxLayout;
     for (QPushButton* b : {m_add, m_edit, m_delete, m_print})
@@ -229,6 +249,7 @@ void JobLinesPanel::addPart()
 {
     if (m_jobNo.isEmpty())
         return;
+    m_partList->reload();
     clearEntry();
     setState(State::Add);
     m_code->setFocus();
@@ -267,10 +288,21 @@ void JobLinesPanel::chooseByCode(const QString& text)
         m_name->clear();
         return;
     }
-    fillFromPart(q.record(), 0);
+    const QSqlRecord part = q.record();
+    const int row = m_partList->rowOf(QVariantList{part.value(QStringLiteral("PRO_NO"))});
+    m_pickList->selectRow(row);
+    m_pickList->scrollTo(m_partList->index(row, 0));
+    choosePart(part);
+}
+
+void JobLinesPanel::choosePart(const QSqlRecord& part)
+{
+    if (part.isEmpty() || m_state == State::Normal)
+        return;
+    fillFromPart(part, 0);
     m_discount->setText(QStringLiteral("0"));
     m_qty->setText(QStringLiteral("1"));
-    m_price->setValue(q.value(QStringLiteral("PRO_SPRICE")).toDouble());
+    m_price->setValue(part.value(QStringLiteral("PRO_SPRICE")).toDouble());
     m_qty->setFocus();
     m_qty->selectAll();
 }

@@ -9,7 +9,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTableView;
 class QTableWidget;
+class RegisterListModel;
 
 // The lines tab of the job screen: the parts and service charges of the
 // shown job, and the entry panel that adds or changes them.
@@ -49,6 +51,7 @@ private:
     void setState(State state);
     void clearEntry();
     void fillFromPart(const QSqlRecord& part, double extraOnHand);
+    void choosePart(const QSqlRecord& part);
     int currentLineRow() const;
 
     const db::Connection& m_connection;
@@ -72,4 +75,6 @@ private:
     QLabel* m_stockMark;
     QLabel* m_picture;
     QPushButton *m_save, *m_done;
+    RegisterListModel* m_partList;
+    QTableView* m_pickList;
 };
