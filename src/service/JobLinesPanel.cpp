@@ -138,14 +138,7 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, QWidget* parent)
     grid->addWidget(m_pickList, 0, 4, 6, 1);
     grid->addWidget(m_picture, 0, 5, 6, 1, Qt::AlignTop);
 
-    auto* commands = new QHBoxLayout;
-    for (QPushButton* b : {m_add, m_edit, m_delete, m_print})
-        commands->addWidget(b);
-    commands->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(commands);
-    layout->addWidget(m_table, 1);
-    layout->addWidget(m_entry);
+    LayOutListPanel(this, {m_add, m_edit, m_delete, m_print}, m_table, m_entry);
 
     connect(m_add, &QPushButton::clicked, this, &JobLinesPanel::addPart);
     connect(m_edit, &QPushButton::clicked, this, &JobLinesPanel::editLine);

@@ -38,14 +38,7 @@ JobSheetPanel::JobSheetPanel(const db::Connection& connection, QWidget* parent)
     entryRow->addWidget(m_save);
     entryRow->addWidget(m_cancel);
 
-    auto* commands = new QHBoxLayout;
-    for (QPushButton* b : {m_add, m_edit, m_delete, m_print})
-        commands->addWidget(b);
-    commands->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(commands);
-    layout->addWidget(m_table, 1);
-    layout->addWidget(m_entry);
+    LayOutListPanel(this, {m_add, m_edit, m_delete, m_print}, m_table, m_entry);
 
     connect(m_add, &QPushButton::clicked, this, &JobSheetPanel::addWork);
     connect(m_edit, &QPushButton::clicked, this, &JobSheetPanel::editWork);

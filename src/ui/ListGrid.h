@@ -1,9 +1,16 @@
 #pragma once
 #include <QStringList>
 
+class QPushButton;
 class QTableWidget;
 class QWidget;
+
+#include <QList>
 
 // A read-only grid of whole rows, one selected at a time, as the screens'
 // small lists (job lines, job sheet) show them.
 QTableWidget* MakeListGrid(const QString& objectName, const QStringList& headings, QWidget* parent);
+
+// Lays out a list panel: its commands in a row above the grid, and the
+// entry panel that adds or changes rows below it.
+void LayOutListPanel(QWidget* panel, const QList<QPushButton*>& commands, QWidget* grid, QWidget* entry);
