@@ -97,6 +97,8 @@ JobHeaderForm::JobHeaderForm(QWidget* parent) : QWidget(parent)
     m_tel->setMaxLength(25);
     m_mobile->setMaxLength(25);
     m_serNo1 = textBox(this, "serNo1", "SER_NO1");
+    m_soldItem = named(new QPushButton(QStringLiteral("สินค้าที่ขาย"), this), "soldItem");
+    m_soldItem->setVisible(false);
     m_type = textBox(this, "type", "TYPE");
     m_brand = named(new QComboBox(this), "brand");
     m_brand->setEditable(true);
@@ -174,7 +176,7 @@ JobHeaderForm::JobHeaderForm(QWidget* parent) : QWidget(parent)
     grid->addWidget(m_mobile, r, 5);
     ++r;
     grid->addWidget(m_serNo1Label, r, 0);
-    grid->addWidget(m_serNo1, r, 1);
+    grid->addLayout(pair(m_serNo1, m_soldItem), r, 1);
     grid->addWidget(label("สินค้า"), r, 2);
     grid->addWidget(m_type, r, 3);
     grid->addWidget(label("ยี่ห้อ"), r, 4);
@@ -281,6 +283,9 @@ void JobHeaderForm::showJob(const QSqlRecord& job, const QSqlRecord& customer)
     m_damage->setText(text(job, "DAMAGE"));
     m_rem->setText(text(job, "REM"));
     setProcess(job.value(QStringLiteral("PROCESS")).toInt());
+    // Only jobs of items the shop sold offer the search of its sales.
+    m_soldItemJob = text(job, "TYPE_BUSINESS") == QLatin1String("1");
+    m_soldItem->setVisible(m_soldItemJob);
     m_discount->setValue(job.value(QStringLiteral("DISCOUNT")).toDouble());
 }
 
@@ -304,6 +309,8 @@ void JobHeaderForm::clearAll()
 
 void JobHeaderForm::clearForNewJob(bool keepCustomer, bool keepItem)
 {
+    m_soldItemJob = false;
+    m_soldItem->setVisible(false);
     m_maker->setCurrentIndex(0);
     for (DateBox* d : {m_servDate, m_evalDate, m_finiDate, m_recvDate, m_dueDate, m_nextDate})
         d->setDateText(QString());
@@ -377,6 +384,7 @@ void JobHeaderForm::setEditable(Editable what)
     m_custCre->setEnabled(what == Editable::Header || what == Editable::Return);
     m_brand->setEnabled(what == Editable::Header);
     m_pick->setEnabled(what == Editable::Header);
+    m_soldItem->setEnabled(what == Editable::Header);
     for (QAbstractButton* b : m_process->buttons())
         b->setEnabled(what == Editable::Header);
     if (what == Editable::None && m_keyBox)
@@ -412,4 +420,14 @@ void JobHeaderForm::copyItem(const QSqlRecord& job)
     m_serNo2->clear();
     m_status->clear();
     m_damage->clear();
+}
+
+void JobHeaderForm::copySoldItem(const QSqlRecord& line, const QString& custNo)
+{
+    m_type->setText(text(line, "PRO_NAME"));
+    m_brand->setCurrentText(text(line, "PRO_BRAND"));
+    m_model->setText(text(line, "PRO_MODEL"));
+    m_serNo1->setText(text(line, "ATTRIB"));
+    if (!custNo.isEmpty())
+        m_custNo->setText(custNo);
 }

@@ -57,6 +57,9 @@ public:
     QPushButton* documentSearchButton() const { return m_search; }
     QPushButton* customerPickButton() const { return m_pick; }
     QPushButton* technicianRefreshButton() const { return m_refreshMakers; }
+    QPushButton* soldItemButton() const { return m_soldItem; }
+    // Copies an item the shop sold (an invoice line) into the item boxes.
+    void copySoldItem(const QSqlRecord& line, const QString& custNo);
     QLabel* keyLabel() const { return m_keyLabel; }
     void setProcess(int process);
     void setDiscountVisible(bool visible);
@@ -82,6 +85,8 @@ private:
     QComboBox* m_custCre;
     QLineEdit *m_custNo, *m_custName, *m_add1, *m_add2, *m_add4, *m_tel, *m_mobile;
     QPushButton* m_pick;
+    QPushButton* m_soldItem;
+    bool m_soldItemJob = false; // the job shown is of an item the shop sold
     QLineEdit *m_serNo1, *m_type, *m_model, *m_serNo2, *m_status, *m_damage, *m_rem;
     QComboBox* m_brand;
     QButtonGroup* m_process;

@@ -111,6 +111,7 @@ TServ_Pro::TServ_Pro(QWidget* parent)
             recomputeDueDate();
     });
     connect(m_form->documentSearchButton(), &QPushButton::clicked, this, &TServ_Pro::openDocumentSearch);
+    connect(m_form->soldItemButton(), &QPushButton::clicked, this, &TServ_Pro::openSoldItemSearch);
     connect(m_form->customerPickButton(), &QPushButton::clicked, this, [this] {
         QPointer<TServ_Pro> self(this);
         registers::PickCustomer(this, [self](const QSqlRecord& customer) {
@@ -619,6 +620,31 @@ void TServ_Pro::openDocumentSearch()
     } else {
         reloadList(row.value(QStringLiteral("SERV_NO")).toString());
     }
+}
+
+void TServ_Pro::openSoldItemSearch()
+{
+    if (!m_state.isEditing())
+        return;
+    LocateListDialog page(
+        connection(), QStringLiteral("ค้นหาสินค้าที่ขาย"),
+        QStringLiteral(" select inv_no, pro_name, pro_brand, pro_model , pro_btu, attrib from invoice1 "
+                       " where stk_POST = 1 "),
+        {},
+        {{QStringLiteral("INV_NO"), QStringLiteral("เลขที่")}, {QStringLiteral("PRO_NAME"), QStringLiteral("สินค้า")},
+         {QStringLiteral("PRO_BRAND"), QStringLiteral("ยี่ห้อ")}, {QStringLiteral("PRO_MODEL"), QStringLiteral("รุ่น")},
+         {QStringLiteral("PRO_BTU"), QStringLiteral("BTU")}, {QStringLiteral("ATTRIB"), QStringLiteral("SN")}},
+        {{QStringLiteral("เลขที่"), QStringLiteral("inv_no"), QStringLiteral("INV_NO"), QStringLiteral("ค้นหาเลขที่")},
+         {QStringLiteral("สินค้า"), QStringLiteral("inv_no"), QStringLiteral("PRO_NAME"), QStringLiteral("ค้นหาชื่อสินค้า")},
+         {QStringLiteral("SN"), QStringLiteral("inv_no"), QStringLiteral("ATTRIB"), QStringLiteral("ค้นหา SN")}},
+        QStringLiteral("  ค้นหาโดย  "), this);
+    if (page.exec() != QDialog::Accepted)
+        return;
+    const QSqlRecord line = page.chosen();
+    const QString custNo = db::Value(connection(), QStringLiteral(" select cust_no from invoice  where inv_No = :minv_no"),
+                                     {{QStringLiteral(":minv_no"), line.value(QStringLiteral("INV_NO"))}})
+                               .toString();
+    m_form->copySoldItem(line, custNo);
 }
 
 void TServ_Pro::showNext()

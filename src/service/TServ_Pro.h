@@ -45,6 +45,7 @@ public:
     void printReturnSlip();
     void printJobSheet();
     void openDocumentSearch();
+    void openSoldItemSearch();
     void showNext();
     void showPrevious();
     void openDrawer();
