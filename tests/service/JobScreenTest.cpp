@@ -184,3 +184,30 @@ TEST_F(JobScreenTest, JobSheetCommandsWaitForTheJobToBeSaved)
     EXPECT_TRUE(addWork->isEnabled());
     EXPECT_EQ(screen->currentJob(), QStringLiteral("SERV1000001"));
 }
+
+TEST_F(JobScreenTest, AJobWithoutItsCustomerRowKeepsItsOwnCustomer)
+{
+    db::Exec(c, QStringLiteral("insert into service (SERV_NO, SERV_DATE, CUST_NO, CUST_NAME) values"
+                               " ('SERV1000001', '10/01/2545', '00099', 'ลูกค้าเก่า')"));
+    auto screen = open("3");
+    EXPECT_EQ(screen->form()->custNoBox()->text(), QStringLiteral("00099"));
+    EXPECT_EQ(screen->form()->custNameBox()->text(), QStringLiteral("ลูกค้าเก่า"));
+    screen->command(QStringLiteral("แ&ก้ไข"))->trigger();
+    screen->command(QStringLiteral("บัน&ทึก"))->trigger();
+    EXPECT_EQ(screen->state().text(), QStringLiteral("normal")) << dialogs.shown.join('|').toStdString();
+    EXPECT_EQ(stored(QStringLiteral("SERV1000001"), "CUST_NO").toString(), QStringLiteral("00099"));
+    EXPECT_EQ(stored(QStringLiteral("SERV1000001"), "CUST_NAME").toString(), QStringLiteral("ลูกค้าเก่า"));
+}
+
+TEST_F(JobScreenTest, PrintingReloadsLayoutsButNotTheTaxSystem)
+{
+    db::Exec(c, QStringLiteral("insert into service (SERV_NO) values ('SERV1000001')"));
+    auto screen = open("3");
+    db::Exec(c, QStringLiteral("update sevrsys set PAPER = 3, F_PER1 = '1', PREFIX1 = 'ZZZZ'"));
+    screen->command(QStringLiteral("ใบ&รับซ่อม"))->trigger();
+    EXPECT_EQ(SysPaper, 3);
+    EXPECT_EQ(PrintJobNo, QStringLiteral("SERV1000001"));
+    EXPECT_FALSE(screen->taxSystem().vat);
+    EXPECT_EQ(screen->taxSystem().head(), QStringLiteral("SERV1"));
+    EXPECT_EQ(SysPrefix1, QStringLiteral("SERV"));
+}
