@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
@@ -95,13 +96,22 @@ TServ_Pro::TServ_Pro(QWidget* parent)
     totals->addWidget(dueButton);
     totals->addWidget(m_total);
 
+    // The boxes scroll under the tool bar on screens shorter than the form.
+    auto* content = new QWidget(this);
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addWidget(m_form);
+    contentLayout->addWidget(m_tabs, 1);
+    contentLayout->addLayout(totals);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_toolbar);
-    layout->addWidget(m_form);
-    layout->addWidget(m_tabs, 1);
-    layout->addLayout(totals);
-    resize(980, 760);
+    layout->addWidget(scroll, 1);
+    resize(1000, 700);
 
     connect(m_form, &JobHeaderForm::custNoEntered, this, &TServ_Pro::onCustomerEntered);
     connect(m_form, &JobHeaderForm::itemEntered, this, &TServ_Pro::onItemEntered);
