@@ -348,7 +348,7 @@ int main(int argc, char** argv)
                 << (std::string(brand).substr(0, 2) + "-" + pad(r.below(100000), 5)) << ""
                 << cost << p.price << money(p.price * 0.95) << money(p.price * 1.1) << (r.chance(50) ? "1" : "0")
                 << 7.0 << (stocked ? r.pick(warranties) : "")
-                << double(stocked ? r.between(0, 40) : 0) << p.cut << double(r.between(0, 10))
+                << double(stocked ? r.between(40, 120) : 0) << p.cut << double(r.between(0, 10))
                 << dateText(r.below(7300)) << dateText(r.below(7300));
             ins.row();
             parts.push_back(p);
