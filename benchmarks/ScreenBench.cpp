@@ -204,10 +204,15 @@ void registerSearchBare(benchmark::State& state, const Register& r, bool byCode)
     db::Connection c;
     const QSqlRecord target = targetRow(c, r);
     const QString column = byCode ? r.key : r.nameColumn;
+    // The row found, and the rows the list shows from it on.
     const QString sql = QStringLiteral("select * from %1 where %2 = :v order by %3 limit 1").arg(r.table, column, r.key);
     const QVariantMap params = {{QStringLiteral(":v"), target.value(column)}};
-    for (auto _ : state)
+    const QString page = QStringLiteral("select * from %1 where %2 >= :k order by %2 limit 128").arg(r.table, r.key);
+    const QVariantMap pageParams = {{QStringLiteral(":k"), target.value(r.key)}};
+    for (auto _ : state) {
         benchmark::DoNotOptimize(drain(c, sql, params));
+        benchmark::DoNotOptimize(drain(c, page, pageParams));
+    }
 }
 
 // ---------------------------------------------------------------- job screen
