@@ -11,6 +11,10 @@
 #include "service/JobSheet.h"
 #include "service/TServ_Pro.h"
 #include "ui/Dialogs.h"
+#include "ui/LocateListDialog.h"
+#include "service/JobHeaderForm.h"
+#include <QPushButton>
+#include <QTimer>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -357,6 +361,55 @@ void showJobBareSql(benchmark::State& state)
     }
 }
 
+// Opens a search page of the job screen and closes it as soon as it shows
+// its first rows (after choosing `sort`, when given).
+void closeSearchPageWhenShown(int sort)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, sort] {
+        if (auto* page = qobject_cast<LocateListDialog*>(QApplication::activeModalWidget())) {
+            if (sort > 0)
+                page->chooseSort(sort);
+            benchmark::DoNotOptimize(page->rowCount());
+            page->reject();
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+void searchPage(benchmark::State& state, const char* mode, bool customers, int sort)
+{
+    if (!ready(state))
+        return;
+    ServiceMode = QLatin1String(mode);
+    ServProOpen = false;
+    auto screen = std::make_unique<TServ_Pro>();
+    screen->show();
+    for (auto _ : state) {
+        closeSearchPageWhenShown(sort);
+        if (customers) {
+            screen->form()->custNoBox()->clear();
+            emit screen->form()->custNoEntered();
+        } else {
+            screen->form()->documentSearchButton()->click();
+        }
+    }
+    checkSilent(state);
+}
+
+// The first rows the page's list reads (a list model reads 256 at a time).
+void searchPageBare(benchmark::State& state, const QString& sql, const QVariantMap& params)
+{
+    if (!ready(state))
+        return;
+    db::Connection c;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(drain(c, sql + QStringLiteral(" limit 256"), params));
+}
+
 // A part kept in stock with plenty on hand, used on jobs like any other.
 QString stockedPart(const db::Connection& c)
 {
@@ -544,6 +597,23 @@ const bool registered = [] {
         [](benchmark::State& s) { jobListBare(s, JobCursor::Filter::Customer); });
     add("BM_JobScreen_ShowJob", showJob, showJobBareSql);
     add("BM_StockOnHand", stockOnHand, stockOnHandBare);
+    const QString customers = QStringLiteral("select distinct cust_no, cust_name from service");
+    add("BM_JobScreen_CustomerSearchPage_ByCode", [](benchmark::State& s) { searchPage(s, "3", true, 0); },
+        [customers](benchmark::State& s) { searchPageBare(s, customers + QStringLiteral(" order by cust_no"), {}); });
+    add("BM_JobScreen_CustomerSearchPage_ByName", [](benchmark::State& s) { searchPage(s, "3", true, 1); },
+        [customers](benchmark::State& s) { searchPageBare(s, customers + QStringLiteral(" order by cust_name"), {}); });
+    const QString documents = QStringLiteral("select cust_no, cust_name, serv_no, serv_date from service "
+                                             "where serv_no between :low and :high");
+    add("BM_JobScreen_DocumentSearchPage_ByNumber", [](benchmark::State& s) { searchPage(s, "3", false, 0); },
+        [documents](benchmark::State& s) { searchPageBare(s, documents + QStringLiteral(" order by serv_no"), HeadRange); });
+    add("BM_JobScreen_DocumentSearchPage_ByCustomer", [](benchmark::State& s) { searchPage(s, "3", false, 2); },
+        [documents](benchmark::State& s) {
+            // The number range as a filter only, so that SQLite reads in customer order.
+            QString sql = documents;
+            searchPageBare(s, sql.replace(QStringLiteral("where serv_no"), QStringLiteral("where +serv_no"))
+                                  + QStringLiteral(" order by cust_no, serv_no"),
+                           HeadRange);
+        });
     add("BM_JobLines_SaveLine", saveLine, saveLineBare);
     add("BM_JobHeader_SaveNewHeader", saveHeader, saveHeaderBare);
     return true;
