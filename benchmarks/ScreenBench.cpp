@@ -576,6 +576,40 @@ void add(const std::string& name, std::function<void(benchmark::State&)> f, std:
     benchmark::RegisterBenchmark((name + "_BareSql").c_str(), bare)->Unit(benchmark::kMillisecond)->MinTime(0.2);
 }
 
+} // namespace
+
+// Pictures of the job screen (mode 3, showing the last job) and of the
+// customer and part registers (at their last row) on the generated shop, to
+// look at by eye.
+int GrabScreens(const QString& folder)
+{
+    SetDialogs(&silent);
+    const QString problem = UseGeneratedShop();
+    if (!problem.isEmpty())
+        return 1;
+    ServiceMode = QStringLiteral("3");
+    ServProOpen = false;
+    {
+        TServ_Pro job;
+        job.show();
+        QApplication::processEvents();
+        job.showPrevious();
+        QApplication::processEvents();
+        job.grab().save(folder + QStringLiteral("/job-screen.png"));
+    }
+    for (const Register& r : registerList()) {
+        if (r.table != QLatin1String("customer") && r.table != QLatin1String("part"))
+            continue;
+        auto screen = openRegister(r);
+        screen->resize(screen->sizeHint());
+        screen->findChild<QAbstractButton*>(QStringLiteral("lastButton"))->click();
+        QApplication::processEvents();
+        screen->grab().save(folder + QStringLiteral("/register-") + r.table + QStringLiteral(".png"));
+    }
+    return 0;
+}
+
+namespace {
 const bool registered = [] {
     for (const Register& r : registerList()) {
         const std::string n = std::string("BM_Register_") + r.name;

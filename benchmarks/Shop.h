@@ -11,3 +11,7 @@ QString GeneratedShopScale();
 // Timings the summary pairs: BM_X against BM_X_BareSql, by name.
 void RecordTiming(const QString& name, double milliseconds);
 void PrintRatioSummary();
+
+// Saves pictures of the job screen and two registers on the generated shop
+// into `folder` (benchkeep_bench --grab-screens DIR).
+int GrabScreens(const QString& folder);

@@ -263,7 +263,7 @@ int main(int argc, char** argv)
     // Technicians with their commission, staff, brands, work names.
     std::vector<Technician> technicians;
     {
-        Insert maker(db, "maker", {"MAK_NO", "MAK_NAME", "MAK_COM", "MAK_ADD1", "MAK_ADD2", "MAK_ADD3", "MAK_ZIP",
+        Insert maker(db, "maker", {"MAK_NO", "MAK_NAME", "MAK_COM", "MAK_ADD1", "MAK_ADD2", "MAK_ADD4", "MAK_ZIP",
                                    "MAK_TEL", "SALARY"});
         for (int i = 1; i <= 30; ++i) {
             Technician t{"T" + pad(i, 3), std::string("ช่าง") + r.pick(firstNames) + " " + r.pick(lastNames),
@@ -293,7 +293,8 @@ int main(int argc, char** argv)
         }
     }
 
-    // Customers: people and companies with Thai addresses.
+    // Customers: people and companies with Thai addresses (street, district,
+// province in the fourth line as the screens show it).
     std::vector<Customer> customers;
     customers.reserve(size_t(customerCount));
     {
@@ -317,7 +318,7 @@ int main(int argc, char** argv)
             ins << c.code << (company ? "1" : "0") << head << c.name << pad(r.next() % 10000000000000ULL, 13)
                 << (company ? std::string("ฝ่ายจัดซื้อ") : std::string())
                 << (std::to_string(r.between(1, 999)) + "/" + std::to_string(r.between(1, 99)) + " " + r.pick(roads))
-                << r.pick(districts) << provinces[province] << ""
+                << r.pick(districts) << "" << provinces[province]
                 << (company ? "" : (r.chance(50) ? "1" : "2")) << zips[province]
                 << ("0" + pad(r.between(20000000, 99999999), 8)) << ("08" + pad(r.below(100000000), 8)) << c.terms
                 << double(company ? r.pick(companyDiscounts) : 0) << std::to_string(r.below(4));
@@ -358,7 +359,7 @@ int main(int argc, char** argv)
     // Suppliers and purchases (order0 / order1, posted into stock with 4).
     {
         Insert supply(db, "supply", {"CUST_NO", "CUST_FLAG", "CUST_HEAD", "CUST_NAME", "CUST_ADD1", "CUST_ADD2",
-                                     "CUST_ADD3", "CUST_ZIP", "CUST_TEL", "CUST_CRE"});
+                                     "CUST_ADD4", "CUST_ZIP", "CUST_TEL", "CUST_CRE"});
         std::vector<std::string> supplierNames;
         for (int i = 1; i <= supplierCount; ++i) {
             const std::string head = r.pick(companies);
