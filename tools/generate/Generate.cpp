@@ -437,7 +437,8 @@ int main(int argc, char** argv)
             const Technician& t = r.pick(technicians);
 
             double sum = 0, tax = 0;
-            const int lineCount = r.chance(10) ? 0 : r.between(1, 5);
+            // About 3 lines a job: a tenth have none, a third of the rest one more.
+            const int lineCount = r.chance(10) ? 0 : r.between(1, 5) + (r.chance(33) ? 1 : 0);
             const double vatRate = vat ? 7.0 : 0.0;
             for (int l = 0; l < lineCount; ++l) {
                 const Part& p = r.pick(parts);
