@@ -54,7 +54,8 @@ const QList<QSqlRecord>* RegisterListModel::page(int number) const
             const QVariantMap params = {{QStringLiteral(":n"), fromEnd ? end - start : PageSize},
                                         {QStringLiteral(":o"), fromEnd ? m_count - end : start}};
             const QString sql = m_connection.isPostgres()
-                ? QStringLiteral("select * from %1 order by %2 limit :n offset :o").arg(m_table, order)
+                ? QStringLiteral("select * from (select * from %1 order by %2 limit :n offset :o) p order by %3")
+                      .arg(m_table, order, ascending)
                 : QStringLiteral("select t.* from (select rowid as page_row from %1 order by %2 limit :n offset :o) p"
                                  " join %1 t on t.rowid = p.page_row order by %3")
                       .arg(m_table, order, ascending);
@@ -115,10 +116,11 @@ int RegisterListModel::rowOf(const QVariantList& values) const
         // One order column: count the rows on the shorter side of the
         // middle row, so that no position costs more than half the table.
         if (m_order.size() == 1 && m_count > 2 * PageSize) {
-            if (m_middle.isNull()) {
-                const QSqlRecord middle = record(m_count / 2);
-                m_middle = middle.isEmpty() ? QVariant() : middle.value(m_order.first());
-            }
+            if (m_middle.isNull())
+                m_middle = db::Value(m_connection,
+                                     QStringLiteral("select %1 from %2 order by %1 limit 1 offset :o")
+                                         .arg(m_order.first(), m_table),
+                                     {{QStringLiteral(":o"), m_count / 2}});
             if (!m_middle.isNull()) {
                 // One parameter name per use: not every driver binds a repeated name.
                 const QVariant v = values.first();
