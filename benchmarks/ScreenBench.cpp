@@ -642,9 +642,10 @@ const bool registered = [] {
         [documents](benchmark::State& s) { searchPageBare(s, documents + QStringLiteral(" order by serv_no"), HeadRange); });
     add("BM_JobScreen_DocumentSearchPage_ByCustomer", [](benchmark::State& s) { searchPage(s, "3", false, 2); },
         [documents](benchmark::State& s) {
-            // The number range as a filter only, so that SQLite reads in customer order.
+            // One-sided number bound, so that SQLite reads in customer order.
             QString sql = documents;
-            searchPageBare(s, sql.replace(QStringLiteral("where serv_no"), QStringLiteral("where +serv_no"))
+            searchPageBare(s, sql.replace(QStringLiteral("serv_no between :low and :high"),
+                                          QStringLiteral("serv_no >= :low and +serv_no <= :high"))
                                   + QStringLiteral(" order by cust_no, serv_no"),
                            HeadRange);
         });
