@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql qt6-serialport-dev
-  libzint-dev libsodium-dev libthai-dev fonts-thai-tlwg
+  libzint-dev libsodium-dev libthai-dev fonts-thai-tlwg libsqlite3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils socat postgresql
 )

@@ -148,10 +148,15 @@ QList<Index> buildIndexes()
     // Keys.
     for (const char* t : {"service", "quo_serv"}) {
         add(QLatin1String(t), QStringLiteral("SERV_NO"), true);
-        add(QLatin1String(t), QStringLiteral("CUST_NO"));
-        add(QLatin1String(t), QStringLiteral("CUST_NAME"));
+        // A customer's jobs in number order; the search pages' customer
+        // lists (distinct code and name) read straight from these, in code
+        // or in name order, without sorting every job.
+        add(QLatin1String(t), QStringLiteral("CUST_NO, SERV_NO"));
+        add(QLatin1String(t), QStringLiteral("CUST_NO, CUST_NAME"));
+        add(QLatin1String(t), QStringLiteral("CUST_NAME, CUST_NO"));
         add(QLatin1String(t), QStringLiteral("SER_NO1"));
-        ymd(QLatin1String(t), QStringLiteral("SERV_DATE"));
+        // Date order, ties by number (the document search page's date order).
+        add(QLatin1String(t), YmdSql(QStringLiteral("SERV_DATE")) + QStringLiteral(", SERV_NO"));
     }
     for (const char* t : {"invoice", "order0", "tmpord", "quotation"}) {
         add(QLatin1String(t), QStringLiteral("INV_NO"), true);

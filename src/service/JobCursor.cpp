@@ -44,7 +44,20 @@ bool JobCursor::step(const QString& comparison, const QString& order)
     QVariantMap p = params();
     QString sql = QStringLiteral("select SERV_NO from service where ") + where();
     if (!comparison.isEmpty()) {
-        sql += QStringLiteral(" and SERV_NO ") + comparison + QStringLiteral(" :current");
+        // The current job bounds the range on the side the move goes: SQLite
+        // seeks with one bound per side, and with the head's own bound it
+        // would step over every job between the head's first and this one.
+        const bool forward = comparison == QLatin1String(">");
+        const QString low = p.value(QStringLiteral(":low")).toString();
+        const QString high = p.value(QStringLiteral(":high")).toString();
+        if (m_current >= low && m_current <= high) {
+            sql.replace(QStringLiteral("SERV_NO between :low and :high"),
+                        forward ? QStringLiteral("SERV_NO > :current and SERV_NO <= :high")
+                                : QStringLiteral("SERV_NO < :current and SERV_NO >= :low"));
+            p.remove(forward ? QStringLiteral(":low") : QStringLiteral(":high"));
+        } else {
+            sql += QStringLiteral(" and SERV_NO ") + comparison + QStringLiteral(" :current");
+        }
         p.insert(QStringLiteral(":current"), m_current);
     }
     sql += QStringLiteral(" order by SERV_NO ") + order + QStringLiteral(" limit 1");

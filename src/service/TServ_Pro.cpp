@@ -593,8 +593,13 @@ void TServ_Pro::openDocumentSearch()
 {
     if (m_state.isEditing())
         return;
+    // Only the head's first number is a bound the number index seeks to;
+    // the last is a filter ("+"). In number order the index then starts at
+    // the head; in customer or date order SQLite streams from the index of
+    // that order, where a two-sided number range would make it sort every
+    // job of the head before the first row shows.
     const QString sql = QStringLiteral(" select distinct(cust_no), cust_name, serv_no , serv_date from service "
-                                       " where serv_no between :low and :high ");
+                                       " where serv_no >= :low and +serv_no <= :high ");
     const QVariantMap params = {{QStringLiteral(":low"), m_tax.head() + QStringLiteral("000000")},
                                 {QStringLiteral(":high"), m_tax.head() + QStringLiteral("999999")}};
     QList<LocateListDialog::SortChoice> sorts;

@@ -1,6 +1,7 @@
 #include "RegisterList.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QSqlField>
 
 RegisterListModel::RegisterListModel(const db::Connection& connection, const QString& table,
@@ -41,10 +42,24 @@ const QList<QSqlRecord>* RegisterListModel::page(int number) const
     if (it == m_pages.end()) {
         QList<QSqlRecord> rows;
         try {
-            QSqlQuery q = db::Run(m_connection,
-                                  QStringLiteral("select * from %1 order by %2 limit :n offset :o")
-                                      .arg(m_table, m_order.join(QLatin1Char(','))),
-                                  {{QStringLiteral(":n"), PageSize}, {QStringLiteral(":o"), number * PageSize}});
+            // A page in the back half is read from the end, so that no page
+            // steps over more than half the table; on SQLite the rows skipped
+            // are stepped over in the order index alone, and only the page's
+            // own rows are read from the table.
+            const int start = number * PageSize;
+            const int end = std::min(m_count, start + PageSize);
+            const bool fromEnd = start > m_count / 2 && end > start;
+            const QString ascending = m_order.join(QLatin1Char(','));
+            const QString order = fromEnd ? m_order.join(QStringLiteral(" desc,")) + QStringLiteral(" desc") : ascending;
+            const QVariantMap params = {{QStringLiteral(":n"), fromEnd ? end - start : PageSize},
+                                        {QStringLiteral(":o"), fromEnd ? m_count - end : start}};
+            const QString sql = m_connection.isPostgres()
+                ? QStringLiteral("select * from (select * from %1 order by %2 limit :n offset :o) p order by %3")
+                      .arg(m_table, order, ascending)
+                : QStringLiteral("select t.* from (select rowid as page_row from %1 order by %2 limit :n offset :o) p"
+                                 " join %1 t on t.rowid = p.page_row order by %3")
+                      .arg(m_table, order, ascending);
+            QSqlQuery q = db::Run(m_connection, sql, params);
             while (q.next())
                 rows.append(q.record());
         } catch (const db::Error&) {
@@ -73,6 +88,7 @@ void RegisterListModel::reload()
     beginResetModel();
     m_pages.clear();
     m_recent.clear();
+    m_middle = QVariant();
     try {
         m_count = db::Value(m_connection, QStringLiteral("select count(*) from %1").arg(m_table)).toInt();
     } catch (const db::Error&) {
@@ -97,6 +113,30 @@ int RegisterListModel::rowOf(const QVariantList& values) const
     if (ors.isEmpty())
         return 0;
     try {
+        // One order column: count the rows on the shorter side of the
+        // middle row, so that no position costs more than half the table.
+        if (m_order.size() == 1 && m_count > 2 * PageSize) {
+            if (m_middle.isNull())
+                m_middle = db::Value(m_connection,
+                                     QStringLiteral("select %1 from %2 order by %1 limit 1 offset :o")
+                                         .arg(m_order.first(), m_table),
+                                     {{QStringLiteral(":o"), m_count / 2}});
+            if (!m_middle.isNull()) {
+                // One parameter name per use: not every driver binds a repeated name.
+                const QVariant v = values.first();
+                return db::Value(m_connection,
+                                 QStringLiteral("select case when :v_test > :middle"
+                                                " then :total - (select count(*) from %1 where %2 >= :v_after)"
+                                                " else (select count(*) from %1 where %2 < :v_before) end")
+                                     .arg(m_table, m_order.first()),
+                                 {{QStringLiteral(":v_test"), v},
+                                  {QStringLiteral(":middle"), m_middle},
+                                  {QStringLiteral(":total"), m_count},
+                                  {QStringLiteral(":v_after"), v},
+                                  {QStringLiteral(":v_before"), v}})
+                    .toInt();
+            }
+        }
         return db::Value(m_connection,
                          QStringLiteral("select count(*) from %1 where %2").arg(m_table, ors.join(QStringLiteral(" or "))),
                          params)

@@ -54,6 +54,7 @@ private:
     int m_count = 0;
     mutable QHash<int, QList<QSqlRecord>> m_pages;
     mutable QList<int> m_recent; // page numbers, most recent last
+    mutable QVariant m_middle;   // order value of the middle row, once asked
 };
 
 namespace registers {

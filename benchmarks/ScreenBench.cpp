@@ -1,0 +1,657 @@
+// Every screen action built so far, on the generated shop, each beside the
+// bare SQL that reads (or writes) the same rows on the same file.
+#include "Shop.h"
+#include "app/Globals.h"
+#include "data/Database.h"
+#include "data/StockOnHand.h"
+#include "registers/Registers.h"
+#include "service/JobCursor.h"
+#include "service/JobHeader.h"
+#include "service/JobLines.h"
+#include "service/JobSheet.h"
+#include "service/TServ_Pro.h"
+#include "ui/Dialogs.h"
+#include "ui/LocateListDialog.h"
+#include "service/JobHeaderForm.h"
+#include <QPushButton>
+#include <QTimer>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// No box may wait for a hand that is not there: messages are counted and
+// the benchmark that met one is marked.
+class SilentDialogs : public DialogService {
+public:
+    void info(const QString& text) override { messages << text; }
+    bool question(const QString&) override { return true; }
+    bool input(const QString&, const QString&, QString& value) override
+    {
+        value = QStringLiteral("000001");
+        return true;
+    }
+    bool password(const QString&, const QString&, QString&) override { return false; }
+    QStringList messages;
+};
+SilentDialogs silent;
+
+bool ready(benchmark::State& state)
+{
+    static const bool installed = (SetDialogs(&silent), true);
+    (void)installed;
+    const QString problem = UseGeneratedShop();
+    if (!problem.isEmpty()) {
+        state.SkipWithError(problem.toStdString().c_str());
+        return false;
+    }
+    silent.messages.clear();
+    return true;
+}
+
+void checkSilent(benchmark::State& state)
+{
+    if (!silent.messages.isEmpty())
+        state.SkipWithError(("a message was shown: " + silent.messages.first()).toStdString().c_str());
+}
+
+// Reads every row and column of a query, the least any screen must do.
+int drain(QSqlQuery& q)
+{
+    int n = 0;
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        n += r.count();
+    }
+    return n;
+}
+int drain(const db::Connection& c, const QString& sql, const QVariantMap& params = {})
+{
+    QSqlQuery q = db::Run(c, sql, params);
+    return drain(q);
+}
+
+QVariant value(const db::Connection& c, const QString& sql, const QVariantMap& params = {})
+{
+    return db::Value(c, sql, params);
+}
+
+// ---------------------------------------------------------------- registers
+
+struct Register {
+    const char* name;
+    std::function<RegisterScreen*()> make;
+    QString table, key, nameColumn;
+};
+
+const QList<Register>& registerList()
+{
+    static const QList<Register> list = {
+        {"Customer", [] { return new TRef_Cust_Sql; }, "customer", "CUST_NO", "CUST_NAME"},
+        {"Part", [] { return new TRef_Part_Sql; }, "part", "PRO_NO", "PRO_NAME"},
+        {"Technician", [] { return new TRef_Maker_Sql; }, "maker", "MAK_NO", "MAK_NAME"},
+        {"Staff", [] { return new TRef_Sale_Sql; }, "sale", "SALE_NO", "SALE_NAME"},
+        {"Supplier", [] { return new TRef_Supply_Sql; }, "supply", "CUST_NO", "CUST_NAME"},
+        {"Brand", [] { return new TRef_Brand; }, "brand", "BRAND", "BRAND"},
+        {"JobName", [] { return new TRef_Job; }, "job_table", "JOB_NO", "JOB_NAME"},
+    };
+    return list;
+}
+
+// The row searched for: two thirds down the list, so neither end helps.
+QSqlRecord targetRow(const db::Connection& c, const Register& r)
+{
+    const int count = value(c, QStringLiteral("select count(*) from %1").arg(r.table)).toInt();
+    QSqlQuery q = db::Run(c, QStringLiteral("select * from %1 order by %2 limit 1 offset :o").arg(r.table, r.key),
+                          {{QStringLiteral(":o"), count * 2 / 3}});
+    return q.next() ? q.record() : QSqlRecord();
+}
+
+std::unique_ptr<RegisterScreen> openRegister(const Register& r)
+{
+    std::unique_ptr<RegisterScreen> screen(r.make());
+    screen->show();
+    return screen;
+}
+
+void registerOpen(benchmark::State& state, const Register& r)
+{
+    if (!ready(state))
+        return;
+    for (auto _ : state) {
+        auto screen = openRegister(r);
+        benchmark::DoNotOptimize(screen->currentRecord());
+        QApplication::processEvents();
+    }
+    checkSilent(state);
+}
+
+void registerOpenBare(benchmark::State& state, const Register& r)
+{
+    if (!ready(state))
+        return;
+    db::Connection c;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value(c, QStringLiteral("select count(*) from %1").arg(r.table)));
+        benchmark::DoNotOptimize(
+            drain(c, QStringLiteral("select * from %1 order by %2 limit 128").arg(r.table, r.key)));
+    }
+}
+
+void registerLast(benchmark::State& state, const Register& r)
+{
+    if (!ready(state))
+        return;
+    auto screen = openRegister(r);
+    auto* last = screen->findChild<QAbstractButton*>(QStringLiteral("lastButton"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        screen->list().reload();
+        screen->goToRow(0);
+        state.ResumeTiming();
+        last->click();
+        benchmark::DoNotOptimize(screen->currentRecord());
+    }
+    checkSilent(state);
+}
+
+void registerLastBare(benchmark::State& state, const Register& r)
+{
+    if (!ready(state))
+        return;
+    db::Connection c;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            drain(c, QStringLiteral("select * from %1 order by %2 desc limit 128").arg(r.table, r.key)));
+}
+
+void registerSearch(benchmark::State& state, const Register& r, bool byCode)
+{
+    if (!ready(state))
+        return;
+    auto screen = openRegister(r);
+    const QSqlRecord target = targetRow(screen->connection(), r);
+    const QString text = target.value(byCode ? r.key : r.nameColumn).toString();
+    screen->openSearch();
+    auto* choice = screen->findChild<QRadioButton*>(byCode ? QStringLiteral("searchByCode")
+                                                           : QStringLiteral("searchByName"));
+    if (choice)
+        choice->setChecked(true);
+    auto* box = screen->findChild<QLineEdit*>(QStringLiteral("searchText"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        box->blockSignals(true);
+        box->clear();
+        box->blockSignals(false);
+        screen->list().reload();
+        screen->goToRow(0);
+        state.ResumeTiming();
+        box->setText(text);
+    }
+    if (screen->currentRecord().value(byCode ? r.key : r.nameColumn).toString() != text)
+        state.SkipWithError("the search did not find the row");
+    checkSilent(state);
+}
+
+void registerSearchBare(benchmark::State& state, const Register& r, bool byCode)
+{
+    if (!ready(state))
+        return;
+    db::Connection c;
+    const QSqlRecord target = targetRow(c, r);
+    const QString column = byCode ? r.key : r.nameColumn;
+    // The row found, and the rows the list shows from it on.
+    const QString sql = QStringLiteral("select * from %1 where %2 = :v order by %3 limit 1").arg(r.table, column, r.key);
+    const QVariantMap params = {{QStringLiteral(":v"), target.value(column)}};
+    const QString page = QStringLiteral("select * from %1 where %2 >= :k order by %2 limit 128").arg(r.table, r.key);
+    const QVariantMap pageParams = {{QStringLiteral(":k"), target.value(r.key)}};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(drain(c, sql, params));
+        benchmark::DoNotOptimize(drain(c, page, pageParams));
+    }
+}
+
+// ---------------------------------------------------------------- job screen
+
+const QString Head = QStringLiteral("SERV1");
+const QVariantMap HeadRange = {{QStringLiteral(":low"), Head + QStringLiteral("000000")},
+                               {QStringLiteral(":high"), Head + QStringLiteral("999999")}};
+
+// A regular customer of the flat-rate head, and the item of their latest job.
+struct Regular {
+    QString customer, item;
+};
+Regular regular(const db::Connection& c)
+{
+    QSqlQuery q = db::Run(c, QStringLiteral("select CUST_NO, SER_NO1 from service where CUST_NO = '00002' "
+                                            "and SERV_NO between :low and :high order by SERV_NO desc limit 1"),
+                          HeadRange);
+    return q.next() ? Regular{q.value(0).toString(), q.value(1).toString()} : Regular{};
+}
+
+// What showing a job reads: its row, its customer, its lines, its work.
+int showJobBare(const db::Connection& c, const QString& job)
+{
+    const QVariantMap p = {{QStringLiteral(":n"), job}};
+    QSqlQuery q = db::Run(c, QStringLiteral("select * from service where SERV_NO = :n"), p);
+    int n = 0;
+    if (q.next()) {
+        n += drain(c, QStringLiteral("select * from customer where CUST_NO = :c"),
+                   {{QStringLiteral(":c"), q.value(QStringLiteral("CUST_NO"))}});
+        n += drain(q);
+    }
+    n += drain(c, QStringLiteral("select * from service1 where SERV_NO = :n order by AUTO"), p);
+    n += drain(c, QStringLiteral("select * from job where SERV_NO = :n order by JOB_AUTO"), p);
+    return n;
+}
+
+void jobScreenOpen(benchmark::State& state, const char* mode)
+{
+    if (!ready(state))
+        return;
+    for (auto _ : state) {
+        ServiceMode = QLatin1String(mode);
+        ServProOpen = false;
+        auto screen = std::make_unique<TServ_Pro>();
+        screen->show();
+        benchmark::DoNotOptimize(screen->currentJob());
+        QApplication::processEvents();
+    }
+    checkSilent(state);
+}
+
+void jobScreenOpenBare(benchmark::State& state, const char* mode)
+{
+    if (!ready(state))
+        return;
+    db::Connection c;
+    const bool showsLast = QLatin1String(mode) == QLatin1String("3");
+    for (auto _ : state) {
+        drain(c, QStringLiteral("select * from sevrsys"));
+        drain(c, QStringLiteral("select * from shopsys"));
+        drain(c, QStringLiteral("select brand from brand order by brand"));
+        drain(c, QStringLiteral("select mak_name from maker"));
+        drain(c, QStringLiteral("select job_name from job_table order by job_auto"));
+        if (showsLast) {
+            const QString last = value(c, QStringLiteral("select max(SERV_NO) from service "
+                                                         "where SERV_NO between :low and :high"),
+                                       HeadRange)
+                                     .toString();
+            benchmark::DoNotOptimize(showJobBare(c, last));
+        }
+    }
+}
+
+void jobList(benchmark::State& state, JobCursor::Filter filter)
+{
+    if (!ready(state))
+        return;
+    db::Connection c;
+    const Regular who = regular(c);
+    const QString key = filter == JobCursor::Filter::Item ? who.item : who.customer;
+    for (auto _ : state) {
+        JobCursor cursor(c);
+        cursor.setList(Head, filter, key);
+        cursor.last();
+        benchmark::DoNotOptimize(cursor.record());
+    }
+}
+
+void jobListBare(benchmark::State& state, JobCursor::Filter filter)
+{
+    if (!ready(state))
+        return;
+    db::Connection c;
+    const Regular who = regular(c);
+    const bool item = filter == JobCursor::Filter::Item;
+    QVariantMap p = HeadRange;
+    p.insert(QStringLiteral(":k"), item ? who.item : who.customer);
+    const QString sql = QStringLiteral("select * from service where %1 = :k and SERV_NO between :low and :high "
+                                       "order by SERV_NO desc limit 1")
+                            .arg(item ? QStringLiteral("SER_NO1") : QStringLiteral("CUST_NO"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(drain(c, sql, p));
+}
+
+void showJob(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    ServiceMode = QStringLiteral("3");
+    ServProOpen = false;
+    auto screen = std::make_unique<TServ_Pro>();
+    screen->show();
+    bool back = true;
+    for (auto _ : state) {
+        if (back)
+            screen->showPrevious();
+        else
+            screen->showNext();
+        back = !back;
+    }
+    checkSilent(state);
+}
+
+void showJobBareSql(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    db::Connection c;
+    const QString last =
+        value(c, QStringLiteral("select max(SERV_NO) from service where SERV_NO between :low and :high"), HeadRange)
+            .toString();
+    const QString before = value(c, QStringLiteral("select max(SERV_NO) from service where SERV_NO between :low "
+                                                   "and :high and SERV_NO < :n"),
+                                 {{QStringLiteral(":low"), HeadRange.value(QStringLiteral(":low"))},
+                                  {QStringLiteral(":high"), HeadRange.value(QStringLiteral(":high"))},
+                                  {QStringLiteral(":n"), last}})
+                               .toString();
+    bool back = true;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(showJobBare(c, back ? before : last));
+        back = !back;
+    }
+}
+
+// Opens a search page of the job screen and closes it as soon as it shows
+// its first rows (after choosing `sort`, when given).
+void closeSearchPageWhenShown(int sort)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, sort] {
+        if (auto* page = qobject_cast<LocateListDialog*>(QApplication::activeModalWidget())) {
+            if (sort > 0)
+                page->chooseSort(sort);
+            benchmark::DoNotOptimize(page->rowCount());
+            page->reject();
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+void searchPage(benchmark::State& state, const char* mode, bool customers, int sort)
+{
+    if (!ready(state))
+        return;
+    ServiceMode = QLatin1String(mode);
+    ServProOpen = false;
+    auto screen = std::make_unique<TServ_Pro>();
+    screen->show();
+    for (auto _ : state) {
+        closeSearchPageWhenShown(sort);
+        if (customers) {
+            screen->form()->custNoBox()->clear();
+            emit screen->form()->custNoEntered();
+        } else {
+            screen->form()->documentSearchButton()->click();
+        }
+    }
+    checkSilent(state);
+}
+
+// The first rows the page's list reads (a list model reads 256 at a time).
+void searchPageBare(benchmark::State& state, const QString& sql, const QVariantMap& params)
+{
+    if (!ready(state))
+        return;
+    db::Connection c;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(drain(c, sql + QStringLiteral(" limit 256"), params));
+}
+
+// A part kept in stock with plenty on hand, used on jobs like any other.
+QString stockedPart(const db::Connection& c)
+{
+    return value(c, QStringLiteral("select PRO_NO from part where CUT_STOCK = '1' order by PRO_TOTAL desc, PRO_NO "
+                                   "limit 1"))
+        .toString();
+}
+
+void stockOnHand(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    db::Connection c;
+    const QString part = stockedPart(c);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StockOnHand(c, part));
+}
+
+void stockOnHandBare(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    db::Connection c;
+    const QString part = stockedPart(c);
+    const QVariantMap p = {{QStringLiteral(":p"), part}};
+    for (auto _ : state) {
+        double on = value(c, QStringLiteral("select PRO_TOTAL from part where PRO_NO = :p"), p).toDouble();
+        on += value(c, QStringLiteral("select sum(PRO_QTY) from order1 where PRO_NO = :p and STK_POST = 4"), p).toDouble();
+        on -= value(c, QStringLiteral("select sum(PRO_QTY) from invoice1 where PRO_NO = :p and STK_POST = 3"), p).toDouble();
+        on -= value(c, QStringLiteral("select sum(QTY) from service1 where SPR_NO = :p and STK_POST = 1"), p).toDouble();
+        benchmark::DoNotOptimize(on);
+    }
+}
+
+QString latestJob(const db::Connection& c)
+{
+    return value(c, QStringLiteral("select max(SERV_NO) from service where SERV_NO between :low and :high"), HeadRange)
+        .toString();
+}
+
+void saveLine(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    db::Connection c;
+    const QString job = latestJob(c);
+    const QString part = stockedPart(c);
+    const joblines::TotalsRule rule{false, QStringLiteral("0")};
+    joblines::Line line;
+    line.code = part;
+    line.name = QStringLiteral("ทดสอบ");
+    line.unit = QStringLiteral("ชิ้น");
+    line.qty = 0.001; // always in stock
+    line.price = 10;
+    line.cutStock = QStringLiteral("1");
+    for (auto _ : state) {
+        const joblines::Result saved = joblines::SaveLine(c, job, line, rule, 0);
+        state.PauseTiming();
+        if (!saved.saved) {
+            state.SkipWithError(("not saved: " + saved.message).toStdString().c_str());
+            break;
+        }
+        joblines::DeleteLine(c, job, saved.autoId, rule, 0);
+        state.ResumeTiming();
+    }
+    checkSilent(state);
+}
+
+void saveLineBare(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    db::Connection c;
+    const QString job = latestJob(c);
+    const QString part = stockedPart(c);
+    const QVariantMap p = {{QStringLiteral(":p"), part}};
+    const QVariantMap j = {{QStringLiteral(":n"), job}};
+    for (auto _ : state) {
+        {
+            db::WriteTransaction t(c);
+            double on = value(c, QStringLiteral("select PRO_TOTAL from part where PRO_NO = :p"), p).toDouble();
+            on += value(c, QStringLiteral("select sum(PRO_QTY) from order1 where PRO_NO = :p and STK_POST = 4"), p).toDouble();
+            on -= value(c, QStringLiteral("select sum(PRO_QTY) from invoice1 where PRO_NO = :p and STK_POST = 3"), p).toDouble();
+            on -= value(c, QStringLiteral("select sum(QTY) from service1 where SPR_NO = :p and STK_POST = 1"), p).toDouble();
+            benchmark::DoNotOptimize(on);
+            db::Exec(c, QStringLiteral("insert into service1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM, "
+                                       "TAX_RATE, CUT_STOCK, STK_POST) values (:n, 0.001, :p, 'x', 'y', 10, 0, 0.01, 0, '1', 1)"),
+                     {{QStringLiteral(":n"), job}, {QStringLiteral(":p"), part}});
+            drain(c, QStringLiteral("select QTY, P_PERU, DISC, SUM, TAX_RATE from service1 where SERV_NO = :n order by AUTO"), j);
+            db::Exec(c, QStringLiteral("update service set SUM = SUM, TOTAL = TOTAL where SERV_NO = :n"), j);
+            t.commit();
+        }
+        state.PauseTiming();
+        db::Exec(c, QStringLiteral("delete from service1 where AUTO = (select max(AUTO) from service1)"));
+        state.ResumeTiming();
+    }
+}
+
+jobheader::Header newJob(const QString& customer)
+{
+    jobheader::Header h;
+    h.servDate = h.evalDate = QStringLiteral("13/12/2569");
+    for (QString* blank : {&h.finiDate, &h.recvDate, &h.dueDate, &h.nextDate})
+        *blank = QStringLiteral("  /  /    ");
+    h.custNo = customer;
+    h.custName = QStringLiteral("ลูกค้าประจำ");
+    h.custCre = QStringLiteral("สด");
+    h.serNo1 = QStringLiteral("BENCH-1");
+    h.type = QStringLiteral("ตู้เย็น");
+    h.status = QStringLiteral("ไม่เย็น");
+    return h;
+}
+
+void saveHeader(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    db::Connection c;
+    const QString customer = regular(c).customer;
+    jobheader::SaveContext ctx;
+    ctx.tax = TaxSystem{false, QStringLiteral("SERV"), QLatin1Char('1')};
+    ctx.typeVat = QStringLiteral("0");
+    ctx.ofNo = QStringLiteral("01");
+    const jobheader::Header h = newJob(customer);
+    for (auto _ : state) {
+        const jobheader::Outcome out = jobheader::SaveHeader(c, QString(), h, ctx);
+        state.PauseTiming();
+        if (!out.saved) {
+            state.SkipWithError(("not saved: " + silent.messages.join(QLatin1Char('|'))).toStdString().c_str());
+            break;
+        }
+        db::Exec(c, QStringLiteral("delete from service where SERV_NO = :n"), {{QStringLiteral(":n"), out.jobNo}});
+        state.ResumeTiming();
+    }
+    checkSilent(state);
+}
+
+void saveHeaderBare(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    db::Connection c;
+    const QString customer = regular(c).customer;
+    for (auto _ : state) {
+        QString number;
+        {
+            db::WriteTransaction t(c);
+            const QString last = latestJob(c);
+            number = Head + QString::number(last.mid(5).toInt() + 1).rightJustified(6, QLatin1Char('0'));
+            db::Exec(c, QStringLiteral("insert into service (SERV_NO, SERV_DATE, CUST_NO, CUST_NAME, SER_NO1, PROCESS) "
+                                       "values (:n, '13/12/2569', :c, 'x', 'BENCH-1', 0)"),
+                     {{QStringLiteral(":n"), number}, {QStringLiteral(":c"), customer}});
+            t.commit();
+        }
+        state.PauseTiming();
+        db::Exec(c, QStringLiteral("delete from service where SERV_NO = :n"), {{QStringLiteral(":n"), number}});
+        state.ResumeTiming();
+    }
+}
+
+void add(const std::string& name, std::function<void(benchmark::State&)> f, std::function<void(benchmark::State&)> bare)
+{
+    benchmark::RegisterBenchmark(name.c_str(), f)->Unit(benchmark::kMillisecond)->MinTime(0.2);
+    benchmark::RegisterBenchmark((name + "_BareSql").c_str(), bare)->Unit(benchmark::kMillisecond)->MinTime(0.2);
+}
+
+} // namespace
+
+// Pictures of the job screen (mode 3, showing the last job) and of the
+// customer and part registers (at their last row) on the generated shop, to
+// look at by eye.
+int GrabScreens(const QString& folder)
+{
+    SetDialogs(&silent);
+    const QString problem = UseGeneratedShop();
+    if (!problem.isEmpty())
+        return 1;
+    ServiceMode = QStringLiteral("3");
+    ServProOpen = false;
+    {
+        TServ_Pro job;
+        job.show();
+        QApplication::processEvents();
+        job.showPrevious();
+        QApplication::processEvents();
+        job.grab().save(folder + QStringLiteral("/job-screen.png"));
+    }
+    for (const Register& r : registerList()) {
+        if (r.table != QLatin1String("customer") && r.table != QLatin1String("part"))
+            continue;
+        auto screen = openRegister(r);
+        screen->resize(screen->sizeHint());
+        screen->findChild<QAbstractButton*>(QStringLiteral("lastButton"))->click();
+        QApplication::processEvents();
+        screen->grab().save(folder + QStringLiteral("/register-") + r.table + QStringLiteral(".png"));
+    }
+    return 0;
+}
+
+namespace {
+const bool registered = [] {
+    for (const Register& r : registerList()) {
+        const std::string n = std::string("BM_Register_") + r.name;
+        add(n + "_Open", [&r](benchmark::State& s) { registerOpen(s, r); },
+            [&r](benchmark::State& s) { registerOpenBare(s, r); });
+        add(n + "_Last", [&r](benchmark::State& s) { registerLast(s, r); },
+            [&r](benchmark::State& s) { registerLastBare(s, r); });
+        add(n + "_SearchCode", [&r](benchmark::State& s) { registerSearch(s, r, true); },
+            [&r](benchmark::State& s) { registerSearchBare(s, r, true); });
+        add(n + "_SearchName", [&r](benchmark::State& s) { registerSearch(s, r, false); },
+            [&r](benchmark::State& s) { registerSearchBare(s, r, false); });
+    }
+    for (const char* mode : {"1", "2", "3"})
+        add(std::string("BM_JobScreen_OpenMode") + mode, [mode](benchmark::State& s) { jobScreenOpen(s, mode); },
+            [mode](benchmark::State& s) { jobScreenOpenBare(s, mode); });
+    add("BM_JobList_Item", [](benchmark::State& s) { jobList(s, JobCursor::Filter::Item); },
+        [](benchmark::State& s) { jobListBare(s, JobCursor::Filter::Item); });
+    add("BM_JobList_Customer", [](benchmark::State& s) { jobList(s, JobCursor::Filter::Customer); },
+        [](benchmark::State& s) { jobListBare(s, JobCursor::Filter::Customer); });
+    add("BM_JobScreen_ShowJob", showJob, showJobBareSql);
+    add("BM_StockOnHand", stockOnHand, stockOnHandBare);
+    const QString customers = QStringLiteral("select distinct cust_no, cust_name from service");
+    add("BM_JobScreen_CustomerSearchPage_ByCode", [](benchmark::State& s) { searchPage(s, "3", true, 0); },
+        [customers](benchmark::State& s) { searchPageBare(s, customers + QStringLiteral(" order by cust_no"), {}); });
+    add("BM_JobScreen_CustomerSearchPage_ByName", [](benchmark::State& s) { searchPage(s, "3", true, 1); },
+        [customers](benchmark::State& s) { searchPageBare(s, customers + QStringLiteral(" order by cust_name"), {}); });
+    const QString documents = QStringLiteral("select cust_no, cust_name, serv_no, serv_date from service "
+                                             "where serv_no between :low and :high");
+    add("BM_JobScreen_DocumentSearchPage_ByNumber", [](benchmark::State& s) { searchPage(s, "3", false, 0); },
+        [documents](benchmark::State& s) { searchPageBare(s, documents + QStringLiteral(" order by serv_no"), HeadRange); });
+    add("BM_JobScreen_DocumentSearchPage_ByCustomer", [](benchmark::State& s) { searchPage(s, "3", false, 2); },
+        [documents](benchmark::State& s) {
+            // One-sided number bound, so that SQLite reads in customer order.
+            QString sql = documents;
+            searchPageBare(s, sql.replace(QStringLiteral("serv_no between :low and :high"),
+                                          QStringLiteral("serv_no >= :low and +serv_no <= :high"))
+                                  + QStringLiteral(" order by cust_no, serv_no"),
+                           HeadRange);
+        });
+    add("BM_JobLines_SaveLine", saveLine, saveLineBare);
+    add("BM_JobHeader_SaveNewHeader", saveHeader, saveHeaderBare);
+    return true;
+}();
+
+} // namespace
