@@ -406,8 +406,9 @@ TEST_F(RegisterLists, EachRegisterOpensInTheWindowAreaAtAFullSize)
         QApplication::processEvents();
         for (const RegisterField& f : w->spec().fields) {
             QWidget* box = w->editor(f.column);
-            if (!f.hidden)
+            if (!f.hidden) {
                 EXPECT_GE(box->height(), box->minimumSizeHint().height()) << r.name << ' ' << f.column.toStdString();
+            }
         }
         sub->close();
     }
