@@ -111,8 +111,13 @@ QString CheckHeader(const Header& h)
 
 QString NextCustomerCode(const db::Connection& connection)
 {
-    const QString last = db::Value(connection, QStringLiteral("select max(CUST_NO) from customer")).toString();
-    return PadZero(QString::number(last.trimmed().toInt() + 1), 5);
+    // Assigned codes are 5 digits; typed codes of other forms are passed over.
+    const QString last = db::Value(connection,
+                                   QStringLiteral("select max(CUST_NO) from customer"
+                                                  " where CUST_NO between '00000' and '99999'"))
+                             .toString();
+    const int next = last.trimmed().toInt() + 1;
+    return next > 99999 ? QString() : PadZero(QString::number(next), 5);
 }
 
 Outcome SaveHeader(const db::Connection& c, const QString& existingJobNo, const Header& h, const SaveContext& ctx)
@@ -136,6 +141,8 @@ Outcome SaveHeader(const db::Connection& c, const QString& existingJobNo, const 
                     // A walk-in customer gets a code and a row of their own, so the
                     // next walk-in's jobs never share a billing group with theirs.
                     out.custNo = NextCustomerCode(c);
+                    if (out.custNo.isEmpty())
+                        throw db::Error(db::Error::Kind::Other, QStringLiteral("customer codes used up"));
                     insertWalkInCustomer(c, h, out.custNo);
                 }
                 const JobTotalsResult t =

@@ -43,7 +43,8 @@ struct Outcome {
 // be saved, else the message to show.
 QString CheckHeader(const Header& header);
 
-// The next customer code: the highest code of `customer` plus 1, 5 digits.
+// The next customer code: the highest 5-digit code of `customer` plus 1;
+// empty when 99999 is taken.
 QString NextCustomerCode(const db::Connection& connection);
 
 // Adds a job (`jobNo` empty) or saves the header of `jobNo`. Messages go

@@ -133,3 +133,14 @@ TEST_F(JobHeaderTest, BadDatesAndMissingRowsWriteNothing)
     EXPECT_FALSE(SaveHeader(c, QStringLiteral("SERV1000099"), walkIn(QStringLiteral("ก")), ctx).saved);
     EXPECT_EQ(dialogs.shown, QStringList{db::SaveFailedMessage});
 }
+
+TEST_F(JobHeaderTest, WalkInCodesSkipTypedCodesOfOtherForms)
+{
+    db::Exec(c, QStringLiteral("insert into customer (CUST_NO) values ('00041')"));
+    db::Exec(c, QStringLiteral("insert into customer (CUST_NO) values ('K0000')"));
+    EXPECT_EQ(NextCustomerCode(c), QStringLiteral("00042"));
+    db::Exec(c, QStringLiteral("insert into customer (CUST_NO) values ('99999')"));
+    EXPECT_TRUE(NextCustomerCode(c).isEmpty());
+    EXPECT_FALSE(SaveHeader(c, QString(), walkIn(QStringLiteral("ก")), ctx).saved);
+    EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from service")).toInt(), 1);
+}
