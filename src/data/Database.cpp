@@ -5,7 +5,10 @@
 
 #include <QAtomicInteger>
 #include <QFileInfo>
+#include <QFile>
 #include <QSqlDriver>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace db {
 namespace {
@@ -30,6 +33,75 @@ void bindAll(QSqlQuery& query, const QVariantMap& params)
 } // namespace
 
 void SetBusyTimeout(int milliseconds) { busyTimeoutMs = milliseconds; }
+
+bool IsServerLocation(const QString& location)
+{
+    return location.endsWith(QStringLiteral(".uri"), Qt::CaseInsensitive);
+}
+
+QString CheckServerUri(const QString& uri)
+{
+    const QUrl url(uri, QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != QLatin1String("postgresql") && url.scheme() != QLatin1String("postgres"))
+        || url.path().size() < 2)
+        return QStringLiteral("ที่อยู่ฐานข้อมูล \"%1\" ไม่ถูกต้อง ต้องเป็นแบบ postgresql://เครื่อง:พอร์ต/ชื่อฐานข้อมูล")
+            .arg(uri);
+    const QUrlQuery query(url);
+    if (!url.password().isEmpty() || query.hasQueryItem(QStringLiteral("password")))
+        return QStringLiteral("ห้ามใส่รหัสผ่านในที่อยู่ฐานข้อมูล ให้เก็บรหัสผ่านไว้ในแฟ้ม .pgpass ของผู้ใช้แต่ละเครื่องแทน");
+    return {};
+}
+
+QString ReadServerUri(const QString& file, QString* problem)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *problem = QStringLiteral("ไม่พบแฟ้มข้อมูล %1").arg(file);
+        return {};
+    }
+    const QString uri = QString::fromUtf8(f.readAll()).trimmed();
+    *problem = CheckServerUri(uri);
+    return problem->isEmpty() ? uri : QString();
+}
+
+bool OpenServer(QSqlDatabase& database, const QString& uri, QString* problem)
+{
+    *problem = CheckServerUri(uri);
+    if (!problem->isEmpty())
+        return false;
+    // Qt's driver takes the parts of the URI one by one; libpq itself then
+    // finds the password in ~/.pgpass (or PGPASSFILE).
+    const QUrl url(uri);
+    database.setHostName(url.host());
+    if (url.port() > 0)
+        database.setPort(url.port());
+    database.setDatabaseName(url.path().mid(1));
+    database.setUserName(url.userName());
+    QStringList options;
+    const QUrlQuery query(url);
+    for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
+        if (key == QLatin1String("user"))
+            database.setUserName(value);
+        else if (key == QLatin1String("host"))
+            database.setHostName(value);
+        else if (key == QLatin1String("port"))
+            database.setPort(value.toInt());
+        else if (key == QLatin1String("dbname"))
+            database.setDatabaseName(value);
+        else
+            options << key + QLatin1Char('=') + value;
+    }
+    database.setConnectOptions(options.join(QLatin1Char(';')));
+    if (!database.open()) {
+        *problem = QStringLiteral("เชื่อมต่อฐานข้อมูล %1 ไม่ได้: %2").arg(uri, database.lastError().text());
+        return false;
+    }
+    QSqlQuery setup(database);
+    // A row another workstation holds makes a write wait this long, then
+    // fail with the lock message instead of hanging.
+    setup.exec(QStringLiteral("set lock_timeout = %1").arg(busyTimeoutMs));
+    return true;
+}
 
 Error::Error(Kind kind, const QString& detail)
     : std::runtime_error(detail.toStdString()), m_kind(kind), m_detail(detail)
@@ -62,10 +134,30 @@ Error::Kind Classify(const QSqlError& error)
 
 Connection::Connection(const QString& purpose) : Connection(purpose, DatabaseFile) {}
 
-Connection::Connection(const QString& purpose, const QString& sqliteFile)
+Connection::Connection(const QString& purpose, const QString& location)
     : m_name(QStringLiteral("bk-%1-%2").arg(purpose).arg(++connectionCounter))
 {
-    open(sqliteFile);
+    if (IsServerLocation(location))
+        openServer(location);
+    else
+        open(location);
+}
+
+void Connection::openServer(const QString& uriFile)
+{
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+    const QString uri = ReadServerUri(uriFile, &m_openError);
+    if (uri.isEmpty())
+        return;
+    if (!OpenServer(database, uri, &m_openError))
+        return;
+    QSqlQuery probe(database);
+    if (!probe.exec(QStringLiteral("select version from schema_info")) || !probe.next()) {
+        m_openError = QStringLiteral("ฐานข้อมูล %1 ไม่ใช่ฐานข้อมูลของโปรแกรม").arg(uri);
+        database.close();
+        return;
+    }
+    m_open = true;
 }
 
 void Connection::open(const QString& file)
@@ -142,6 +234,22 @@ QVariant Value(const Connection& connection, const QString& sql, const QVariantM
 {
     QSqlQuery query = Run(connection, sql, params);
     return query.next() ? query.value(0) : fallback;
+}
+
+QVariant InsertReturning(const Connection& connection, const QString& sql, const QVariantMap& params)
+{
+    QSqlQuery query = Run(connection, sql, params);
+    const QVariant value = query.next() ? query.value(0) : QVariant();
+    query.finish();
+    if (!value.isValid())
+        throw Error(Error::Kind::Other, QStringLiteral("no row returned [") + sql.simplified() + QLatin1Char(']'));
+    return value;
+}
+
+void LockRow(const Connection& connection, const QString& table, const QString& keyColumn, const QVariant& key)
+{
+    Exec(connection, QStringLiteral("update %1 set %2 = %2 where %2 = :lockkey").arg(table, keyColumn),
+         {{QStringLiteral(":lockkey"), key}});
 }
 
 void CheckWidths(const QString& table, const QVariantMap& values)
