@@ -16,6 +16,8 @@ QAtomicInteger<quint64> connectionCounter;
 
 // How long a write waits for another workstation before it gives up.
 int busyTimeoutMs = 3000;
+// Treats every SQLite file as if it lay on a network folder.
+bool rollbackJournalEverywhere = false;
 
 Error failure(const QSqlError& error, const QString& sql)
 {
@@ -33,6 +35,8 @@ void bindAll(QSqlQuery& query, const QVariantMap& params)
 } // namespace
 
 void SetBusyTimeout(int milliseconds) { busyTimeoutMs = milliseconds; }
+
+void SetRollbackJournalEverywhere(bool on) { rollbackJournalEverywhere = on; }
 
 bool IsServerLocation(const QString& location)
 {
@@ -178,8 +182,13 @@ void Connection::open(const QString& file)
     QSqlQuery pragma(database);
     // WAL lets a list open on one screen coexist with a save on another; it
     // does not work on network folders, where the rollback journal stays.
-    if (!IsNetworkFileSystem(file))
+    if (!IsNetworkFileSystem(file) && !rollbackJournalEverywhere)
         pragma.exec(QStringLiteral("pragma journal_mode = wal"));
+    else // a file that was once used in WAL mode on a local disk
+        pragma.exec(QStringLiteral("pragma journal_mode = delete"));
+    m_readsBlockWriters = pragma.exec(QStringLiteral("pragma journal_mode")) && pragma.next()
+                       && pragma.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0;
+    pragma.finish();
     pragma.exec(QStringLiteral("pragma busy_timeout = %1").arg(busyTimeoutMs));
     if (!pragma.exec(QStringLiteral("select version from schema_info")) || !pragma.next()) {
         m_openError = QStringLiteral("แฟ้ม %1 ไม่ใช่แฟ้มข้อมูลของโปรแกรม").arg(file);

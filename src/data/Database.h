@@ -46,6 +46,9 @@ Error::Kind Classify(const QSqlError& error);
 // How long a connection opened from now on waits for another workstation's
 // lock before its write fails (3 seconds unless changed).
 void SetBusyTimeout(int milliseconds);
+// Connections opened from now on keep SQLite's rollback journal even on a
+// local disk, as on a network folder (tests of that mode).
+void SetRollbackJournalEverywhere(bool on);
 
 // True when `location` (DatabaseFile) names a server URI file rather than a
 // SQLite file.
@@ -77,12 +80,18 @@ public:
     QSqlDatabase database() const;
     QString name() const { return m_name; }
     bool isPostgres() const;
+    // True when a read left open on this connection blocks every other
+    // workstation's save: SQLite in rollback-journal mode (a data.abs on a
+    // network folder, where WAL cannot be used). Lists then read all their
+    // rows at once and end the statement.
+    bool readsBlockWriters() const { return m_readsBlockWriters; }
 
 private:
     void open(const QString& file);
     void openServer(const QString& uriFile);
     QString m_name;
     bool m_open = false;
+    bool m_readsBlockWriters = false;
     QString m_openError;
 };
 

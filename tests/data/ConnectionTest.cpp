@@ -7,7 +7,7 @@
 
 using db::Connection;
 
-TEST(Connection, NeverCreatesAMissingDatabase)
+TEST(Connection, NeverCreatesAMissingSqliteFile)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("data.abs"));
@@ -17,7 +17,7 @@ TEST(Connection, NeverCreatesAMissingDatabase)
     EXPECT_FALSE(QFileInfo::exists(file));
 }
 
-TEST(Connection, RefusesAFileThatIsNotTheShopsDatabase)
+TEST(Connection, RefusesASqliteFileThatIsNotTheShopsDatabase)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("data.abs"));
@@ -84,10 +84,15 @@ TEST(Connection, AWriteMeetingAnotherWritersLockFailsCleanlyAsALock)
     Connection first;
     Connection second;
     db::SetBusyTimeout(3000);
-    db::WriteTransaction holding(first);
     db::Exec(first, QStringLiteral("insert into brand (BRAND) values ('HONDA')"));
+    db::WriteTransaction holding(first);
+    db::Exec(first, QStringLiteral("update brand set BRAND = 'HONDA1' where BRAND = 'HONDA'"));
     try {
+        // SQLite refuses the second writer at its start, the server when it
+        // reaches the held row; both after the wait, neither hangs.
         db::WriteTransaction blocked(second);
+        db::Exec(second, QStringLiteral("update brand set BRAND = 'HONDA2' where BRAND = 'HONDA'"));
+        blocked.commit();
         FAIL() << "second writer got in";
     } catch (const db::Error& e) {
         EXPECT_EQ(e.kind(), db::Error::Kind::Lock);
@@ -99,6 +104,7 @@ TEST(Connection, AWriteMeetingAnotherWritersLockFailsCleanlyAsALock)
     db::Exec(second, QStringLiteral("insert into brand (BRAND) values ('YAMAHA')"));
     after.commit();
     EXPECT_EQ(db::Value(first, QStringLiteral("select count(*) from brand")).toInt(), 2);
+    EXPECT_EQ(db::Value(first, QStringLiteral("select count(*) from brand where BRAND = 'HONDA1'")).toInt(), 1);
 }
 
 TEST(Connection, AnOpenListDoesNotBlockASaveElsewhere)
