@@ -119,7 +119,9 @@ Error::Kind Classify(const QSqlError& error)
     const QString code = error.nativeErrorCode();
     bool numeric = false;
     const int native = code.toInt(&numeric);
-    if (numeric) { // SQLite extended result code
+    // A SQLSTATE always has five characters, often all digits ("23505");
+    // SQLite's extended result codes have at most four digits.
+    if (numeric && code.size() < 5) { // SQLite extended result code
         const int primary = native & 0xff;
         if (primary == 5 || primary == 6)
             return Error::Kind::Lock;
@@ -212,16 +214,28 @@ QSqlDatabase Connection::database() const { return QSqlDatabase::database(m_name
 
 bool Connection::isPostgres() const { return database().driverName() == QLatin1String("QPSQL"); }
 
-QSqlQuery Run(const Connection& connection, const QString& sql, const QVariantMap& params)
+namespace {
+QSqlQuery run(const Connection& connection, const QString& sql, const QVariantMap& params, bool forwardOnly)
 {
     QSqlQuery query(connection.database());
-    query.setForwardOnly(true);
+    query.setForwardOnly(forwardOnly);
     if (!query.prepare(sql))
         throw failure(query.lastError(), sql);
     bindAll(query, params);
     if (!query.exec())
         throw failure(query.lastError(), sql);
     return query;
+}
+} // namespace
+
+QSqlQuery Run(const Connection& connection, const QString& sql, const QVariantMap& params)
+{
+    return run(connection, sql, params, true);
+}
+
+QSqlQuery RunScrollable(const Connection& connection, const QString& sql, const QVariantMap& params)
+{
+    return run(connection, sql, params, false);
 }
 
 int Exec(const Connection& connection, const QString& sql, const QVariantMap& params)

@@ -98,6 +98,9 @@ private:
 // Runs a statement and returns the query, positioned before the first row.
 // Throws db::Error on failure.
 QSqlQuery Run(const Connection& connection, const QString& sql, const QVariantMap& params = {});
+// As Run, but the query may move back as well (a QSqlQueryModel refuses a
+// forward-only query and then shows no rows).
+QSqlQuery RunScrollable(const Connection& connection, const QString& sql, const QVariantMap& params = {});
 // Runs an insert, update or delete and returns the number of rows touched.
 int Exec(const Connection& connection, const QString& sql, const QVariantMap& params = {});
 // Runs an update or delete that must touch at least one row; throws

@@ -74,7 +74,7 @@ void LocateListDialog::run()
         sql += QStringLiteral(" order by ") + sort->orderBy;
     try {
         // The model reads lazily where that holds up no one.
-        QSqlQuery query = db::Run(m_connection, sql, m_params);
+        QSqlQuery query = db::RunScrollable(m_connection, sql, m_params);
         m_model->setQuery(std::move(query));
         // Where an open read would hold up other workstations' saves, the
         // whole list is read now and the statement ends.

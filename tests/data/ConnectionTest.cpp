@@ -1,5 +1,6 @@
 #include "TempDataFolder.h"
 #include "data/Database.h"
+#include "ui/LocateListDialog.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -130,4 +131,45 @@ TEST(Connection, RollsBackWhatWasNotCommitted)
         db::Exec(c, QStringLiteral("insert into brand (BRAND) values ('HONDA')"));
     }
     EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from brand")).toInt(), 0);
+}
+
+TEST(Connection, SqliteOnANetworkFolderAnOpenSearchPageHoldsUpNoSave)
+{
+    // On a network folder SQLite keeps its rollback journal, where a list
+    // that has not read all its rows blocks every other workstation's save.
+    db::SetRollbackJournalEverywhere(true);
+    {
+        TempDataFolder folder(TempDataFolder::Engine::Sqlite);
+        db::SetBusyTimeout(100);
+        Connection list;
+        Connection editor;
+        db::SetBusyTimeout(3000);
+        ASSERT_TRUE(list.readsBlockWriters());
+        for (int i = 0; i < 300; ++i)
+            db::Exec(editor, QStringLiteral("insert into brand (BRAND) values (:b)"), {{QStringLiteral(":b"), i}});
+        LocateListDialog page(list, QStringLiteral("ค้นหา"), QStringLiteral("select BRAND from brand"), {},
+                              {{QStringLiteral("BRAND"), QStringLiteral("ยี่ห้อ")}}, {});
+        EXPECT_EQ(page.rowCount(), 300);
+        db::WriteTransaction tx(editor);
+        db::Exec(editor, QStringLiteral("insert into brand (BRAND) values ('NEW')"));
+        EXPECT_NO_THROW(tx.commit());
+    }
+    db::SetRollbackJournalEverywhere(false);
+}
+
+TEST(Connection, EngineErrorsAreClassifiedByTheirCodes)
+{
+    using K = db::Error::Kind;
+    const struct {
+        const char* code;
+        K kind;
+    } cases[] = {
+        {"5", K::Lock},       {"517", K::Lock},      {"2067", K::Duplicate}, {"1555", K::Duplicate},
+        {"1", K::Other},      {"23505", K::Duplicate}, {"55P03", K::Lock},    {"40P01", K::Lock},
+        {"22001", K::TooLong}, {"42601", K::Other},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(db::Classify(QSqlError(QString(), QString(), QSqlError::StatementError, QString::fromLatin1(c.code))),
+                  c.kind)
+            << c.code;
 }

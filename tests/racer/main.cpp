@@ -1,6 +1,7 @@
-// bk_racer LOCATION PART ROUNDS: one workstation at full speed. Each round
-// adds a walk-in job, two lines (one unit of PART, which counts in stock, and
-// a service charge) and returns the job. Prints one line per saved item:
+// bk_racer LOCATION ROUNDS: one workstation at full speed. Round r adds a
+// walk-in job, a line taking one unit of part P<r> (every racer goes for the
+// same unit) to it, a service-charge line to the shared job SERV1000001, and
+// returns its job. Prints one line per saved item:
 //   job <number>
 //   line <job> <auto> <code>
 //   refused <job> <message>
@@ -28,14 +29,13 @@ public:
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc < 4) {
-        QTextStream(stderr) << "usage: bk_racer LOCATION PART ROUNDS [rollback-journal]" << Qt::endl;
+    if (argc < 3) {
+        QTextStream(stderr) << "usage: bk_racer LOCATION ROUNDS [rollback-journal]" << Qt::endl;
         return 2;
     }
     DatabaseFile = QString::fromLocal8Bit(argv[1]);
-    const QString part = QString::fromLocal8Bit(argv[2]);
-    const int rounds = QString::fromLocal8Bit(argv[3]).toInt();
-    if (argc > 4)
+    const int rounds = QString::fromLocal8Bit(argv[2]).toInt();
+    if (argc > 3)
         db::SetRollbackJournalEverywhere(true);
     // Generous: several racers queue on one lock at full speed.
     db::SetBusyTimeout(20000);
@@ -63,17 +63,18 @@ int main(int argc, char* argv[])
         if (!job.saved)
             continue;
         out << "job " << job.jobNo << Qt::endl;
-        const joblines::Line lines[] = {
-            {0, part, QStringLiteral("อะไหล่"), QStringLiteral("ชิ้น"), 1, 100.25, 0, 0, QStringLiteral("1")},
-            {0, QStringLiteral("S01"), QStringLiteral("ค่าแรง"), QStringLiteral("ครั้ง"), 1, 50.5, 10, 0,
-             QStringLiteral("0")},
-        };
-        for (const joblines::Line& line : lines) {
-            const joblines::Result r = joblines::SaveLine(c, job.jobNo, line, rule, 0);
+        const joblines::Line part{0, QStringLiteral("P%1").arg(round), QStringLiteral("อะไหล่"), QStringLiteral("ชิ้น"),
+                                  1, 100.25, 0, 0, QStringLiteral("1")};
+        const joblines::Line labour{0, QStringLiteral("S01"), QStringLiteral("ค่าแรง"), QStringLiteral("ครั้ง"), 1, 50.5,
+                                    10, 0, QStringLiteral("0")};
+        const std::pair<QString, joblines::Line> lines[] = {{job.jobNo, part},
+                                                            {QStringLiteral("SERV1000001"), labour}};
+        for (const auto& [jobNo, line] : lines) {
+            const joblines::Result r = joblines::SaveLine(c, jobNo, line, rule, 0);
             if (r.saved)
-                out << "line " << job.jobNo << ' ' << r.autoId << ' ' << line.code << Qt::endl;
+                out << "line " << jobNo << ' ' << r.autoId << ' ' << line.code << Qt::endl;
             else
-                out << "refused " << job.jobNo << ' ' << r.message << Qt::endl;
+                out << "refused " << jobNo << ' ' << r.message << Qt::endl;
         }
         h.recvDate = h.finiDate = QStringLiteral("16/01/2567");
         h.process = 2;

@@ -11,6 +11,9 @@
 #include <vector>
 
 namespace {
+constexpr int Racers = 3;
+constexpr int Rounds = 15;
+
 // Several workstations add jobs and lines to the same data at the same
 // moment, through separate processes, and return every job.
 struct RaceResult {
@@ -19,16 +22,15 @@ struct RaceResult {
     int partLines = 0;
     int refusedForStock = 0;
     int returned = 0;
+    QString messages; // what the racers were told, for a failure's report
 };
 
 RaceResult race(const QString& location, bool rollbackJournal)
 {
-    constexpr int Racers = 3;
-    constexpr int Rounds = 12;
     std::vector<std::unique_ptr<QProcess>> racers;
     for (int i = 0; i < Racers; ++i) {
         auto p = std::make_unique<QProcess>();
-        QStringList args{location, QStringLiteral("P1"), QString::number(Rounds)};
+        QStringList args{location, QString::number(Rounds)};
         if (rollbackJournal)
             args << QStringLiteral("rollback-journal");
         p->start(QStringLiteral(BK_RACER), args);
@@ -37,7 +39,9 @@ RaceResult race(const QString& location, bool rollbackJournal)
     RaceResult r;
     for (auto& p : racers) {
         EXPECT_TRUE(p->waitForFinished(300000));
-        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        const QByteArray errors = p->readAllStandardError();
+        EXPECT_EQ(p->exitCode(), 0) << errors.toStdString();
+        r.messages += QString::fromUtf8(errors);
         const QStringList output = QString::fromUtf8(p->readAllStandardOutput()).split(QLatin1Char('\n'));
         for (const QString& row : output) {
             const QStringList f = row.split(QLatin1Char(' '));
@@ -45,7 +49,7 @@ RaceResult race(const QString& location, bool rollbackJournal)
                 r.jobs << f.value(1);
             else if (f.value(0) == QLatin1String("line")) {
                 r.lines << f.value(2).toInt();
-                if (f.value(3) == QLatin1String("P1"))
+                if (f.value(3).startsWith(QLatin1Char('P')))
                     ++r.partLines;
             } else if (f.value(0) == QLatin1String("refused") && row.contains(joblines::NotEnoughStock))
                 ++r.refusedForStock;
@@ -60,6 +64,7 @@ void checkRace(const db::Connection& c, const RaceResult& r)
 {
     // Every racer got work done; every number is unique.
     ASSERT_GT(r.jobs.size(), 0);
+    SCOPED_TRACE(r.messages.toStdString());
     EXPECT_EQ(QSet<QString>(r.jobs.cbegin(), r.jobs.cend()).size(), r.jobs.size());
     EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from service where SERV_NO <> 'SERV1000001'")).toInt(),
               r.jobs.size());
@@ -74,13 +79,16 @@ void checkRace(const db::Connection& c, const RaceResult& r)
                             {{QStringLiteral(":a"), autoId}})
                       .toInt(),
                   1);
-    // The stock ran out exactly: 20 units, never below zero.
-    EXPECT_EQ(r.partLines, 20);
-    EXPECT_GT(r.refusedForStock, 0);
-    EXPECT_EQ(StockOnHand(c, QStringLiteral("P1")), 0.0);
+    EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from service1 where SERV_NO = 'SERV1000001'")).toInt(),
+              Racers * Rounds);
+    // Each part's one unit went to exactly one workstation: never below zero.
+    EXPECT_EQ(r.partLines, Rounds);
+    EXPECT_EQ(r.refusedForStock, (Racers - 1) * Rounds);
+    for (int i = 0; i < Rounds; ++i)
+        EXPECT_EQ(StockOnHand(c, QStringLiteral("P%1").arg(i)), 0.0) << i;
     // Each job's stored totals match its lines.
     const joblines::TotalsRule rule{false, QStringLiteral("0")};
-    for (const QString& job : r.jobs) {
+    for (const QString& job : r.jobs + QStringList{QStringLiteral("SERV1000001")}) {
         const JobTotalsResult t = joblines::StoredJobTotals(c, job, rule);
         QSqlQuery stored = db::Run(c, QStringLiteral("select SUM, TOTAL from service where SERV_NO = :n"),
                                    {{QStringLiteral(":n"), job}});
@@ -93,8 +101,10 @@ void checkRace(const db::Connection& c, const RaceResult& r)
 void prepare(const db::Connection& c)
 {
     db::Exec(c, QStringLiteral("insert into service (SERV_NO) values ('SERV1000001')"));
-    db::Exec(c, QStringLiteral("insert into part (PRO_NO, PRO_NAME, PRO_TOTAL, CUT_STOCK) values"
-                               " ('P1', 'อะไหล่', 20, '1')"));
+    for (int i = 0; i < Rounds; ++i)
+        db::Exec(c, QStringLiteral("insert into part (PRO_NO, PRO_NAME, PRO_TOTAL, CUT_STOCK) values"
+                                   " (:p, 'อะไหล่', 1, '1')"),
+                 {{QStringLiteral(":p"), QStringLiteral("P%1").arg(i)}});
 }
 } // namespace
 
