@@ -65,6 +65,11 @@ Outcome failed(const QString& what, const QString& detail)
     o.message = what + QStringLiteral("\n") + detail;
     return o;
 }
+
+// Compact, repair and backup work on a SQLite file; a server keeps its own.
+const QString ServerToolsMessage = QStringLiteral(
+    "ข้อมูลอยู่บนเครื่องแม่ข่าย PostgreSQL: ให้ผู้ดูแลเครื่องแม่ข่ายใช้เครื่องมือของ PostgreSQL"
+    " (VACUUM, REINDEX, pg_dump) แทน");
 } // namespace
 
 QString StampedCopyPath(const QString& folder, const QString& kind)
@@ -85,6 +90,8 @@ QString StampedCopyPath(const QString& folder, const QString& kind)
 
 Outcome CopyChecked(const QString& databaseFile, const QString& target)
 {
+    if (db::IsServerLocation(databaseFile))
+        return failed(ServerToolsMessage, databaseFile);
     if (QFileInfo::exists(target))
         return failed(QStringLiteral("มีแฟ้มชื่อนี้อยู่แล้ว จะไม่เขียนทับ"), target);
     {
@@ -134,6 +141,8 @@ Outcome Compact(const QString& databaseFile)
 
 Outcome Repair(const QString& databaseFile)
 {
+    if (db::IsServerLocation(databaseFile))
+        return failed(ServerToolsMessage, databaseFile);
     db::Connection connection(QStringLiteral("repair"), databaseFile);
     if (!connection.isOpen())
         return failed(QStringLiteral("ตรวจซ่อมฐานข้อมูลไม่สำเร็จ"), connection.openError());

@@ -59,7 +59,9 @@ QString ReadAppPath(const QString& workingFolder, QString* problem)
 void SetDataFolder(const QString& folder)
 {
     DataFolder = withSeparator(folder);
-    DatabaseFile = DataFolder + DatabaseFileName;
+    // A folder that names a server holds database.uri instead of data.abs.
+    DatabaseFile = QFileInfo::exists(DataFolder + DatabaseUriFileName) ? DataFolder + DatabaseUriFileName
+                                                                      : DataFolder + DatabaseFileName;
     DbMaxConnections = 5;
     DbMultiUser = true;
 }

@@ -2,6 +2,7 @@
 #include "StartUp.h"
 #include "TPservice.h"
 #include "Globals.h"
+#include "data/CopyData.h"
 #include "data/NewDataFolder.h"
 #include "print/Exporters.h"
 #include "print/PreviewSinks.h"
@@ -33,6 +34,33 @@ int createDataFolder(const QString& folder)
     return 0;
 }
 
+// benchkeep --create-database URI: the shop's tables in an empty PostgreSQL
+// database; the administrator's password on standard input.
+int createDatabase(const QString& uri)
+{
+    QTextStream in(stdin);
+    const QString password = in.readLine();
+    const QString problem = CreateServerDatabase(uri, password);
+    QTextStream err(stderr);
+    if (!problem.isEmpty()) {
+        err << problem << Qt::endl;
+        return 1;
+    }
+    err << "created " << uri << Qt::endl;
+    return 0;
+}
+
+// benchkeep --copy-data FROM TO: a whole shop between data.abs and a server.
+int copyData(const QString& from, const QString& to)
+{
+    const copydata::Outcome o = copydata::Copy(from, to);
+    QTextStream err(stderr);
+    if (!o.report.isEmpty())
+        err << o.report << Qt::endl;
+    err << o.message << Qt::endl;
+    return o.ok ? 0 : 1;
+}
+
 QString optionValue(const QStringList& args, const QString& name)
 {
     const int i = args.indexOf(name);
@@ -43,7 +71,8 @@ QString optionValue(const QStringList& args, const QString& name)
 bool isCommandLineRun(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i)
-        if (qstrcmp(argv[i], "--create-data-folder") == 0 || qstrcmp(argv[i], "--pdf") == 0)
+        if (qstrcmp(argv[i], "--create-data-folder") == 0 || qstrcmp(argv[i], "--pdf") == 0
+            || qstrcmp(argv[i], "--create-database") == 0 || qstrcmp(argv[i], "--copy-data") == 0)
             return true;
     return false;
 }
@@ -122,6 +151,25 @@ int main(int argc, char* argv[])
             return 2;
         }
         return createDataFolder(folder);
+    }
+
+    if (args.contains(QStringLiteral("--create-database"))) {
+        const QString uri = optionValue(args, QStringLiteral("--create-database"));
+        if (uri.isEmpty()) {
+            std::fputs("usage: benchkeep --create-database postgresql://HOST:PORT/DBNAME?user=USER"
+                       "  (password of the shop's admin on standard input)\n", stderr);
+            return 2;
+        }
+        return createDatabase(uri);
+    }
+    if (args.contains(QStringLiteral("--copy-data"))) {
+        const qsizetype i = args.indexOf(QStringLiteral("--copy-data"));
+        if (i + 2 >= args.size()) {
+            std::fputs("usage: benchkeep --copy-data FROM TO  (each a data.abs, a data folder or postgresql://...)\n",
+                       stderr);
+            return 2;
+        }
+        return copyData(args.at(i + 1), args.at(i + 2));
     }
 
     RegisterDocumentExporters();

@@ -46,14 +46,30 @@ Error::Kind Classify(const QSqlError& error);
 // How long a connection opened from now on waits for another workstation's
 // lock before its write fails (3 seconds unless changed).
 void SetBusyTimeout(int milliseconds);
+// Connections opened from now on keep SQLite's rollback journal even on a
+// local disk, as on a network folder (tests of that mode).
+void SetRollbackJournalEverywhere(bool on);
+
+// True when `location` (DatabaseFile) names a server URI file rather than a
+// SQLite file.
+bool IsServerLocation(const QString& location);
+// Checks a PostgreSQL connection URI: an empty text when it may be used,
+// else a Thai message. A URI carrying a password is refused: passwords belong
+// in the user's ~/.pgpass, not in a shared folder.
+QString CheckServerUri(const QString& uri);
+// Reads the one-line URI file; empty with `problem` set on failure.
+QString ReadServerUri(const QString& file, QString* problem);
+// Opens `database` (a QPSQL connection not yet opened) to `uri`.
+bool OpenServer(QSqlDatabase& database, const QString& uri, QString* problem);
 
 class Connection {
 public:
     // Opens a new, uniquely named connection to the shop's database. `purpose`
     // only helps reading connection names while debugging.
     explicit Connection(const QString& purpose = QStringLiteral("screen"));
-    // Opens a connection to an explicit SQLite file (tools, tests, creation).
-    Connection(const QString& purpose, const QString& sqliteFile);
+    // Opens a connection to an explicit location: a SQLite file or a
+    // database.uri file (tools, tests, creation).
+    Connection(const QString& purpose, const QString& location);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -64,17 +80,27 @@ public:
     QSqlDatabase database() const;
     QString name() const { return m_name; }
     bool isPostgres() const;
+    // True when a read left open on this connection blocks every other
+    // workstation's save: SQLite in rollback-journal mode (a data.abs on a
+    // network folder, where WAL cannot be used). Lists then read all their
+    // rows at once and end the statement.
+    bool readsBlockWriters() const { return m_readsBlockWriters; }
 
 private:
     void open(const QString& file);
+    void openServer(const QString& uriFile);
     QString m_name;
     bool m_open = false;
+    bool m_readsBlockWriters = false;
     QString m_openError;
 };
 
 // Runs a statement and returns the query, positioned before the first row.
 // Throws db::Error on failure.
 QSqlQuery Run(const Connection& connection, const QString& sql, const QVariantMap& params = {});
+// As Run, but the query may move back as well (a QSqlQueryModel refuses a
+// forward-only query and then shows no rows).
+QSqlQuery RunScrollable(const Connection& connection, const QString& sql, const QVariantMap& params = {});
 // Runs an insert, update or delete and returns the number of rows touched.
 int Exec(const Connection& connection, const QString& sql, const QVariantMap& params = {});
 // Runs an update or delete that must touch at least one row; throws
@@ -84,6 +110,16 @@ int ExecTouching(const Connection& connection, const QString& sql, const QVarian
 // The first column of the first row, or `fallback` when there is no row.
 QVariant Value(const Connection& connection, const QString& sql, const QVariantMap& params = {},
                const QVariant& fallback = {});
+// Runs an insert and returns the first column of its "returning" clause
+// (the new row's AUTO), the same on both engines.
+QVariant InsertReturning(const Connection& connection, const QString& sql, const QVariantMap& params);
+// Holds the row of `table` whose `keyColumn` is `key` for the rest of the
+// write transaction (a write that changes nothing), so that what is read
+// about it next cannot change before the commit. SQLite already holds the
+// whole file; on PostgreSQL this waits for (or times out on) another
+// workstation that holds the row. `table` and `keyColumn` are the program's
+// own names, never user text.
+void LockRow(const Connection& connection, const QString& table, const QString& keyColumn, const QVariant& key);
 // Throws Error::TooLong when a value is longer than its text column.
 void CheckWidths(const QString& table, const QVariantMap& values);
 

@@ -25,6 +25,36 @@ void makePictureFolders(const QDir& folder)
     }
 }
 
+// Fills an open, empty database with every table, the settings rows and the
+// first administrator, in one transaction; false with a reason on failure.
+bool fillDatabase(QSqlDatabase& database, schema::Engine engine, const QString& adminPassword, QString& problem)
+{
+    QSqlQuery query(database);
+    if (!database.transaction()) {
+        problem = database.lastError().text();
+        return false;
+    }
+    bool ok = true;
+    for (const QString& sql : schema::CreateStatements(engine)) {
+        if (!query.exec(sql)) {
+            problem = query.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']');
+            ok = false;
+            break;
+        }
+    }
+    if (ok)
+        ok = InsertDefaultSettings(database, problem)
+          && InsertUser(database, FirstAdminName, HashPassword(adminPassword), QStringLiteral("ผู้ดูแลระบบ"), 1,
+                        problem);
+    if (ok && !database.commit()) {
+        problem = database.lastError().text();
+        ok = false;
+    }
+    if (!ok)
+        database.rollback();
+    return ok;
+}
+
 // Builds the whole database in `file`; false with a reason on failure.
 bool buildDatabase(const QString& file, const QString& adminPassword, QString& problem)
 {
@@ -37,24 +67,7 @@ bool buildDatabase(const QString& file, const QString& adminPassword, QString& p
             problem = database.lastError().text();
             ok = false;
         } else {
-            QSqlQuery query(database);
-            database.transaction();
-            QStringList statements = schema::CreateStatements(schema::Engine::Sqlite);
-            for (const QString& sql : statements) {
-                if (!query.exec(sql)) {
-                    problem = query.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']');
-                    ok = false;
-                    break;
-                }
-            }
-            if (ok)
-                ok = InsertDefaultSettings(database, problem)
-                  && InsertUser(database, FirstAdminName, HashPassword(adminPassword),
-                                QStringLiteral("ผู้ดูแลระบบ"), 1, problem);
-            if (ok)
-                ok = database.commit();
-            else
-                database.rollback();
+            ok = fillDatabase(database, schema::Engine::Sqlite, adminPassword, problem);
             database.close();
         }
     }
@@ -89,4 +102,39 @@ QString CreateDataFolder(const QString& folder, const QString& adminPassword)
     }
     makePictureFolders(dir);
     return {};
+}
+
+bool IsEmptyServerDatabase(QSqlDatabase& database, QString& problem)
+{
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("select count(*) from information_schema.tables"
+                                   " where table_schema = current_schema()"))
+        || !query.next()) {
+        problem = query.lastError().text();
+        return false;
+    }
+    if (query.value(0).toInt() != 0) {
+        problem = QStringLiteral("ฐานข้อมูลปลายทางมีตารางอยู่แล้ว จะไม่เขียนทับ");
+        return false;
+    }
+    return true;
+}
+
+QString CreateServerDatabase(const QString& uri, const QString& adminPassword)
+{
+    if (adminPassword.isEmpty())
+        return QStringLiteral("ต้องกำหนดรหัสผ่านของผู้ดูแลระบบ");
+    const QString name = QStringLiteral("bk-create-server");
+    QString problem;
+    bool ok = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        if (db::OpenServer(database, uri, &problem)) {
+            ok = IsEmptyServerDatabase(database, problem)
+              && fillDatabase(database, schema::Engine::Postgres, adminPassword, problem);
+            database.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok ? QString() : QStringLiteral("สร้างฐานข้อมูลไม่สำเร็จ: %1").arg(problem);
 }

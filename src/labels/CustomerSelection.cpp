@@ -54,15 +54,15 @@ RowSet BuildResult(const db::Connection& connection, Mode mode, const QString& s
     switch (mode) {
     case Mode::Name:
         return ReadRows(connection,
-                        QStringLiteral("Select * from Customer where Cust_Name like :mEnd escape '\\' order by Cust_Name "),
+                        QStringLiteral("Select * from Customer where upper(Cust_Name) like upper(:mEnd) escape '\\' order by Cust_Name "),
                         {{QStringLiteral(":mEnd"), PrefixPattern(end)}});
     case Mode::Province:
         return ReadRows(connection,
-                        QStringLiteral("Select * from Customer where Cust_Add4 like :mEnd escape '\\' order by Cust_Add4 "),
+                        QStringLiteral("Select * from Customer where upper(Cust_Add4) like upper(:mEnd) escape '\\' order by Cust_Add4 "),
                         {{QStringLiteral(":mEnd"), PrefixPattern(end)}});
     case Mode::Grade:
         return ReadRows(connection,
-                        QStringLiteral("Select * from Customer where Cust_Group like :mEnd escape '\\' order by Cust_Group "),
+                        QStringLiteral("Select * from Customer where upper(Cust_Group) like upper(:mEnd) escape '\\' order by Cust_Group "),
                         {{QStringLiteral(":mEnd"), PrefixPattern(end)}});
     case Mode::Code:
     case Mode::Fourth: {

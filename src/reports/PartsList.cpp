@@ -8,14 +8,16 @@
 namespace partslist {
 namespace {
 
+// "like" ignores the case of ASCII letters on SQLite but not on PostgreSQL:
+// upper() on both sides gives both engines SQLite's answer.
 QString filterSql(SearchBy by, const QString& alias)
 {
     switch (by) {
     case SearchBy::Name:
-    case SearchBy::NamePart: return alias + QStringLiteral(".PRO_NAME like :mspr_no");
+    case SearchBy::NamePart: return QStringLiteral("upper(") + alias + QStringLiteral(".PRO_NAME) like upper(:mspr_no)");
     case SearchBy::Code:
-    case SearchBy::CodePart: return alias + QStringLiteral(".PRO_NO like :mspr_no");
-    case SearchBy::Group: return alias + QStringLiteral(".PRO_GROUP like :mspr_no");
+    case SearchBy::CodePart: return QStringLiteral("upper(") + alias + QStringLiteral(".PRO_NO) like upper(:mspr_no)");
+    case SearchBy::Group: return QStringLiteral("upper(") + alias + QStringLiteral(".PRO_GROUP) like upper(:mspr_no)");
     case SearchBy::All: break;
     }
     return QStringLiteral("1 = 1");

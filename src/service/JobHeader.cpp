@@ -178,6 +178,9 @@ Outcome SaveHeader(const db::Connection& c, const QString& existingJobNo, const 
         }
 
         db::WriteTransaction tx(c);
+        // The totals below are figured from the lines: hold the job so that no
+        // other workstation adds a line before this update commits.
+        db::LockRow(c, QStringLiteral("service"), QStringLiteral("SERV_NO"), existingJobNo);
         QSqlQuery stored = db::Run(c, QStringLiteral("select CUST_CRE, FG_OK from service where SERV_NO = :n"),
                                    {{QStringLiteral(":n"), existingJobNo}});
         if (!stored.next())

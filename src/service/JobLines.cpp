@@ -86,6 +86,13 @@ Result SaveLine(const db::Connection& c, const QString& jobNo, const Line& line,
     try {
         db::CheckWidths(QStringLiteral("service1"), values);
         db::WriteTransaction tx(c);
+        // Hold the job (its totals are figured from all its lines) and the
+        // part (its stock from all its movements) before reading either, so
+        // that two workstations cannot both take the last unit or write
+        // totals that miss the other's line. (SQLite holds the whole file.)
+        db::LockRow(c, QStringLiteral("service"), QStringLiteral("SERV_NO"), jobNo);
+        if (counted)
+            db::LockRow(c, QStringLiteral("part"), QStringLiteral("PRO_NO"), line.code);
         if (counted) {
             double available = StockOnHand(c, line.code);
             if (line.autoId > 0) {
@@ -101,14 +108,13 @@ Result SaveLine(const db::Connection& c, const QString& jobNo, const Line& line,
         }
         int autoId = line.autoId;
         if (autoId == 0) {
-            db::Exec(c,
-                     QStringLiteral("insert into service1 (serv_no, qty, spr_no, descrip, u_name, warn_term,"
-                                    " warn_date, p_peru, disc, sum, tax_rate, cut_stock, stk_post) values"
-                                    " (:serv_no, :qty, :spr_no, :descrip, :u_name, :warn_term, :warn_date, :p_peru,"
-                                    " :disc, :sum, :tax_rate, :cut_stock, :stk_post)"),
-                     values);
-            autoId = db::Value(c, QStringLiteral("select max(AUTO) from service1 where SERV_NO = :n"),
-                               {{QStringLiteral(":n"), jobNo}})
+            autoId = db::InsertReturning(
+                         c,
+                         QStringLiteral("insert into service1 (serv_no, qty, spr_no, descrip, u_name, warn_term,"
+                                        " warn_date, p_peru, disc, sum, tax_rate, cut_stock, stk_post) values"
+                                        " (:serv_no, :qty, :spr_no, :descrip, :u_name, :warn_term, :warn_date, :p_peru,"
+                                        " :disc, :sum, :tax_rate, :cut_stock, :stk_post) returning AUTO"),
+                         values)
                          .toInt();
         } else {
             QVariantMap withKey = values;
@@ -134,6 +140,7 @@ Result DeleteLine(const db::Connection& c, const QString& jobNo, int autoId, con
 {
     try {
         db::WriteTransaction tx(c);
+        db::LockRow(c, QStringLiteral("service"), QStringLiteral("SERV_NO"), jobNo);
         db::ExecTouching(c, QStringLiteral("delete from service1 where auto = :pauto and serv_no = :pserv_no"),
                          {{QStringLiteral(":pauto"), autoId}, {QStringLiteral(":pserv_no"), jobNo}});
         const JobTotalsResult totals = writeTotals(c, jobNo, rule, lastDiscountPercent);

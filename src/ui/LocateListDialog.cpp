@@ -73,9 +73,14 @@ void LocateListDialog::run()
     if (sort && !sort->orderBy.isEmpty())
         sql += QStringLiteral(" order by ") + sort->orderBy;
     try {
-        // The model reads lazily; the dialog is modal and short-lived.
-        QSqlQuery query = db::Run(m_connection, sql, m_params);
+        // The model reads lazily where that holds up no one.
+        QSqlQuery query = db::RunScrollable(m_connection, sql, m_params);
         m_model->setQuery(std::move(query));
+        // Where an open read would hold up other workstations' saves, the
+        // whole list is read now and the statement ends.
+        if (m_connection.readsBlockWriters())
+            while (m_model->canFetchMore())
+                m_model->fetchMore();
     } catch (const db::Error&) {
         m_model->clear();
     }

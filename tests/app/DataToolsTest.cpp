@@ -42,7 +42,7 @@ int freePages(const QString& file)
     return db::Value(c, QStringLiteral("pragma freelist_count")).toInt();
 }
 
-class DataToolsTest : public LoginFixture {
+class SqliteDataToolsTest : public LoginFixture {
 protected:
     void SetUp() override
     {
@@ -68,7 +68,7 @@ protected:
 };
 } // namespace
 
-TEST_F(DataToolsTest, CompactKeepsEveryRowAndLeavesACheckedCopyBeside)
+TEST_F(SqliteDataToolsTest, CompactKeepsEveryRowAndLeavesACheckedCopyBeside)
 {
     const QString before = fingerprint(DatabaseFile);
     ASSERT_GT(freePages(DatabaseFile), 0);
@@ -87,7 +87,7 @@ TEST_F(DataToolsTest, CompactKeepsEveryRowAndLeavesACheckedCopyBeside)
     EXPECT_EQ(fingerprint(DatabaseFile), before);
 }
 
-TEST_F(DataToolsTest, RepairRebuildsADamagedIndexAndLogsWhatItFound)
+TEST_F(SqliteDataToolsTest, RepairRebuildsADamagedIndexAndLogsWhatItFound)
 {
     const QString before = fingerprint(DatabaseFile);
     datatools::Outcome sound = datatools::Repair(DatabaseFile);
@@ -118,7 +118,7 @@ TEST_F(DataToolsTest, RepairRebuildsADamagedIndexAndLogsWhatItFound)
     EXPECT_EQ(fingerprint(DatabaseFile), before);
 }
 
-TEST_F(DataToolsTest, AFileThatDoesNotOpenIsAFailure)
+TEST_F(SqliteDataToolsTest, AFileThatDoesNotOpenIsAFailure)
 {
     QTemporaryDir empty;
     const QString missing = QDir(empty.path()).filePath(QStringLiteral("data.abs"));
@@ -131,7 +131,7 @@ TEST_F(DataToolsTest, AFileThatDoesNotOpenIsAFailure)
     EXPECT_TRUE(QDir(empty.path()).entryList(QDir::Files).isEmpty()) << "no empty database made";
 }
 
-TEST_F(DataToolsTest, TheWindowIsForLevelOneAndBacksUpToTheChosenFolder)
+TEST_F(SqliteDataToolsTest, TheWindowIsForLevelOneAndBacksUpToTheChosenFolder)
 {
     addUser(QStringLiteral("chief"), QStringLiteral("chief-pw"), 2);
     for (int level : {0, 2}) {

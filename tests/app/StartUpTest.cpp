@@ -93,3 +93,22 @@ TEST(StartUp, ShopRecordFillsTheShopGlobals)
     EXPECT_EQ(ShopTel, QStringLiteral("02-123"));
     EXPECT_EQ(ShopHaveVat, QStringLiteral("1"));
 }
+
+TEST(StartUp, AFolderNamingAServerIsOpenedOnTheServer)
+{
+    QTemporaryDir shop;
+    QFile uri(QDir(shop.path()).filePath(QStringLiteral("database.uri")));
+    ASSERT_TRUE(uri.open(QIODevice::WriteOnly));
+    uri.write("postgresql://shop:secret@server/benchkeep\n");
+    uri.close();
+    SetDataFolder(shop.path());
+    EXPECT_EQ(DatabaseFile, DataFolder + QStringLiteral("database.uri"));
+    // A password in the shared folder is refused with a Thai message; nothing is created.
+    FakeDialogs dialogs;
+    EXPECT_FALSE(PrepareDataFolder(shop.path(), shop.path()));
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown.first().contains(QStringLiteral("รหัสผ่าน")));
+    EXPECT_FALSE(QFile::exists(QDir(shop.path()).filePath(QStringLiteral("data.abs"))));
+    DataFolder.clear();
+    DatabaseFile.clear();
+}

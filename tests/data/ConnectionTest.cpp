@@ -1,5 +1,6 @@
 #include "TempDataFolder.h"
 #include "data/Database.h"
+#include "ui/LocateListDialog.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -7,7 +8,7 @@
 
 using db::Connection;
 
-TEST(Connection, NeverCreatesAMissingDatabase)
+TEST(Connection, NeverCreatesAMissingSqliteFile)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("data.abs"));
@@ -17,7 +18,7 @@ TEST(Connection, NeverCreatesAMissingDatabase)
     EXPECT_FALSE(QFileInfo::exists(file));
 }
 
-TEST(Connection, RefusesAFileThatIsNotTheShopsDatabase)
+TEST(Connection, RefusesASqliteFileThatIsNotTheShopsDatabase)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("data.abs"));
@@ -84,10 +85,15 @@ TEST(Connection, AWriteMeetingAnotherWritersLockFailsCleanlyAsALock)
     Connection first;
     Connection second;
     db::SetBusyTimeout(3000);
-    db::WriteTransaction holding(first);
     db::Exec(first, QStringLiteral("insert into brand (BRAND) values ('HONDA')"));
+    db::WriteTransaction holding(first);
+    db::Exec(first, QStringLiteral("update brand set BRAND = 'HONDA1' where BRAND = 'HONDA'"));
     try {
+        // SQLite refuses the second writer at its start, the server when it
+        // reaches the held row; both after the wait, neither hangs.
         db::WriteTransaction blocked(second);
+        db::Exec(second, QStringLiteral("update brand set BRAND = 'HONDA2' where BRAND = 'HONDA'"));
+        blocked.commit();
         FAIL() << "second writer got in";
     } catch (const db::Error& e) {
         EXPECT_EQ(e.kind(), db::Error::Kind::Lock);
@@ -99,6 +105,7 @@ TEST(Connection, AWriteMeetingAnotherWritersLockFailsCleanlyAsALock)
     db::Exec(second, QStringLiteral("insert into brand (BRAND) values ('YAMAHA')"));
     after.commit();
     EXPECT_EQ(db::Value(first, QStringLiteral("select count(*) from brand")).toInt(), 2);
+    EXPECT_EQ(db::Value(first, QStringLiteral("select count(*) from brand where BRAND = 'HONDA1'")).toInt(), 1);
 }
 
 TEST(Connection, AnOpenListDoesNotBlockASaveElsewhere)
@@ -124,4 +131,45 @@ TEST(Connection, RollsBackWhatWasNotCommitted)
         db::Exec(c, QStringLiteral("insert into brand (BRAND) values ('HONDA')"));
     }
     EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from brand")).toInt(), 0);
+}
+
+TEST(Connection, SqliteOnANetworkFolderAnOpenSearchPageHoldsUpNoSave)
+{
+    // On a network folder SQLite keeps its rollback journal, where a list
+    // that has not read all its rows blocks every other workstation's save.
+    db::SetRollbackJournalEverywhere(true);
+    {
+        TempDataFolder folder(TempDataFolder::Engine::Sqlite);
+        db::SetBusyTimeout(100);
+        Connection list;
+        Connection editor;
+        db::SetBusyTimeout(3000);
+        ASSERT_TRUE(list.readsBlockWriters());
+        for (int i = 0; i < 300; ++i)
+            db::Exec(editor, QStringLiteral("insert into brand (BRAND) values (:b)"), {{QStringLiteral(":b"), i}});
+        LocateListDialog page(list, QStringLiteral("ค้นหา"), QStringLiteral("select BRAND from brand"), {},
+                              {{QStringLiteral("BRAND"), QStringLiteral("ยี่ห้อ")}}, {});
+        EXPECT_EQ(page.rowCount(), 300);
+        db::WriteTransaction tx(editor);
+        db::Exec(editor, QStringLiteral("insert into brand (BRAND) values ('NEW')"));
+        EXPECT_NO_THROW(tx.commit());
+    }
+    db::SetRollbackJournalEverywhere(false);
+}
+
+TEST(Connection, EngineErrorsAreClassifiedByTheirCodes)
+{
+    using K = db::Error::Kind;
+    const struct {
+        const char* code;
+        K kind;
+    } cases[] = {
+        {"5", K::Lock},       {"517", K::Lock},      {"2067", K::Duplicate}, {"1555", K::Duplicate},
+        {"1", K::Other},      {"23505", K::Duplicate}, {"55P03", K::Lock},    {"40P01", K::Lock},
+        {"22001", K::TooLong}, {"42601", K::Other},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(db::Classify(QSqlError(QString(), QString(), QSqlError::StatementError, QString::fromLatin1(c.code))),
+                  c.kind)
+            << c.code;
 }

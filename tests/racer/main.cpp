@@ -1,0 +1,86 @@
+// bk_racer LOCATION ROUNDS: one workstation at full speed. Round r adds a
+// walk-in job, a line taking one unit of part P<r> (every racer goes for the
+// same unit) to it, a service-charge line to the shared job SERV1000001, and
+// returns its job. Prints one line per saved item:
+//   job <number>
+//   line <job> <auto> <code>
+//   refused <job> <message>
+//   returned <job>
+// so that the test can check that nothing reported saved went missing.
+#include "data/Database.h"
+#include "service/JobHeader.h"
+#include "service/JobLines.h"
+#include "ui/Dialogs.h"
+#include "app/Globals.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+namespace {
+class QuietDialogs : public DialogService {
+public:
+    void info(const QString& text) override { QTextStream(stderr) << text << Qt::endl; }
+    bool question(const QString&) override { return false; }
+    bool input(const QString&, const QString&, QString&) override { return false; }
+    bool password(const QString&, const QString&, QString&) override { return false; }
+};
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 3) {
+        QTextStream(stderr) << "usage: bk_racer LOCATION ROUNDS [rollback-journal]" << Qt::endl;
+        return 2;
+    }
+    DatabaseFile = QString::fromLocal8Bit(argv[1]);
+    const int rounds = QString::fromLocal8Bit(argv[2]).toInt();
+    if (argc > 3)
+        db::SetRollbackJournalEverywhere(true);
+    // Generous: several racers queue on one lock at full speed.
+    db::SetBusyTimeout(20000);
+    QuietDialogs dialogs;
+    SetDialogs(&dialogs);
+    db::Connection c(QStringLiteral("racer"));
+    if (!c.isOpen()) {
+        QTextStream(stderr) << c.openError() << Qt::endl;
+        return 1;
+    }
+    QTextStream out(stdout);
+    jobheader::SaveContext ctx;
+    ctx.tax = TaxSystem{false, QStringLiteral("SERV"), QLatin1Char('1')};
+    ctx.typeVat = QStringLiteral("0");
+    ctx.ofNo = QStringLiteral("0");
+    const joblines::TotalsRule rule{false, QStringLiteral("0")};
+    for (int round = 0; round < rounds; ++round) {
+        jobheader::Header h;
+        h.servDate = h.evalDate = QStringLiteral("15/01/2567");
+        h.finiDate = h.recvDate = h.dueDate = h.nextDate = QStringLiteral("  /  /    ");
+        h.nextTime = QStringLiteral("  :  ");
+        h.custName = QStringLiteral("ลูกค้า %1").arg(round);
+        h.custCre = QStringLiteral("สด");
+        const jobheader::Outcome job = jobheader::SaveHeader(c, QString(), h, ctx);
+        if (!job.saved)
+            continue;
+        out << "job " << job.jobNo << Qt::endl;
+        const joblines::Line part{0, QStringLiteral("P%1").arg(round), QStringLiteral("อะไหล่"), QStringLiteral("ชิ้น"),
+                                  1, 100.25, 0, 0, QStringLiteral("1")};
+        const joblines::Line labour{0, QStringLiteral("S01"), QStringLiteral("ค่าแรง"), QStringLiteral("ครั้ง"), 1, 50.5,
+                                    10, 0, QStringLiteral("0")};
+        const std::pair<QString, joblines::Line> lines[] = {{job.jobNo, part},
+                                                            {QStringLiteral("SERV1000001"), labour}};
+        for (const auto& [jobNo, line] : lines) {
+            const joblines::Result r = joblines::SaveLine(c, jobNo, line, rule, 0);
+            if (r.saved)
+                out << "line " << jobNo << ' ' << r.autoId << ' ' << line.code << Qt::endl;
+            else
+                out << "refused " << jobNo << ' ' << r.message << Qt::endl;
+        }
+        h.recvDate = h.finiDate = QStringLiteral("16/01/2567");
+        h.process = 2;
+        const jobheader::Outcome back = jobheader::SaveHeader(c, job.jobNo, h, ctx);
+        if (back.saved)
+            out << "returned " << job.jobNo << Qt::endl;
+    }
+    return 0;
+}
