@@ -52,12 +52,23 @@ void paintItem(QPainter& painter, const Item& item)
     case Item::Kind::Text: {
         if (item.text.isEmpty())
             return;
-        painter.save();
-        painter.setClipRect(units(item.box));
-        painter.setFont(ResolvedFont(item.style));
+        const QFont font = ResolvedFont(item.style);
+        double width = 0;
+        const QPointF base = TextBaseline(item, &width);
+        // Clipping costs a graphics state per item in a PDF: only text that
+        // runs past its box across is clipped (the layer shrinks long text,
+        // and a box is one line tall).
+        const bool fits = base.x() >= item.box.left() - 0.05
+            && base.x() + width <= item.box.right() + 0.05;
+        if (!fits) {
+            painter.save();
+            painter.setClipRect(units(item.box));
+        }
+        painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(TextBaseline(item) * UnitsPerMm, item.text);
-        painter.restore();
+        painter.drawText(base * UnitsPerMm, item.text);
+        if (!fits)
+            painter.restore();
         return;
     }
     case Item::Kind::Memo: {

@@ -1,5 +1,7 @@
 #include "TextMetrics.h"
 
+#include <QHash>
+
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <cmath>
@@ -60,10 +62,12 @@ double MemoHeightMm(const QString& text, double widthMm, const TextStyle& style)
     return qMax<qsizetype>(1, WrapLines(text, widthMm, style).size()) * LineHeightMm(style);
 }
 
-QPointF TextBaseline(const Item& item)
+QPointF TextBaseline(const Item& item, double* widthMm)
 {
     const QFontMetricsF m(ResolvedFont(item.style));
     const double width = m.horizontalAdvance(item.text) / UnitsPerMm;
+    if (widthMm)
+        *widthMm = width;
     double x = item.box.left();
     if (item.style.align == Align::Center)
         x = item.box.center().x() - width / 2;
@@ -73,7 +77,14 @@ QPointF TextBaseline(const Item& item)
     // consonant, upper vowel and tone mark, the deepest descender and lower
     // vowel) is centred in the box: the font's ascent leaves far more room
     // above than Thai needs, and boxes are laid out one text line tall.
-    const QRectF span = m.tightBoundingRect(QStringLiteral("\u0E1B\u0E35\u0E48\u0E0E\u0E39\u0E10\u0E0D\u0E24gjÅ|"));
+    // The span is measured once per font: shaping the sample for every item
+    // made long reports slow.
+    static QHash<QString, QRectF> spans;
+    const QString key = ResolvedFont(item.style).key();
+    auto found = spans.constFind(key);
+    if (found == spans.constEnd())
+        found = spans.insert(key, m.tightBoundingRect(QStringLiteral("\u0E1B\u0E35\u0E48\u0E0E\u0E39\u0E10\u0E0D\u0E24gjÅ|")));
+    const QRectF span = *found;
     const double y = item.box.center().y() - (span.top() + span.bottom()) / 2 / UnitsPerMm;
     return {x, y};
 }

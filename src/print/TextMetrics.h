@@ -28,7 +28,7 @@ double MemoHeightMm(const QString& text, double widthMm, const TextStyle& style)
 
 // Where the renderer puts the baseline of a one-line text item (page mm):
 // aligned in its box across, the line centred in it down.
-QPointF TextBaseline(const Item& item);
+QPointF TextBaseline(const Item& item, double* widthMm = nullptr);
 // The inked area of a one-line text item as painted (page mm).
 QRectF TextInkRect(const Item& item);
 // True when a one-line text item is painted wholly inside its box.
