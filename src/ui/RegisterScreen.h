@@ -1,7 +1,7 @@
 #pragma once
 #include "EditState.h"
 #include "RegisterList.h"
-#include "RegisterSpec.h"
+#include "RegisterDeclaration.h"
 #include "ScreenWindow.h"
 
 #include <QHash>
