@@ -12,6 +12,7 @@
 #include "service/TServ_Pro.h"
 #include "ui/Dialogs.h"
 #include "ui/LocateListDialog.h"
+#include "ui/RegisterList.h"
 #include "service/JobHeaderForm.h"
 #include <QPushButton>
 #include <QTimer>
@@ -25,6 +26,7 @@
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -122,10 +124,13 @@ std::unique_ptr<RegisterScreen> openRegister(const Register& r)
     return screen;
 }
 
-void registerOpen(benchmark::State& state, const Register& r)
+void registerOpen(benchmark::State& state, const Register& r, bool emptyShop)
 {
     if (!ready(state))
         return;
+    std::optional<EmptyShop> shop;
+    if (emptyShop && !shop.emplace().ready())
+        return state.SkipWithError("no empty shop");
     for (auto _ : state) {
         auto screen = openRegister(r);
         benchmark::DoNotOptimize(screen->currentRecord());
@@ -142,7 +147,7 @@ void registerOpenBare(benchmark::State& state, const Register& r)
     for (auto _ : state) {
         benchmark::DoNotOptimize(value(c, QStringLiteral("select count(*) from %1").arg(r.table)));
         benchmark::DoNotOptimize(
-            drain(c, QStringLiteral("select * from %1 order by %2 limit 128").arg(r.table, r.key)));
+            drain(c, QStringLiteral("select * from %1 order by %2 limit %3").arg(r.table, r.key).arg(RegisterListModel::PageSize)));
     }
 }
 
@@ -170,7 +175,7 @@ void registerLastBare(benchmark::State& state, const Register& r)
     db::Connection c;
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            drain(c, QStringLiteral("select * from %1 order by %2 desc limit 128").arg(r.table, r.key)));
+            drain(c, QStringLiteral("select * from %1 order by %2 desc limit %3").arg(r.table, r.key).arg(RegisterListModel::PageSize)));
 }
 
 void registerSearch(benchmark::State& state, const Register& r, bool byCode)
@@ -211,7 +216,7 @@ void registerSearchBare(benchmark::State& state, const Register& r, bool byCode)
     // The row found, and the rows the list shows from it on.
     const QString sql = QStringLiteral("select * from %1 where %2 = :v order by %3 limit 1").arg(r.table, column, r.key);
     const QVariantMap params = {{QStringLiteral(":v"), target.value(column)}};
-    const QString page = QStringLiteral("select * from %1 where %2 >= :k order by %2 limit 128").arg(r.table, r.key);
+    const QString page = QStringLiteral("select * from %1 where %2 >= :k order by %2 limit %3").arg(r.table, r.key).arg(RegisterListModel::PageSize);
     const QVariantMap pageParams = {{QStringLiteral(":k"), target.value(r.key)}};
     for (auto _ : state) {
         benchmark::DoNotOptimize(drain(c, sql, params));
@@ -237,6 +242,12 @@ Regular regular(const db::Connection& c)
     return q.next() ? Regular{q.value(0).toString(), q.value(1).toString()} : Regular{};
 }
 
+QString latestJob(const db::Connection& c)
+{
+    return value(c, QStringLiteral("select max(SERV_NO) from service where SERV_NO between :low and :high"), HeadRange)
+        .toString();
+}
+
 // What showing a job reads: its row, its customer, its lines, its work.
 int showJobBare(const db::Connection& c, const QString& job)
 {
@@ -253,10 +264,13 @@ int showJobBare(const db::Connection& c, const QString& job)
     return n;
 }
 
-void jobScreenOpen(benchmark::State& state, const char* mode)
+void jobScreenOpen(benchmark::State& state, const char* mode, bool emptyShop)
 {
     if (!ready(state))
         return;
+    std::optional<EmptyShop> shop;
+    if (emptyShop && !shop.emplace().ready())
+        return state.SkipWithError("no empty shop");
     for (auto _ : state) {
         ServiceMode = QLatin1String(mode);
         ServProOpen = false;
@@ -345,19 +359,25 @@ void showJobBareSql(benchmark::State& state)
     if (!ready(state))
         return;
     db::Connection c;
-    const QString last =
-        value(c, QStringLiteral("select max(SERV_NO) from service where SERV_NO between :low and :high"), HeadRange)
-            .toString();
-    const QString before = value(c, QStringLiteral("select max(SERV_NO) from service where SERV_NO between :low "
-                                                   "and :high and SERV_NO < :n"),
-                                 {{QStringLiteral(":low"), HeadRange.value(QStringLiteral(":low"))},
-                                  {QStringLiteral(":high"), HeadRange.value(QStringLiteral(":high"))},
-                                  {QStringLiteral(":n"), last}})
-                               .toString();
-    bool back = true;
+    // Stepping back and forth between the last two jobs: the step's seek
+    // from the job shown, then the job itself.
+    const QString last = latestJob(c);
+    const QString back = QStringLiteral("select SERV_NO from service where SERV_NO < :n and SERV_NO >= :low "
+                                        "order by SERV_NO desc limit 1");
+    const QString forward = QStringLiteral("select SERV_NO from service where SERV_NO > :n and SERV_NO <= :high "
+                                           "order by SERV_NO limit 1");
+    const QVariantMap low = {{QStringLiteral(":low"), HeadRange.value(QStringLiteral(":low"))}};
+    const QVariantMap high = {{QStringLiteral(":high"), HeadRange.value(QStringLiteral(":high"))}};
+    QVariantMap p = low;
+    p.insert(QStringLiteral(":n"), last);
+    const QString before = value(c, back, p).toString();
+    bool stepBack = true;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(showJobBare(c, back ? before : last));
-        back = !back;
+        p = stepBack ? low : high;
+        p.insert(QStringLiteral(":n"), stepBack ? last : before);
+        const QString job = stepBack ? back : forward;
+        benchmark::DoNotOptimize(showJobBare(c, value(c, job, p).toString()));
+        stepBack = !stepBack;
     }
 }
 
@@ -380,10 +400,13 @@ void closeSearchPageWhenShown(int sort)
     timer->start();
 }
 
-void searchPage(benchmark::State& state, const char* mode, bool customers, int sort)
+void searchPage(benchmark::State& state, const char* mode, bool customers, int sort, bool emptyShop)
 {
     if (!ready(state))
         return;
+    std::optional<EmptyShop> shop;
+    if (emptyShop && !shop.emplace().ready())
+        return state.SkipWithError("no empty shop");
     ServiceMode = QLatin1String(mode);
     ServProOpen = false;
     auto screen = std::make_unique<TServ_Pro>();
@@ -400,14 +423,16 @@ void searchPage(benchmark::State& state, const char* mode, bool customers, int s
     checkSilent(state);
 }
 
-// The first rows the page's list reads (a list model reads 256 at a time).
-void searchPageBare(benchmark::State& state, const QString& sql, const QVariantMap& params)
+// The first rows the page's list reads (a list model reads 256 at a time),
+// in each order the page shows: the one it opens in, then the one chosen.
+void searchPageBare(benchmark::State& state, const QStringList& sqls, const QVariantMap& params)
 {
     if (!ready(state))
         return;
     db::Connection c;
     for (auto _ : state)
-        benchmark::DoNotOptimize(drain(c, sql + QStringLiteral(" limit 256"), params));
+        for (const QString& sql : sqls)
+            benchmark::DoNotOptimize(drain(c, sql + QStringLiteral(" limit 256"), params));
 }
 
 // A part kept in stock with plenty on hand, used on jobs like any other.
@@ -442,12 +467,6 @@ void stockOnHandBare(benchmark::State& state)
         on -= value(c, QStringLiteral("select sum(QTY) from service1 where SPR_NO = :p and STK_POST = 1"), p).toDouble();
         benchmark::DoNotOptimize(on);
     }
-}
-
-QString latestJob(const db::Connection& c)
-{
-    return value(c, QStringLiteral("select max(SERV_NO) from service where SERV_NO between :low and :high"), HeadRange)
-        .toString();
 }
 
 void saveLine(benchmark::State& state)
@@ -570,10 +589,21 @@ void saveHeaderBare(benchmark::State& state)
     }
 }
 
-void add(const std::string& name, std::function<void(benchmark::State&)> f, std::function<void(benchmark::State&)> bare)
+using Action = std::function<void(benchmark::State&)>;
+
+void add(const std::string& name, Action f, Action bare)
 {
     benchmark::RegisterBenchmark(name.c_str(), f)->Unit(benchmark::kMillisecond)->MinTime(0.2);
     benchmark::RegisterBenchmark((name + "_BareSql").c_str(), bare)->Unit(benchmark::kMillisecond)->MinTime(0.2);
+}
+
+// Opening a screen: also measured on an empty shop, its fixed cost.
+void addOpening(const std::string& name, std::function<void(benchmark::State&, bool)> open, Action bare)
+{
+    add(name, [open](benchmark::State& s) { open(s, false); }, bare);
+    benchmark::RegisterBenchmark((name + "_EmptyShop").c_str(), [open](benchmark::State& s) { open(s, true); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.2);
 }
 
 } // namespace
@@ -613,7 +643,7 @@ namespace {
 const bool registered = [] {
     for (const Register& r : registerList()) {
         const std::string n = std::string("BM_Register_") + r.name;
-        add(n + "_Open", [&r](benchmark::State& s) { registerOpen(s, r); },
+        addOpening(n + "_Open", [&r](benchmark::State& s, bool empty) { registerOpen(s, r, empty); },
             [&r](benchmark::State& s) { registerOpenBare(s, r); });
         add(n + "_Last", [&r](benchmark::State& s) { registerLast(s, r); },
             [&r](benchmark::State& s) { registerLastBare(s, r); });
@@ -623,7 +653,8 @@ const bool registered = [] {
             [&r](benchmark::State& s) { registerSearchBare(s, r, false); });
     }
     for (const char* mode : {"1", "2", "3"})
-        add(std::string("BM_JobScreen_OpenMode") + mode, [mode](benchmark::State& s) { jobScreenOpen(s, mode); },
+        addOpening(std::string("BM_JobScreen_OpenMode") + mode,
+                   [mode](benchmark::State& s, bool empty) { jobScreenOpen(s, mode, empty); },
             [mode](benchmark::State& s) { jobScreenOpenBare(s, mode); });
     add("BM_JobList_Item", [](benchmark::State& s) { jobList(s, JobCursor::Filter::Item); },
         [](benchmark::State& s) { jobListBare(s, JobCursor::Filter::Item); });
@@ -631,24 +662,25 @@ const bool registered = [] {
         [](benchmark::State& s) { jobListBare(s, JobCursor::Filter::Customer); });
     add("BM_JobScreen_ShowJob", showJob, showJobBareSql);
     add("BM_StockOnHand", stockOnHand, stockOnHandBare);
-    const QString customers = QStringLiteral("select distinct cust_no, cust_name from service");
-    add("BM_JobScreen_CustomerSearchPage_ByCode", [](benchmark::State& s) { searchPage(s, "3", true, 0); },
-        [customers](benchmark::State& s) { searchPageBare(s, customers + QStringLiteral(" order by cust_no"), {}); });
-    add("BM_JobScreen_CustomerSearchPage_ByName", [](benchmark::State& s) { searchPage(s, "3", true, 1); },
-        [customers](benchmark::State& s) { searchPageBare(s, customers + QStringLiteral(" order by cust_name"), {}); });
+    const QString customers = QStringLiteral("select distinct cust_no, cust_name from service order by ");
+    const QString byCode = customers + QStringLiteral("cust_no"), byName = customers + QStringLiteral("cust_name");
+    addOpening("BM_JobScreen_CustomerSearchPage_ByCode",
+               [](benchmark::State& s, bool empty) { searchPage(s, "3", true, 0, empty); },
+               [byCode](benchmark::State& s) { searchPageBare(s, {byCode}, {}); });
+    addOpening("BM_JobScreen_CustomerSearchPage_ByName",
+               [](benchmark::State& s, bool empty) { searchPage(s, "3", true, 1, empty); },
+               [byCode, byName](benchmark::State& s) { searchPageBare(s, {byCode, byName}, {}); });
+    // One-sided number bound, so that SQLite reads in customer order.
     const QString documents = QStringLiteral("select cust_no, cust_name, serv_no, serv_date from service "
-                                             "where serv_no between :low and :high");
-    add("BM_JobScreen_DocumentSearchPage_ByNumber", [](benchmark::State& s) { searchPage(s, "3", false, 0); },
-        [documents](benchmark::State& s) { searchPageBare(s, documents + QStringLiteral(" order by serv_no"), HeadRange); });
-    add("BM_JobScreen_DocumentSearchPage_ByCustomer", [](benchmark::State& s) { searchPage(s, "3", false, 2); },
-        [documents](benchmark::State& s) {
-            // One-sided number bound, so that SQLite reads in customer order.
-            QString sql = documents;
-            searchPageBare(s, sql.replace(QStringLiteral("serv_no between :low and :high"),
-                                          QStringLiteral("serv_no >= :low and +serv_no <= :high"))
-                                  + QStringLiteral(" order by cust_no, serv_no"),
-                           HeadRange);
-        });
+                                             "where serv_no >= :low and +serv_no <= :high order by ");
+    const QString byNumber = documents + QStringLiteral("serv_no");
+    const QString byCustomer = documents + QStringLiteral("cust_no, serv_no");
+    addOpening("BM_JobScreen_DocumentSearchPage_ByNumber",
+               [](benchmark::State& s, bool empty) { searchPage(s, "3", false, 0, empty); },
+               [byNumber](benchmark::State& s) { searchPageBare(s, {byNumber}, HeadRange); });
+    addOpening("BM_JobScreen_DocumentSearchPage_ByCustomer",
+               [](benchmark::State& s, bool empty) { searchPage(s, "3", false, 2, empty); },
+               [byNumber, byCustomer](benchmark::State& s) { searchPageBare(s, {byNumber, byCustomer}, HeadRange); });
     add("BM_JobLines_SaveLine", saveLine, saveLineBare);
     add("BM_JobHeader_SaveNewHeader", saveHeader, saveHeaderBare);
     return true;

@@ -8,7 +8,24 @@
 QString UseGeneratedShop();
 QString GeneratedShopScale();
 
-// Timings the summary pairs: BM_X against BM_X_BareSql, by name.
+// While alive, the program works on an empty shop (build-bench/shop-empty,
+// made on first use) instead of the generated one: what a screen costs when
+// there is no data to read, its fixed cost of building widgets.
+class EmptyShop {
+public:
+    EmptyShop();
+    ~EmptyShop();
+    EmptyShop(const EmptyShop&) = delete;
+    EmptyShop& operator=(const EmptyShop&) = delete;
+    bool ready() const { return m_ready; }
+
+private:
+    QString m_folder, m_file;
+    bool m_ready = false;
+};
+
+// Timings the summary pairs: BM_X against BM_X_BareSql, by name, plus
+// BM_X_EmptyShop where the action builds a screen.
 void RecordTiming(const QString& name, double milliseconds);
 void PrintRatioSummary();
 

@@ -16,6 +16,7 @@ QAtomicInteger<quint64> connectionCounter;
 
 // How long a write waits for another workstation before it gives up.
 int busyTimeoutMs = 3000;
+constexpr int cacheKiB = 16384;
 // Treats every SQLite file as if it lay on a network folder.
 bool rollbackJournalEverywhere = false;
 
@@ -192,6 +193,10 @@ void Connection::open(const QString& file)
                        && pragma.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0;
     pragma.finish();
     pragma.exec(QStringLiteral("pragma busy_timeout = %1").arg(busyTimeoutMs));
+    // Counting a list position or skipping to a page walks an index of a
+    // 200,000-row register; the default 2 MB cache holds less than that and
+    // falls back to a read call per page.
+    pragma.exec(QStringLiteral("pragma cache_size = -%1").arg(cacheKiB));
     if (!pragma.exec(QStringLiteral("select version from schema_info")) || !pragma.next()) {
         m_openError = QStringLiteral("แฟ้ม %1 ไม่ใช่แฟ้มข้อมูลของโปรแกรม").arg(file);
         database.close();

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <QSqlField>
 
 RegisterListModel::RegisterListModel(const db::Connection& connection, const QString& table,
@@ -36,32 +38,96 @@ QVariant RegisterListModel::headerData(int section, Qt::Orientation orientation,
     return section < m_shown.size() ? m_shown.at(section).caption : QString();
 }
 
+QList<QSqlRecord> RegisterListModel::readPage(int start, int end) const
+{
+    QList<QSqlRecord> rows;
+    if (const std::optional<Anchor> anchor = nearestAnchor(start, end);
+        anchor && std::abs(anchor->rank - start) < std::min(start, m_count - end)) {
+        // Read by key on either side of a row whose place is known: only
+        // the page's own rows are stepped over.
+        const QString key = m_order.first();
+        const int before = std::max(0, std::min(end, anchor->rank) - start);
+        if (before > 0) {
+            QSqlQuery q = db::Run(m_connection,
+                                  QStringLiteral("select * from %1 where %2 < :k order by %2 desc limit :n offset :o")
+                                      .arg(m_table, key),
+                                  {{QStringLiteral(":k"), anchor->key},
+                                   {QStringLiteral(":n"), before},
+                                   {QStringLiteral(":o"), std::max(0, anchor->rank - end)}});
+            while (q.next())
+                rows.prepend(q.record());
+        }
+        const int from = std::max(start, anchor->rank);
+        if (from < end) {
+            QSqlQuery q = db::Run(m_connection,
+                                  QStringLiteral("select * from %1 where %2 >= :k order by %2 limit :n offset :o")
+                                      .arg(m_table, key),
+                                  {{QStringLiteral(":k"), anchor->key},
+                                   {QStringLiteral(":n"), end - from},
+                                   {QStringLiteral(":o"), from - anchor->rank}});
+            while (q.next())
+                rows.append(q.record());
+        }
+        return rows;
+    }
+    // A page in the back half is read from the end, so that no page steps
+    // over more than half the table; on SQLite the rows skipped are stepped
+    // over in the order index alone, and only the page's own rows are read
+    // from the table.
+    const bool fromEnd = start > m_count / 2 && end > start;
+    const QString ascending = m_order.join(QLatin1Char(','));
+    const QString order = fromEnd ? m_order.join(QStringLiteral(" desc,")) + QStringLiteral(" desc") : ascending;
+    const QVariantMap params = {{QStringLiteral(":n"), fromEnd ? end - start : PageSize},
+                                {QStringLiteral(":o"), fromEnd ? m_count - end : start}};
+    const QString sql = m_connection.isPostgres()
+        ? QStringLiteral("select * from (select * from %1 order by %2 limit :n offset :o) p order by %3")
+              .arg(m_table, order, ascending)
+        : QStringLiteral("select t.* from (select rowid as page_row from %1 order by %2 limit :n offset :o) p"
+                         " join %1 t on t.rowid = p.page_row order by %3")
+              .arg(m_table, order, ascending);
+    QSqlQuery q = db::Run(m_connection, sql, params);
+    while (q.next())
+        rows.append(q.record());
+    return rows;
+}
+
+std::optional<RegisterListModel::Anchor> RegisterListModel::nearestAnchor(int start, int end) const
+{
+    // Keys decide a row's place only when one unique column orders the list.
+    if (m_order.size() != 1)
+        return std::nullopt;
+    std::optional<Anchor> best;
+    auto consider = [&](int rank, const QVariant& key) {
+        if (key.isNull())
+            return;
+        const int distance = rank < start ? start - rank : rank >= end ? rank - end + 1 : 0;
+        const int bestDistance = !best ? INT_MAX
+            : best->rank < start          ? start - best->rank
+            : best->rank >= end           ? best->rank - end + 1
+                                          : 0;
+        if (distance < bestDistance)
+            best = Anchor{rank, key};
+    };
+    if (m_found)
+        consider(m_found->rank, m_found->key);
+    for (auto it = m_pages.cbegin(); it != m_pages.cend(); ++it) {
+        if (it.value().isEmpty())
+            continue;
+        const int first = it.key() * PageSize;
+        consider(first, it.value().first().value(m_order.first()));
+        consider(first + int(it.value().size()) - 1, it.value().last().value(m_order.first()));
+    }
+    return best;
+}
+
 const QList<QSqlRecord>* RegisterListModel::page(int number) const
 {
     auto it = m_pages.find(number);
     if (it == m_pages.end()) {
         QList<QSqlRecord> rows;
         try {
-            // A page in the back half is read from the end, so that no page
-            // steps over more than half the table; on SQLite the rows skipped
-            // are stepped over in the order index alone, and only the page's
-            // own rows are read from the table.
             const int start = number * PageSize;
-            const int end = std::min(m_count, start + PageSize);
-            const bool fromEnd = start > m_count / 2 && end > start;
-            const QString ascending = m_order.join(QLatin1Char(','));
-            const QString order = fromEnd ? m_order.join(QStringLiteral(" desc,")) + QStringLiteral(" desc") : ascending;
-            const QVariantMap params = {{QStringLiteral(":n"), fromEnd ? end - start : PageSize},
-                                        {QStringLiteral(":o"), fromEnd ? m_count - end : start}};
-            const QString sql = m_connection.isPostgres()
-                ? QStringLiteral("select * from (select * from %1 order by %2 limit :n offset :o) p order by %3")
-                      .arg(m_table, order, ascending)
-                : QStringLiteral("select t.* from (select rowid as page_row from %1 order by %2 limit :n offset :o) p"
-                                 " join %1 t on t.rowid = p.page_row order by %3")
-                      .arg(m_table, order, ascending);
-            QSqlQuery q = db::Run(m_connection, sql, params);
-            while (q.next())
-                rows.append(q.record());
+            rows = readPage(start, std::min(m_count, start + PageSize));
         } catch (const db::Error&) {
             return nullptr; // the grid shows blanks; Refresh reads again
         }
@@ -88,7 +154,9 @@ void RegisterListModel::reload()
     beginResetModel();
     m_pages.clear();
     m_recent.clear();
-    m_middle = QVariant();
+    // The middle row's value only chooses which side of it to count, so a
+    // value from before the reload still serves.
+    m_found.reset();
     try {
         m_count = db::Value(m_connection, QStringLiteral("select count(*) from %1").arg(m_table)).toInt();
     } catch (const db::Error&) {
@@ -124,7 +192,7 @@ int RegisterListModel::rowOf(const QVariantList& values) const
             if (!m_middle.isNull()) {
                 // One parameter name per use: not every driver binds a repeated name.
                 const QVariant v = values.first();
-                return db::Value(m_connection,
+                const int rank = db::Value(m_connection,
                                  QStringLiteral("select case when :v_test > :middle"
                                                 " then :total - (select count(*) from %1 where %2 >= :v_after)"
                                                 " else (select count(*) from %1 where %2 < :v_before) end")
@@ -135,6 +203,8 @@ int RegisterListModel::rowOf(const QVariantList& values) const
                                   {QStringLiteral(":v_after"), v},
                                   {QStringLiteral(":v_before"), v}})
                     .toInt();
+                m_found = Anchor{rank, v};
+                return rank;
             }
         }
         return db::Value(m_connection,
@@ -144,6 +214,16 @@ int RegisterListModel::rowOf(const QVariantList& values) const
     } catch (const db::Error&) {
         return 0;
     }
+}
+
+std::optional<int> RegisterListModel::findInSmallList(const std::function<bool(const QSqlRecord&)>& match) const
+{
+    if (m_count > SmallList)
+        return std::nullopt;
+    for (int row = 0; row < m_count; ++row)
+        if (match(record(row)))
+            return row;
+    return -1;
 }
 
 int RegisterListModel::rowOf(const QSqlRecord& record) const
@@ -156,7 +236,7 @@ int RegisterListModel::rowOf(const QSqlRecord& record) const
 
 namespace registers {
 namespace {
-constexpr int NearRows = 2000;
+constexpr int NearRows = 500;
 
 QString asciiCase(const QString& text, bool upper)
 {
@@ -244,6 +324,11 @@ int FindByCode(const db::Connection& connection, const RegisterListModel& model,
 {
     if (text.isEmpty())
         return -1;
+    // Matches as the SQL condition does: only a-z fold.
+    const QString wanted = asciiCase(text, true);
+    if (const std::optional<int> row = model.findInSmallList(
+            [&](const QSqlRecord& r) { return asciiCase(r.value(keyColumn).toString(), true) == wanted; }))
+        return *row;
     return firstRow(connection, model, CodeEqualsIgnoringCase(keyColumn), CodeEqualsParams(text));
 }
 
@@ -252,6 +337,9 @@ int FindByNamePrefix(const db::Connection& connection, const RegisterListModel& 
 {
     if (text.isEmpty())
         return -1;
+    if (const std::optional<int> row = model.findInSmallList(
+            [&](const QSqlRecord& r) { return r.value(nameColumn).toString().startsWith(text); }))
+        return *row;
     // A beginning most names share ("นาย") is met at once in list order; a
     // rare one is found through the name index. Look among the first rows
     // in list order first, then through the index.

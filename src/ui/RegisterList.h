@@ -7,6 +7,8 @@
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
+#include <optional>
 
 // The rows of one register table in list order, read a page at a time as
 // the grid or the form asks for them. No cursor stays open between reads,
@@ -37,15 +39,27 @@ public:
     // (or where such a row would stand).
     int rowOf(const QVariantList& orderValues) const;
     int rowOf(const QSqlRecord& record) const;
+    // A short list is searched among its rows in memory (reading the pages
+    // not yet read): the first row in list order that `match`es, or -1.
+    // Empty for a list longer than SmallList, which is searched in SQL.
+    std::optional<int> findInSmallList(const std::function<bool(const QSqlRecord&)>& match) const;
     const QStringList& orderColumns() const { return m_order; }
     QString table() const { return m_table; }
     int cachedPages() const { return int(m_pages.size()); }
 
     static constexpr int PageSize = 128;
     static constexpr int MaxPages = 48;
+    static constexpr int SmallList = 256;
 
 private:
+    // A row whose list position is known: pages near it are read by key.
+    struct Anchor {
+        int rank;
+        QVariant key;
+    };
     const QList<QSqlRecord>* page(int number) const;
+    QList<QSqlRecord> readPage(int start, int end) const;
+    std::optional<Anchor> nearestAnchor(int start, int end) const;
 
     const db::Connection& m_connection;
     QString m_table;
@@ -54,7 +68,10 @@ private:
     int m_count = 0;
     mutable QHash<int, QList<QSqlRecord>> m_pages;
     mutable QList<int> m_recent; // page numbers, most recent last
-    mutable QVariant m_middle;   // order value of the middle row, once asked
+    mutable QVariant m_middle;   // order value of about the middle row, once asked
+    // The row rowOf placed last; exact only until the list is read afresh,
+    // as the cached pages are. It may not name a stored row at all.
+    mutable std::optional<Anchor> m_found;
 };
 
 namespace registers {

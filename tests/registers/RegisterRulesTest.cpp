@@ -89,6 +89,49 @@ TEST_F(RegisterLists, ListReadsOnlyThePagesAskedFor)
     }
 }
 
+TEST_F(RegisterLists, PagesReadFromAKnownRowMatchTheirPlaces)
+{
+    // Even codes only, so that a searched code need not be stored.
+    exec(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 5000) "
+                        "insert into customer (CUST_NO, CUST_NAME) select substr('0000' || (2 * i), -5), 'c' || i from n"));
+    db::Connection c(QStringLiteral("list"));
+    RegisterListModel model(c, QStringLiteral("customer"), {QStringLiteral("CUST_NO")},
+                            {{QStringLiteral("CUST_NO"), QStringLiteral("รหัส")}});
+    model.reload();
+    auto codeAt = [&model](int row) { return model.record(row).value(QStringLiteral("CUST_NO")).toString(); };
+    auto codeOf = [](int row) { return QStringLiteral("%1").arg(2 * (row + 1), 5, 10, QLatin1Char('0')); };
+    EXPECT_EQ(model.rowOf(QVariantList{QStringLiteral("06667")}), 3333); // where it would stand
+    // Rows on both sides of the place found, a page away, and the pages
+    // next to those already read.
+    for (int row : {3333, 3332, 3300, 3290, 3399, 3400, 3401, 3460, 3200, 3150, 3500, 3601})
+        EXPECT_EQ(codeAt(row), codeOf(row)) << row;
+    EXPECT_EQ(codeAt(4999), codeOf(4999));
+    EXPECT_EQ(codeAt(0), codeOf(0));
+}
+
+TEST_F(RegisterLists, ShortListSearchedInMemoryAsInSql)
+{
+    exec(QStringLiteral("insert into brand (BRAND) values ('Daikin'), ('ab-1'), ('AB-2'), ('มิตซู'), ('มิตซูบิชิ')"));
+    db::Connection c(QStringLiteral("list"));
+    RegisterListModel model(c, QStringLiteral("brand"), {QStringLiteral("BRAND")},
+                            {{QStringLiteral("BRAND"), QStringLiteral("ยี่ห้อ")}});
+    model.reload(); // AB-2, Daikin, ab-1, มิตซู, มิตซูบิชิ
+    const struct {
+        const char* text;
+        bool byCode;
+        int row;
+    } cases[] = {
+        {"ab-2", true, 0},  {"AB-1", true, 2},  {"ab", true, -1},   {"มิตซูบิชิ", true, 4}, {"", true, -1},
+        {"ab", false, 2},   {"AB", false, 0},   {"มิตซู", false, 3}, {"x", false, -1},      {"", false, -1},
+    };
+    for (const auto& k : cases) {
+        const QString text = QString::fromUtf8(k.text);
+        const int row = k.byCode ? registers::FindByCode(c, model, QStringLiteral("BRAND"), text)
+                                 : registers::FindByNamePrefix(c, model, QStringLiteral("BRAND"), text);
+        EXPECT_EQ(row, k.row) << k.text << (k.byCode ? " by code" : " by name");
+    }
+}
+
 // --- What every register declares -------------------------------------------
 
 namespace {
