@@ -382,15 +382,17 @@ void showJobBareSql(benchmark::State& state)
 }
 
 // Opens a search page of the job screen and closes it as soon as it shows
-// its first rows (after choosing `sort`, when given).
-void closeSearchPageWhenShown(int sort)
+// its first rows (after choosing `sort`, when given, and typing `locate`).
+void closeSearchPageWhenShown(int sort, const QString& locate = QString())
 {
     auto* timer = new QTimer;
     timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, sort] {
+    QObject::connect(timer, &QTimer::timeout, [timer, sort, locate] {
         if (auto* page = qobject_cast<LocateListDialog*>(QApplication::activeModalWidget())) {
             if (sort > 0)
                 page->chooseSort(sort);
+            if (!locate.isEmpty() && !page->locate(locate))
+                silent.messages << QStringLiteral("not located: ") + locate;
             benchmark::DoNotOptimize(page->rowCount());
             page->reject();
             timer->stop();
@@ -400,7 +402,8 @@ void closeSearchPageWhenShown(int sort)
     timer->start();
 }
 
-void searchPage(benchmark::State& state, const char* mode, bool customers, int sort, bool emptyShop)
+void searchPage(benchmark::State& state, const char* mode, bool customers, int sort, bool emptyShop,
+                const QString& locate = QString())
 {
     if (!ready(state))
         return;
@@ -412,7 +415,7 @@ void searchPage(benchmark::State& state, const char* mode, bool customers, int s
     auto screen = std::make_unique<TServ_Pro>();
     screen->show();
     for (auto _ : state) {
-        closeSearchPageWhenShown(sort);
+        closeSearchPageWhenShown(sort, locate);
         if (customers) {
             screen->form()->custNoBox()->clear();
             emit screen->form()->custNoEntered();
@@ -430,9 +433,17 @@ void searchPageBare(benchmark::State& state, const QStringList& sqls, const QVar
     if (!ready(state))
         return;
     db::Connection c;
+    QList<QVariantMap> own; // each statement binds only its own names
+    for (const QString& sql : sqls) {
+        QVariantMap p;
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            if (sql.contains(it.key()))
+                p.insert(it.key(), it.value());
+        own << p;
+    }
     for (auto _ : state)
-        for (const QString& sql : sqls)
-            benchmark::DoNotOptimize(drain(c, sql + QStringLiteral(" limit 256"), params));
+        for (int i = 0; i < sqls.size(); ++i)
+            benchmark::DoNotOptimize(drain(c, sqls[i] + QStringLiteral(" limit 256"), own[i]));
 }
 
 // A part kept in stock with plenty on hand, used on jobs like any other.
@@ -670,6 +681,16 @@ const bool registered = [] {
     addOpening("BM_JobScreen_CustomerSearchPage_ByName",
                [](benchmark::State& s, bool empty) { searchPage(s, "3", true, 1, empty); },
                [byCode, byName](benchmark::State& s) { searchPageBare(s, {byCode, byName}, {}); });
+    // Typing a name the list holds only near its end: the first such name,
+    // and the rows the list shows from it on.
+    const QString late = QStringLiteral("ห้าง");
+    add("BM_JobScreen_CustomerSearchPage_LocateLateName",
+        [late](benchmark::State& s) { searchPage(s, "3", true, 1, false, late); },
+        [byCode, byName, customers, late](benchmark::State& s) {
+            const QString from = customers.section(QStringLiteral(" order by "), 0, 0) +
+                                 QStringLiteral(" where cust_name >= :p order by cust_name");
+            searchPageBare(s, {byCode, byName, from}, {{QStringLiteral(":p"), late}});
+        });
     // One-sided number bound, so that SQLite reads in customer order.
     const QString documents = QStringLiteral("select cust_no, cust_name, serv_no, serv_date from service "
                                              "where serv_no >= :low and +serv_no <= :high order by ");

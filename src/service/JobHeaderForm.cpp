@@ -53,6 +53,15 @@ Captions captionsFor(const QString& category)
         return {"วันที่รับซ่อม", "วันที่นัดรับ", "หมานเลข/SN:", "สภาพ", "อื่น ๆ"};
     return {"วันที่รับซ่อม", "วันนัดรับคืน", "หมายเลข", "เงื่อนไข", "อื่น ๆ"};
 }
+
+// Stepping from job to job leaves many boxes as they were; laying out Thai
+// text again costs more than the reads that found it.
+void showText(QLineEdit* box, const QString& text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
 } // namespace
 
 const QStringList& PaymentTerms()
@@ -252,7 +261,7 @@ void JobHeaderForm::setBrands(const QStringList& brands)
 
 void JobHeaderForm::showJob(const QSqlRecord& job, const QSqlRecord& customer)
 {
-    m_servNo->setText(text(job, "SERV_NO"));
+    showText(m_servNo, text(job, "SERV_NO"));
     m_servDate->setDateText(text(job, "SERV_DATE"));
     m_evalDate->setDateText(text(job, "EVAL_DATE"));
     m_finiDate->setDateText(text(job, "FINI_DATE"));
@@ -260,28 +269,28 @@ void JobHeaderForm::showJob(const QSqlRecord& job, const QSqlRecord& customer)
     m_dueDate->setDateText(text(job, "DUE_DATE"));
     m_nextDate->setDateText(text(job, "NEXT_DATE"));
     m_nextTime->setTimeText(text(job, "NEXT_TIME"));
-    m_nextServ->setText(text(job, "NEXT_SERV"));
+    showText(m_nextServ, text(job, "NEXT_SERV"));
     m_maker->setCurrentText(text(job, "MAKER_NAME"));
     m_custCre->setCurrentText(text(job, "CUST_CRE"));
-    // The register's name and address, or the job's own copy when the
-    // customer row is missing.
-    m_custNo->setText(text(job, "CUST_NO"));
-    m_custName->setText(text(job, "CUST_NAME"));
-    m_add1->clear();
-    m_add2->clear();
-    m_add4->clear();
-    m_tel->clear();
-    m_custZip.clear();
-    if (!customer.isEmpty())
+    // The register's name and address, or the job's own copy of the name
+    // when the customer row is missing (and no earlier customer's address).
+    if (customer.isEmpty()) {
+        showText(m_custNo, text(job, "CUST_NO"));
+        showText(m_custName, text(job, "CUST_NAME"));
+        for (QLineEdit* box : {m_add1, m_add2, m_add4, m_tel, m_mobile})
+            showText(box, QString());
+        m_custZip.clear();
+    } else {
         showCustomer(customer);
-    m_serNo1->setText(text(job, "SER_NO1"));
-    m_type->setText(text(job, "TYPE"));
+    }
+    showText(m_serNo1, text(job, "SER_NO1"));
+    showText(m_type, text(job, "TYPE"));
     m_brand->setCurrentText(text(job, "BRAND"));
-    m_model->setText(text(job, "MODEL"));
-    m_serNo2->setText(text(job, "SER_NO2"));
-    m_status->setText(text(job, "STATUS"));
-    m_damage->setText(text(job, "DAMAGE"));
-    m_rem->setText(text(job, "REM"));
+    showText(m_model, text(job, "MODEL"));
+    showText(m_serNo2, text(job, "SER_NO2"));
+    showText(m_status, text(job, "STATUS"));
+    showText(m_damage, text(job, "DAMAGE"));
+    showText(m_rem, text(job, "REM"));
     setProcess(job.value(QStringLiteral("PROCESS")).toInt());
     // Only jobs of items the shop sold offer the search of its sales.
     m_soldItemJob = text(job, "TYPE_BUSINESS") == QLatin1String("1");
@@ -291,13 +300,13 @@ void JobHeaderForm::showJob(const QSqlRecord& job, const QSqlRecord& customer)
 
 void JobHeaderForm::showCustomer(const QSqlRecord& customer)
 {
-    m_custNo->setText(text(customer, "CUST_NO"));
-    m_custName->setText(text(customer, "CUST_NAME"));
-    m_add1->setText(text(customer, "CUST_ADD1"));
-    m_add2->setText(text(customer, "CUST_ADD2"));
-    m_add4->setText(text(customer, "CUST_ADD4"));
-    m_tel->setText(text(customer, "CUST_TEL"));
-    m_mobile->setText(text(customer, "CUST_MOBILE"));
+    showText(m_custNo, text(customer, "CUST_NO"));
+    showText(m_custName, text(customer, "CUST_NAME"));
+    showText(m_add1, text(customer, "CUST_ADD1"));
+    showText(m_add2, text(customer, "CUST_ADD2"));
+    showText(m_add4, text(customer, "CUST_ADD4"));
+    showText(m_tel, text(customer, "CUST_TEL"));
+    showText(m_mobile, text(customer, "CUST_MOBILE"));
     m_custZip = text(customer, "CUST_ZIP");
 }
 

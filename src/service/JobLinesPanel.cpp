@@ -153,10 +153,11 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, QWidget* parent)
     setState(State::Normal);
 }
 
-void JobLinesPanel::setJob(const QString& jobNo, const joblines::TotalsRule& rule)
+void JobLinesPanel::setJob(const QString& jobNo, const joblines::TotalsRule& rule, double discount)
 {
     m_jobNo = jobNo;
     m_rule = rule;
+    m_headerDiscount = jobNo.isEmpty() ? 0.0 : discount;
     reload();
 }
 
@@ -187,12 +188,7 @@ void JobLinesPanel::reload()
     for (const QSqlRecord& r : m_lines)
         figures.append({r.value(QStringLiteral("QTY")).toDouble(), r.value(QStringLiteral("P_PERU")).toDouble(),
                         r.value(QStringLiteral("DISC")).toDouble(), r.value(QStringLiteral("TAX_RATE")).toDouble()});
-    const double discount = m_jobNo.isEmpty()
-        ? 0.0
-        : db::Value(m_connection, QStringLiteral("select DISCOUNT from service where SERV_NO = :n"),
-                    {{QStringLiteral(":n"), m_jobNo}}, 0.0)
-              .toDouble();
-    emit totalsChanged(ComputeJobTotals(figures, m_rule.vatSystem, m_rule.typeVat, discount));
+    emit totalsChanged(ComputeJobTotals(figures, m_rule.vatSystem, m_rule.typeVat, m_headerDiscount));
 }
 
 void JobLinesPanel::setCommandsAllowed(bool allowed)

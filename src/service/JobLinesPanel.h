@@ -21,7 +21,9 @@ public:
     JobLinesPanel(const db::Connection& connection, QWidget* parent = nullptr);
 
     // The job whose lines are shown (empty: none) and how its totals are figured.
-    void setJob(const QString& jobNo, const joblines::TotalsRule& rule);
+    // `discount` is the job's stored header discount, which only a header
+    // save changes (and then the job is shown again).
+    void setJob(const QString& jobNo, const joblines::TotalsRule& rule, double discount = 0.0);
     void reload();
     // Whether the line commands may be used (the job screen is browsing).
     void setCommandsAllowed(bool allowed);
@@ -57,6 +59,7 @@ private:
     const db::Connection& m_connection;
     QString m_jobNo;
     joblines::TotalsRule m_rule;
+    double m_headerDiscount = 0.0;
     State m_state = State::Normal;
     bool m_commandsAllowed = false;
     double m_lastDiscount = 0;

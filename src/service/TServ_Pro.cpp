@@ -269,7 +269,7 @@ void TServ_Pro::showCurrentJob()
     m_form->showJob(job, customer);
     setCustomerGlobals(customer);
     CurrentJobNo = m_cursor.current();
-    m_lines->setJob(CurrentJobNo, rule);
+    m_lines->setJob(CurrentJobNo, rule, job.value(QStringLiteral("DISCOUNT")).toDouble());
     m_sheet->setJob(CurrentJobNo);
     refreshEditAllowed();
 }

@@ -20,11 +20,14 @@ QString DateBox::dateText() const { return fitted(displayText(), 10); }
 
 void DateBox::setDateText(const QString& text)
 {
-    // The mask takes the characters in order; an empty or blank value clears it.
-    if (text.trimmed().isEmpty() || text.trimmed() == QLatin1String("/  /"))
-        clear();
-    else
+    // The mask takes the characters in order; an empty or blank value clears
+    // it. The same date again is left alone: a masked box lays its text out anew.
+    if (text.trimmed().isEmpty() || text.trimmed() == QLatin1String("/  /")) {
+        if (!isBlank())
+            clear();
+    } else if (text != dateText()) {
         setText(text);
+    }
 }
 
 bool DateBox::isBlank() const { return dateText() == QLatin1String("  /  /    "); }
@@ -38,8 +41,10 @@ QString TimeBox::timeText() const { return fitted(displayText(), 5); }
 
 void TimeBox::setTimeText(const QString& text)
 {
-    if (text.trimmed().isEmpty() || text.trimmed() == QLatin1String(":"))
-        clear();
-    else
+    if (text.trimmed().isEmpty() || text.trimmed() == QLatin1String(":")) {
+        if (timeText() != QLatin1String("  :  "))
+            clear();
+    } else if (text != timeText()) {
         setText(text);
+    }
 }

@@ -1,4 +1,5 @@
 #include "LocateListDialog.h"
+#include "RegisterList.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -65,16 +66,36 @@ LocateListDialog::LocateListDialog(const db::Connection& connection, const QStri
     m_search->setFocus();
 }
 
-void LocateListDialog::run()
+QString LocateListDialog::orderedSql() const
 {
     const SortChoice* sort = m_sorts.isEmpty() ? nullptr : &m_sorts[m_sort];
-    m_searchLabel->setText(sort ? sort->searchLabel : QString());
     QString sql = m_sql;
     if (sort && !sort->orderBy.isEmpty())
         sql += QStringLiteral(" order by ") + sort->orderBy;
+    return sql;
+}
+
+void LocateListDialog::run(const QVariantList& from)
+{
+    const SortChoice* sort = m_sorts.isEmpty() ? nullptr : &m_sorts[m_sort];
+    m_searchLabel->setText(sort ? sort->searchLabel : QString());
+    QString sql = orderedSql();
+    QVariantMap params = m_params;
+    m_startsAtRow = !from.isEmpty();
+    if (m_startsAtRow) {
+        // The list from a row on, in the same order: the rows stream from
+        // the order's index with no sort (the outer query adds none).
+        QStringList names;
+        for (int i = 0; i < from.size(); ++i) {
+            names << QStringLiteral(":from%1").arg(i);
+            params.insert(names.last(), from.at(i));
+        }
+        sql = QStringLiteral("select * from (%1) ordered where (%2) >= (%3)")
+                  .arg(sql, sort->orderBy, names.join(QLatin1Char(',')));
+    }
     try {
         // The model reads lazily where that holds up no one.
-        QSqlQuery query = db::RunScrollable(m_connection, sql, m_params);
+        QSqlQuery query = db::RunScrollable(m_connection, sql, params);
         m_model->setQuery(std::move(query));
         // Where an open read would hold up other workstations' saves, the
         // whole list is read now and the statement ends.
@@ -104,20 +125,78 @@ bool LocateListDialog::locate(const QString& text)
 {
     if (m_sorts.isEmpty())
         return false;
-    const QString column = m_sorts[m_sort].searchColumn;
     const QString wanted = text.trimmed();
-    for (int row = 0;; ++row) {
-        while (row >= m_model->rowCount() && m_model->canFetchMore())
-            m_model->fetchMore();
-        if (row >= m_model->rowCount())
+    if (wanted.isEmpty() && m_startsAtRow)
+        run();
+    // Among the rows read so far, when the list starts at its beginning.
+    if (!m_startsAtRow || wanted.isEmpty()) {
+        const int row = firstReadRowBeginningWith(wanted);
+        if (row >= 0)
+            return selectFound(row);
+        if (!m_model->canFetchMore())
             return false;
-        const QString value = m_model->record(row).value(column).toString();
-        if (value.startsWith(wanted, Qt::CaseInsensitive)) {
-            m_view->selectRow(row);
-            m_view->scrollTo(m_model->index(row, 0));
-            return true;
-        }
     }
+    // Further on: the database finds the first such row in list order, and
+    // the list then starts there, so no row before it is read at all.
+    const QVariantList from = firstRowBeginningWith(wanted);
+    if (from.isEmpty())
+        return false;
+    run(from);
+    const int row = firstReadRowBeginningWith(wanted);
+    return row >= 0 && selectFound(row);
+}
+
+int LocateListDialog::firstReadRowBeginningWith(const QString& wanted) const
+{
+    const int column = m_model->record().indexOf(m_sorts[m_sort].searchColumn);
+    if (column < 0)
+        return -1;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (m_model->data(m_model->index(row, column)).toString().startsWith(wanted, Qt::CaseInsensitive))
+            return row;
+    return -1;
+}
+
+QVariantList LocateListDialog::firstRowBeginningWith(const QString& wanted) const
+{
+    const SortChoice& sort = m_sorts[m_sort];
+    if (sort.orderBy.isEmpty())
+        return {};
+    QString condition = QStringLiteral("upper(%1) like upper(:wanted) escape '\\'").arg(sort.searchColumn);
+    QVariantMap params = m_params;
+    params.insert(QStringLiteral(":wanted"), registers::EscapeLike(wanted) + QLatin1Char('%'));
+    // Searching the column the list is ordered by: every match sorts at or
+    // after the text with its a-z in capitals, so the index seeks there.
+    if (sort.orderBy.section(QLatin1Char(','), 0, 0).trimmed().compare(sort.searchColumn, Qt::CaseInsensitive) == 0) {
+        condition += QStringLiteral(" and %1 >= :wanted_low").arg(sort.searchColumn);
+        QString low = wanted;
+        for (QChar& c : low)
+            if (c.unicode() >= 'a' && c.unicode() <= 'z')
+                c = QChar(c.unicode() - 32);
+        params.insert(QStringLiteral(":wanted_low"), low);
+    }
+    try {
+        // In the inner query's order: the outer query adds no sort.
+        QSqlQuery q = db::Run(m_connection,
+                              QStringLiteral("select %1 from (%2) ordered where %3 limit 1")
+                                  .arg(sort.orderBy, orderedSql(), condition),
+                              params);
+        if (!q.next())
+            return {};
+        QVariantList values;
+        for (int i = 0; i < q.record().count(); ++i)
+            values << q.value(i);
+        return values;
+    } catch (const db::Error&) {
+        return {};
+    }
+}
+
+bool LocateListDialog::selectFound(int row)
+{
+    m_view->selectRow(row);
+    m_view->scrollTo(m_model->index(row, 0));
+    return true;
 }
 
 void LocateListDialog::take()

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QList>
 #include <QSqlRecord>
+#include <QVariantList>
 #include <QVariantMap>
 
 class QLabel;
@@ -37,7 +38,10 @@ public:
 
     // The chosen row (empty when closed without one).
     QSqlRecord chosen() const { return m_chosen; }
-    // Locates the first row that begins with `text` in the current search column.
+    // Locates the first row that begins with `text` in the current search
+    // column. A row beyond those read so far is found by the database, and
+    // the list then starts at it (until the text is cleared or the sort
+    // changed), so a list of a million rows is never read up to it.
     bool locate(const QString& text);
     // Picks another sort choice (index into the choices).
     void chooseSort(int index);
@@ -49,7 +53,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void run();
+    QString orderedSql() const;
+    // Runs the list, from the row whose order values are `from` when given.
+    void run(const QVariantList& from = {});
+    int firstReadRowBeginningWith(const QString& wanted) const;
+    // The order values of the first row in list order that begins with `wanted`.
+    QVariantList firstRowBeginningWith(const QString& wanted) const;
+    bool selectFound(int row);
     void take();
 
     const db::Connection& m_connection;
@@ -63,4 +73,5 @@ private:
     QLineEdit* m_search;
     QLabel* m_searchLabel;
     QSqlRecord m_chosen;
+    bool m_startsAtRow = false; // the list starts at a located row
 };

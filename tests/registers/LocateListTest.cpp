@@ -1,0 +1,79 @@
+// The search page's list and its search box on a list longer than what the
+// page reads at first.
+#include "RegisterFixture.h"
+#include "ui/LocateListDialog.h"
+
+#include <QItemSelectionModel>
+#include <QTableView>
+
+namespace {
+
+class LocateList : public RegisterFixture {
+protected:
+    void SetUp() override
+    {
+        // Codes 00001..01000; names n00001.. except a few far down the list.
+        exec(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 1000) "
+                            "insert into customer (CUST_NO, CUST_NAME) "
+                            "select substr('0000' || i, -5), case i when 900 then 'Zeta' when 950 then 'zebra' "
+                            "when 960 then 'ห้างทอง' else 'n' || substr('0000' || i, -5) end from n"));
+    }
+
+    struct Shown {
+        int row;
+        QString code, name, firstCode;
+    };
+    static Shown shown(LocateListDialog& page)
+    {
+        const QModelIndexList rows = page.view()->selectionModel()->selectedRows();
+        const QAbstractItemModel* m = page.view()->model();
+        const int row = rows.isEmpty() ? -1 : rows.first().row();
+        return {row, m->index(row, 0).data().toString(), m->index(row, 1).data().toString(),
+                m->index(0, 0).data().toString()};
+    }
+};
+
+TEST_F(LocateList, FindsRowsBeyondThoseReadAndStartsTheListThere)
+{
+    db::Connection c(QStringLiteral("page"));
+    LocateListDialog page(c, QStringLiteral("ค้นหาลูกค้า"), QStringLiteral("select CUST_NO, CUST_NAME from customer"), {},
+                          {{QStringLiteral("CUST_NO"), QStringLiteral("รหัส")},
+                           {QStringLiteral("CUST_NAME"), QStringLiteral("ชื่อ")}},
+                          {{QStringLiteral("รหัส"), QStringLiteral("CUST_NO"), QStringLiteral("CUST_NO"), QString()},
+                           {QStringLiteral("ชื่อ"), QStringLiteral("CUST_NO"), QStringLiteral("CUST_NAME"), QString()}});
+    const struct {
+        int sort;
+        const char* text;
+        bool found;
+        int row;
+        const char* code;
+        const char* firstCode; // where the list starts
+    } steps[] = {
+        {0, "00005", true, 4, "00005", "00001"},   // among the rows read: the list stays whole
+        {0, "00800", true, 0, "00800", "00800"},   // further on: the list starts there
+        {0, "0", true, 0, "00001", "00001"},       // the first such row of all, not of the rows shown
+        {0, "00800", true, 0, "00800", "00800"},
+        {0, "", true, 0, "00001", "00001"},        // cleared: the whole list again
+        {0, "99", false, -1, "", ""},
+        {1, "ze", true, 0, "00900", "00900"},      // another column than the order's, letter case ignored
+        {1, "ZEB", true, 0, "00950", "00950"},
+        {1, "ห้าง", true, 0, "00960", "00960"},
+        {1, "n0000", true, 0, "00001", "00001"},
+    };
+    int sort = 0;
+    for (const auto& s : steps) {
+        if (s.sort != sort)
+            page.chooseSort(sort = s.sort);
+        const QString text = QString::fromUtf8(s.text);
+        EXPECT_EQ(page.locate(text), s.found) << s.text;
+        if (!s.found)
+            continue;
+        const Shown now = shown(page);
+        EXPECT_EQ(now.row, s.row) << s.text;
+        EXPECT_EQ(now.code, QLatin1String(s.code)) << s.text;
+        EXPECT_EQ(now.firstCode, QLatin1String(s.firstCode)) << s.text;
+        EXPECT_TRUE((s.sort == 0 ? now.code : now.name).startsWith(text, Qt::CaseInsensitive)) << s.text;
+    }
+}
+
+} // namespace
