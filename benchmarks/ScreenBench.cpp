@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/StockOnHand.h"
 #include "registers/Registers.h"
+#include "reports/Tfind_product_code.h"
 #include "service/JobCursor.h"
 #include "service/JobHeader.h"
 #include "service/JobLines.h"
@@ -19,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -92,13 +94,40 @@ struct Register {
     const char* name;
     std::function<RegisterScreen*()> make;
     QString table, key, nameColumn;
+    bool showsStockOnHand = false; // beside the part shown
 };
+
+// The stock on hand of a part, as four sums.
+double bareStockOnHand(const db::Connection& c, const QString& part)
+{
+    const QVariantMap p = {{QStringLiteral(":p"), part}};
+    double on = value(c, QStringLiteral("select PRO_TOTAL from part where PRO_NO = :p"), p).toDouble();
+    on += value(c, QStringLiteral("select sum(PRO_QTY) from order1 where PRO_NO = :p and STK_POST = 4"), p).toDouble();
+    on -= value(c, QStringLiteral("select sum(PRO_QTY) from invoice1 where PRO_NO = :p and STK_POST = 3"), p).toDouble();
+    on -= value(c, QStringLiteral("select sum(QTY) from service1 where SPR_NO = :p and STK_POST = 1"), p).toDouble();
+    return on;
+}
+
+// What a register shows beside the row: the part's stock on hand.
+void bareExtras(const db::Connection& c, const Register& r, const QString& key)
+{
+    if (r.showsStockOnHand)
+        benchmark::DoNotOptimize(bareStockOnHand(c, key));
+}
+
+// The key of the first (or last) row in list order.
+QString endKey(const db::Connection& c, const Register& r, bool last)
+{
+    return value(c, QStringLiteral("select %1 from %2 order by %1 %3 limit 1")
+                        .arg(r.key, r.table, last ? QStringLiteral("desc") : QStringLiteral("asc")))
+        .toString();
+}
 
 const QList<Register>& registerList()
 {
     static const QList<Register> list = {
         {"Customer", [] { return new TRef_Cust_Sql; }, "customer", "CUST_NO", "CUST_NAME"},
-        {"Part", [] { return new TRef_Part_Sql; }, "part", "PRO_NO", "PRO_NAME"},
+        {"Part", [] { return new TRef_Part_Sql; }, "part", "PRO_NO", "PRO_NAME", true},
         {"Technician", [] { return new TRef_Maker_Sql; }, "maker", "MAK_NO", "MAK_NAME"},
         {"Staff", [] { return new TRef_Sale_Sql; }, "sale", "SALE_NO", "SALE_NAME"},
         {"Supplier", [] { return new TRef_Supply_Sql; }, "supply", "CUST_NO", "CUST_NAME"},
@@ -144,10 +173,12 @@ void registerOpenBare(benchmark::State& state, const Register& r)
     if (!ready(state))
         return;
     db::Connection c;
+    const QString first = endKey(c, r, false);
     for (auto _ : state) {
         benchmark::DoNotOptimize(value(c, QStringLiteral("select count(*) from %1").arg(r.table)));
         benchmark::DoNotOptimize(
             drain(c, QStringLiteral("select * from %1 order by %2 limit %3").arg(r.table, r.key).arg(RegisterListModel::PageSize)));
+        bareExtras(c, r, first);
     }
 }
 
@@ -173,9 +204,12 @@ void registerLastBare(benchmark::State& state, const Register& r)
     if (!ready(state))
         return;
     db::Connection c;
-    for (auto _ : state)
+    const QString last = endKey(c, r, true);
+    for (auto _ : state) {
         benchmark::DoNotOptimize(
             drain(c, QStringLiteral("select * from %1 order by %2 desc limit %3").arg(r.table, r.key).arg(RegisterListModel::PageSize)));
+        bareExtras(c, r, last);
+    }
 }
 
 void registerSearch(benchmark::State& state, const Register& r, bool byCode)
@@ -218,9 +252,11 @@ void registerSearchBare(benchmark::State& state, const Register& r, bool byCode)
     const QVariantMap params = {{QStringLiteral(":v"), target.value(column)}};
     const QString page = QStringLiteral("select * from %1 where %2 >= :k order by %2 limit %3").arg(r.table, r.key).arg(RegisterListModel::PageSize);
     const QVariantMap pageParams = {{QStringLiteral(":k"), target.value(r.key)}};
+    const QString key = target.value(r.key).toString();
     for (auto _ : state) {
         benchmark::DoNotOptimize(drain(c, sql, params));
         benchmark::DoNotOptimize(drain(c, page, pageParams));
+        bareExtras(c, r, key);
     }
 }
 
@@ -402,7 +438,9 @@ void closeSearchPageWhenShown(int sort, const QString& locate = QString())
     timer->start();
 }
 
-void searchPage(benchmark::State& state, const char* mode, bool customers, int sort, bool emptyShop,
+enum class SearchPage { Customers, Items, Documents, SoldItems };
+
+void searchPage(benchmark::State& state, const char* mode, SearchPage which, int sort, bool emptyShop,
                 const QString& locate = QString())
 {
     if (!ready(state))
@@ -414,13 +452,21 @@ void searchPage(benchmark::State& state, const char* mode, bool customers, int s
     ServProOpen = false;
     auto screen = std::make_unique<TServ_Pro>();
     screen->show();
+    if (which == SearchPage::SoldItems) // offered while a job is typed in
+        screen->command(QStringLiteral("เ&พิ่ม"))->trigger();
     for (auto _ : state) {
         closeSearchPageWhenShown(sort, locate);
-        if (customers) {
+        switch (which) {
+        case SearchPage::Customers:
             screen->form()->custNoBox()->clear();
             emit screen->form()->custNoEntered();
-        } else {
-            screen->form()->documentSearchButton()->click();
+            break;
+        case SearchPage::Items:
+            screen->form()->itemBox()->clear();
+            emit screen->form()->itemEntered();
+            break;
+        case SearchPage::Documents: screen->form()->documentSearchButton()->click(); break;
+        case SearchPage::SoldItems: screen->openSoldItemSearch(); break;
         }
     }
     checkSilent(state);
@@ -470,14 +516,8 @@ void stockOnHandBare(benchmark::State& state)
         return;
     db::Connection c;
     const QString part = stockedPart(c);
-    const QVariantMap p = {{QStringLiteral(":p"), part}};
-    for (auto _ : state) {
-        double on = value(c, QStringLiteral("select PRO_TOTAL from part where PRO_NO = :p"), p).toDouble();
-        on += value(c, QStringLiteral("select sum(PRO_QTY) from order1 where PRO_NO = :p and STK_POST = 4"), p).toDouble();
-        on -= value(c, QStringLiteral("select sum(PRO_QTY) from invoice1 where PRO_NO = :p and STK_POST = 3"), p).toDouble();
-        on -= value(c, QStringLiteral("select sum(QTY) from service1 where SPR_NO = :p and STK_POST = 1"), p).toDouble();
-        benchmark::DoNotOptimize(on);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bareStockOnHand(c, part));
 }
 
 void saveLine(benchmark::State& state)
@@ -515,16 +555,11 @@ void saveLineBare(benchmark::State& state)
     db::Connection c;
     const QString job = latestJob(c);
     const QString part = stockedPart(c);
-    const QVariantMap p = {{QStringLiteral(":p"), part}};
     const QVariantMap j = {{QStringLiteral(":n"), job}};
     for (auto _ : state) {
         {
             db::WriteTransaction t(c);
-            double on = value(c, QStringLiteral("select PRO_TOTAL from part where PRO_NO = :p"), p).toDouble();
-            on += value(c, QStringLiteral("select sum(PRO_QTY) from order1 where PRO_NO = :p and STK_POST = 4"), p).toDouble();
-            on -= value(c, QStringLiteral("select sum(PRO_QTY) from invoice1 where PRO_NO = :p and STK_POST = 3"), p).toDouble();
-            on -= value(c, QStringLiteral("select sum(QTY) from service1 where SPR_NO = :p and STK_POST = 1"), p).toDouble();
-            benchmark::DoNotOptimize(on);
+            benchmark::DoNotOptimize(bareStockOnHand(c, part));
             db::Exec(c, QStringLiteral("insert into service1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM, "
                                        "TAX_RATE, CUT_STOCK, STK_POST) values (:n, 0.001, :p, 'x', 'y', 10, 0, 0.01, 0, '1', 1)"),
                      {{QStringLiteral(":n"), job}, {QStringLiteral(":p"), part}});
@@ -602,6 +637,55 @@ void saveHeaderBare(benchmark::State& state)
 
 using Action = std::function<void(benchmark::State&)>;
 
+// ---------------------------------------------------------------- parts list
+
+// A few letters from the middle of a part's name two thirds down the list.
+QString partNamePiece(const db::Connection& c)
+{
+    const QString name = value(c, QStringLiteral("select PRO_NAME from part order by PRO_NAME, PRO_NO limit 1 "
+                                                 "offset (select count(*) * 2 / 3 from part)"))
+                             .toString();
+    return name.mid(name.size() / 2, 3);
+}
+
+// The parts list: choosing "all" (choice 5) or a part of the name (choice 1).
+void partsListSearch(benchmark::State& state, int choice)
+{
+    if (!ready(state))
+        return;
+    Tfind_product_code screen;
+    screen.show();
+    QApplication::processEvents();
+    if (choice == 1)
+        screen.searchText()->setText(partNamePiece(screen.connection()));
+    int rows = 0;
+    for (auto _ : state) {
+        screen.searchChoice()->button(choice)->click();
+        rows = screen.model()->rowCount();
+    }
+    if (rows == 0)
+        state.SkipWithError("the list showed no part");
+    checkSilent(state);
+}
+
+// The first page of those parts, then their stock on hand.
+void partsListSearchBare(benchmark::State& state, int choice)
+{
+    if (!ready(state))
+        return;
+    db::Connection c;
+    const QString filter = choice == 1 ? QStringLiteral("where PRO_NAME like :piece") : QString();
+    const QVariantMap params = choice == 1 ? QVariantMap{{QStringLiteral(":piece"),
+                                                          QLatin1Char('%') + partNamePiece(c) + QLatin1Char('%')}}
+                                           : QVariantMap{};
+    const QString sql = QStringLiteral("select p.PRO_NO, p.PRO_NAME, p.PRO_UNIT, p.PRO_GROUP, p.CUT_STOCK, %1 "
+                                       "from (select * from part %2 order by PRO_NAME, PRO_NO limit %3) p")
+                            .arg(StockOnHandSql(QStringLiteral("p")), filter)
+                            .arg(PartsListModel::PageSize);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(drain(c, sql, params));
+}
+
 void add(const std::string& name, Action f, Action bare)
 {
     benchmark::RegisterBenchmark(name.c_str(), f)->Unit(benchmark::kMillisecond)->MinTime(0.2);
@@ -676,16 +760,16 @@ const bool registered = [] {
     const QString customers = QStringLiteral("select distinct cust_no, cust_name from service order by ");
     const QString byCode = customers + QStringLiteral("cust_no"), byName = customers + QStringLiteral("cust_name");
     addOpening("BM_JobScreen_CustomerSearchPage_ByCode",
-               [](benchmark::State& s, bool empty) { searchPage(s, "3", true, 0, empty); },
+               [](benchmark::State& s, bool empty) { searchPage(s, "3", SearchPage::Customers, 0, empty); },
                [byCode](benchmark::State& s) { searchPageBare(s, {byCode}, {}); });
     addOpening("BM_JobScreen_CustomerSearchPage_ByName",
-               [](benchmark::State& s, bool empty) { searchPage(s, "3", true, 1, empty); },
+               [](benchmark::State& s, bool empty) { searchPage(s, "3", SearchPage::Customers, 1, empty); },
                [byCode, byName](benchmark::State& s) { searchPageBare(s, {byCode, byName}, {}); });
     // Typing a name the list holds only near its end: the first such name,
     // and the rows the list shows from it on.
     const QString late = QStringLiteral("ห้าง");
     add("BM_JobScreen_CustomerSearchPage_LocateLateName",
-        [late](benchmark::State& s) { searchPage(s, "3", true, 1, false, late); },
+        [late](benchmark::State& s) { searchPage(s, "3", SearchPage::Customers, 1, false, late); },
         [byCode, byName, customers, late](benchmark::State& s) {
             const QString from = customers.section(QStringLiteral(" order by "), 0, 0) +
                                  QStringLiteral(" where cust_name >= :p order by cust_name");
@@ -697,11 +781,24 @@ const bool registered = [] {
     const QString byNumber = documents + QStringLiteral("serv_no");
     const QString byCustomer = documents + QStringLiteral("cust_no, serv_no");
     addOpening("BM_JobScreen_DocumentSearchPage_ByNumber",
-               [](benchmark::State& s, bool empty) { searchPage(s, "3", false, 0, empty); },
+               [](benchmark::State& s, bool empty) { searchPage(s, "3", SearchPage::Documents, 0, empty); },
                [byNumber](benchmark::State& s) { searchPageBare(s, {byNumber}, HeadRange); });
     addOpening("BM_JobScreen_DocumentSearchPage_ByCustomer",
-               [](benchmark::State& s, bool empty) { searchPage(s, "3", false, 2, empty); },
+               [](benchmark::State& s, bool empty) { searchPage(s, "3", SearchPage::Documents, 2, empty); },
                [byNumber, byCustomer](benchmark::State& s) { searchPageBare(s, {byNumber, byCustomer}, HeadRange); });
+    const QString items = QStringLiteral("select distinct(ser_no1) from service order by ser_no1");
+    addOpening("BM_JobScreen_ItemSearchPage",
+               [](benchmark::State& s, bool empty) { searchPage(s, "1", SearchPage::Items, 0, empty); },
+               [items](benchmark::State& s) { searchPageBare(s, {items}, {}); });
+    const QString sold = QStringLiteral("select inv_no, pro_name, pro_brand, pro_model, pro_btu, attrib from invoice1 "
+                                        "where stk_POST = 1 order by inv_no");
+    addOpening("BM_JobScreen_SoldItemSearchPage",
+               [](benchmark::State& s, bool empty) { searchPage(s, "3", SearchPage::SoldItems, 0, empty); },
+               [sold](benchmark::State& s) { searchPageBare(s, {sold}, {}); });
+    add("BM_PartsList_All", [](benchmark::State& s) { partsListSearch(s, 5); },
+        [](benchmark::State& s) { partsListSearchBare(s, 5); });
+    add("BM_PartsList_NamePart", [](benchmark::State& s) { partsListSearch(s, 1); },
+        [](benchmark::State& s) { partsListSearchBare(s, 1); });
     add("BM_JobLines_SaveLine", saveLine, saveLineBare);
     add("BM_JobHeader_SaveNewHeader", saveHeader, saveHeaderBare);
     return true;

@@ -61,6 +61,11 @@ void showText(QLineEdit* box, const QString& text)
     if (box->text() != text)
         box->setText(text);
 }
+void showText(QComboBox* box, const QString& text)
+{
+    if (box->currentText() != text)
+        box->setCurrentText(text);
+}
 
 } // namespace
 
@@ -270,8 +275,8 @@ void JobHeaderForm::showJob(const QSqlRecord& job, const QSqlRecord& customer)
     m_nextDate->setDateText(text(job, "NEXT_DATE"));
     m_nextTime->setTimeText(text(job, "NEXT_TIME"));
     showText(m_nextServ, text(job, "NEXT_SERV"));
-    m_maker->setCurrentText(text(job, "MAKER_NAME"));
-    m_custCre->setCurrentText(text(job, "CUST_CRE"));
+    showText(m_maker, text(job, "MAKER_NAME"));
+    showText(m_custCre, text(job, "CUST_CRE"));
     // The register's name and address, or the job's own copy of the name
     // when the customer row is missing (and no earlier customer's address).
     if (customer.isEmpty()) {
@@ -285,7 +290,7 @@ void JobHeaderForm::showJob(const QSqlRecord& job, const QSqlRecord& customer)
     }
     showText(m_serNo1, text(job, "SER_NO1"));
     showText(m_type, text(job, "TYPE"));
-    m_brand->setCurrentText(text(job, "BRAND"));
+    showText(m_brand, text(job, "BRAND"));
     showText(m_model, text(job, "MODEL"));
     showText(m_serNo2, text(job, "SER_NO2"));
     showText(m_status, text(job, "STATUS"));

@@ -164,7 +164,6 @@ void JobLinesPanel::setJob(const QString& jobNo, const joblines::TotalsRule& rul
 void JobLinesPanel::reload()
 {
     m_lines.clear();
-    m_table->setRowCount(0);
     if (!m_jobNo.isEmpty()) {
         QSqlQuery q = db::Run(m_connection, QStringLiteral("select * from service1 where serv_no = :p_serv_no order by auto"),
                               {{QStringLiteral(":p_serv_no"), m_jobNo}});

@@ -72,17 +72,20 @@ int JobSheetPanel::rowCount() const { return m_table->rowCount(); }
 
 void JobSheetPanel::reload()
 {
-    m_table->setRowCount(0);
-    if (m_jobNo.isEmpty())
+    if (m_jobNo.isEmpty()) {
+        m_table->setRowCount(0);
         return;
+    }
     QSqlQuery q = db::Run(m_connection,
                           QStringLiteral("select JOB_AUTO, JOB_NAME from job where SERV_NO = :n order by JOB_AUTO"),
                           {{QStringLiteral(":n"), m_jobNo}});
-    while (q.next()) {
-        const int row = m_table->rowCount();
-        m_table->insertRow(row);
-        m_table->setItem(row, 0, new QTableWidgetItem(q.value(0).toString()));
-        m_table->setItem(row, 1, new QTableWidgetItem(q.value(1).toString()));
+    QList<std::pair<QString, QString>> work;
+    while (q.next())
+        work.append({q.value(0).toString(), q.value(1).toString()});
+    m_table->setRowCount(int(work.size()));
+    for (int row = 0; row < work.size(); ++row) {
+        m_table->setItem(row, 0, new QTableWidgetItem(work[row].first));
+        m_table->setItem(row, 1, new QTableWidgetItem(work[row].second));
     }
     if (m_table->rowCount() > 0)
         m_table->selectRow(m_table->rowCount() - 1);

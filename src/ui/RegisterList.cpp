@@ -12,6 +12,12 @@ RegisterListModel::RegisterListModel(const db::Connection& connection, const QSt
     : QAbstractTableModel(parent), m_connection(connection), m_table(table), m_order(orderColumns),
       m_shown(shown)
 {
+    for (const QString& c : m_order)
+        if (!m_pageColumns.contains(c, Qt::CaseInsensitive))
+            m_pageColumns << c;
+    for (const Column& c : m_shown)
+        if (!m_pageColumns.contains(c.name, Qt::CaseInsensitive))
+            m_pageColumns << c.name;
 }
 
 int RegisterListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_count; }
@@ -25,7 +31,7 @@ QVariant RegisterListModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.column() >= m_shown.size())
         return {};
-    const QSqlRecord r = record(index.row());
+    const QSqlRecord r = listed(index.row());
     return r.isEmpty() ? QVariant() : r.value(m_shown.at(index.column()).name);
 }
 
@@ -41,6 +47,7 @@ QVariant RegisterListModel::headerData(int section, Qt::Orientation orientation,
 QList<QSqlRecord> RegisterListModel::readPage(int start, int end) const
 {
     QList<QSqlRecord> rows;
+    const QString columns = m_pageColumns.join(QLatin1Char(','));
     if (const std::optional<Anchor> anchor = nearestAnchor(start, end);
         anchor && std::abs(anchor->rank - start) < std::min(start, m_count - end)) {
         // Read by key on either side of a row whose place is known: only
@@ -49,8 +56,8 @@ QList<QSqlRecord> RegisterListModel::readPage(int start, int end) const
         const int before = std::max(0, std::min(end, anchor->rank) - start);
         if (before > 0) {
             QSqlQuery q = db::Run(m_connection,
-                                  QStringLiteral("select * from %1 where %2 < :k order by %2 desc limit :n offset :o")
-                                      .arg(m_table, key),
+                                  QStringLiteral("select %3 from %1 where %2 < :k order by %2 desc limit :n offset :o")
+                                      .arg(m_table, key, columns),
                                   {{QStringLiteral(":k"), anchor->key},
                                    {QStringLiteral(":n"), before},
                                    {QStringLiteral(":o"), std::max(0, anchor->rank - end)}});
@@ -60,8 +67,8 @@ QList<QSqlRecord> RegisterListModel::readPage(int start, int end) const
         const int from = std::max(start, anchor->rank);
         if (from < end) {
             QSqlQuery q = db::Run(m_connection,
-                                  QStringLiteral("select * from %1 where %2 >= :k order by %2 limit :n offset :o")
-                                      .arg(m_table, key),
+                                  QStringLiteral("select %3 from %1 where %2 >= :k order by %2 limit :n offset :o")
+                                      .arg(m_table, key, columns),
                                   {{QStringLiteral(":k"), anchor->key},
                                    {QStringLiteral(":n"), end - from},
                                    {QStringLiteral(":o"), from - anchor->rank}});
@@ -80,11 +87,11 @@ QList<QSqlRecord> RegisterListModel::readPage(int start, int end) const
     const QVariantMap params = {{QStringLiteral(":n"), fromEnd ? end - start : PageSize},
                                 {QStringLiteral(":o"), fromEnd ? m_count - end : start}};
     const QString sql = m_connection.isPostgres()
-        ? QStringLiteral("select * from (select * from %1 order by %2 limit :n offset :o) p order by %3")
-              .arg(m_table, order, ascending)
-        : QStringLiteral("select t.* from (select rowid as page_row from %1 order by %2 limit :n offset :o) p"
+        ? QStringLiteral("select * from (select %4 from %1 order by %2 limit :n offset :o) p order by %3")
+              .arg(m_table, order, ascending, columns)
+        : QStringLiteral("select %4 from (select rowid as page_row from %1 order by %2 limit :n offset :o) p"
                          " join %1 t on t.rowid = p.page_row order by %3")
-              .arg(m_table, order, ascending);
+              .arg(m_table, order, ascending, columns);
     QSqlQuery q = db::Run(m_connection, sql, params);
     while (q.next())
         rows.append(q.record());
@@ -140,7 +147,7 @@ const QList<QSqlRecord>* RegisterListModel::page(int number) const
     return &it.value();
 }
 
-QSqlRecord RegisterListModel::record(int row) const
+QSqlRecord RegisterListModel::listed(int row) const
 {
     if (row < 0 || row >= m_count)
         return {};
@@ -149,11 +156,43 @@ QSqlRecord RegisterListModel::record(int row) const
     return rows && at < rows->size() ? rows->at(at) : QSqlRecord();
 }
 
+QSqlRecord RegisterListModel::record(int row) const
+{
+    const QSqlRecord shown = listed(row);
+    if (shown.isEmpty())
+        return shown;
+    if (const auto it = m_wholeRows.constFind(row); it != m_wholeRows.cend())
+        return it.value();
+    QStringList match;
+    QVariantMap params;
+    for (int i = 0; i < m_order.size(); ++i) {
+        match << QStringLiteral("%1 = :k%2").arg(m_order.at(i)).arg(i);
+        params.insert(QStringLiteral(":k%1").arg(i), shown.value(m_order.at(i)));
+    }
+    QSqlRecord whole;
+    try {
+        QSqlQuery q = db::Run(m_connection,
+                              QStringLiteral("select * from %1 where %2").arg(m_table, match.join(QStringLiteral(" and "))),
+                              params);
+        if (q.next())
+            whole = q.record();
+    } catch (const db::Error&) {
+    }
+    // A row another workstation has just deleted shows what the list read.
+    if (whole.isEmpty())
+        return shown;
+    if (m_wholeRows.size() >= MaxWholeRows)
+        m_wholeRows.clear();
+    m_wholeRows.insert(row, whole);
+    return whole;
+}
+
 void RegisterListModel::reload()
 {
     beginResetModel();
     m_pages.clear();
     m_recent.clear();
+    m_wholeRows.clear();
     // The middle row's value only chooses which side of it to count, so a
     // value from before the reload still serves.
     m_found.reset();
@@ -221,7 +260,7 @@ std::optional<int> RegisterListModel::findInSmallList(const std::function<bool(c
     if (m_count > SmallList)
         return std::nullopt;
     for (int row = 0; row < m_count; ++row)
-        if (match(record(row)))
+        if (match(listed(row)))
             return row;
     return -1;
 }

@@ -31,16 +31,19 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // The whole row at `row`; an empty record outside the list.
+    // The whole row at `row`, read afresh by its key; an empty record
+    // outside the list.
     QSqlRecord record(int row) const;
+    // The row at `row` as the list read it: its order and shown columns only.
+    QSqlRecord listed(int row) const;
     // Reads the table afresh (after a save, or Refresh).
     void reload();
     // The list position of the row whose order columns hold `orderValues`
     // (or where such a row would stand).
     int rowOf(const QVariantList& orderValues) const;
     int rowOf(const QSqlRecord& record) const;
-    // A short list is searched among its rows in memory (reading the pages
-    // not yet read): the first row in list order that `match`es, or -1.
+    // A short list is searched among its listed rows in memory (reading the
+    // pages not yet read): the first row in list order that `match`es, or -1.
     // Empty for a list longer than SmallList, which is searched in SQL.
     std::optional<int> findInSmallList(const std::function<bool(const QSqlRecord&)>& match) const;
     const QStringList& orderColumns() const { return m_order; }
@@ -50,6 +53,7 @@ public:
     static constexpr int PageSize = 128;
     static constexpr int MaxPages = 48;
     static constexpr int SmallList = 256;
+    static constexpr int MaxWholeRows = 16;
 
 private:
     // A row whose list position is known: pages near it are read by key.
@@ -65,9 +69,13 @@ private:
     QString m_table;
     QStringList m_order;
     QList<Column> m_shown;
+    // Pages hold only what the grid shows and the order needs; the form's
+    // whole row is read by key for the rows it shows.
+    QStringList m_pageColumns;
     int m_count = 0;
     mutable QHash<int, QList<QSqlRecord>> m_pages;
     mutable QList<int> m_recent; // page numbers, most recent last
+    mutable QHash<int, QSqlRecord> m_wholeRows;
     mutable QVariant m_middle;   // order value of about the middle row, once asked
     // The row rowOf placed last; exact only until the list is read afresh,
     // as the cached pages are. It may not name a stored row at all.

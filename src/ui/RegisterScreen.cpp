@@ -409,7 +409,7 @@ void RegisterScreen::buildSearchPanel(QWidget* page)
     });
     connect(m_searchGrid, &QTableView::clicked, this, [this](const QModelIndex& index) {
         const bool byCode = m_byCode && m_byCode->isChecked();
-        const QSqlRecord r = m_model->record(index.row());
+        const QSqlRecord r = m_model->listed(index.row());
         m_searchText->setText(r.value(byCode ? m_spec.keyColumn : m_spec.nameColumn).toString());
     });
 }

@@ -109,6 +109,23 @@ TEST_F(RegisterLists, PagesReadFromAKnownRowMatchTheirPlaces)
     EXPECT_EQ(codeAt(0), codeOf(0));
 }
 
+TEST_F(RegisterLists, TheFormsRowIsReadWholeByItsKey)
+{
+    exec(QStringLiteral("insert into customer (CUST_NO, CUST_NAME, CUST_ADD1) values "
+                        "('00001', 'a', 'ถนน 1'), ('00002', 'b', 'ถนน 2'), ('00003', 'c', 'ถนน 3')"));
+    db::Connection c(QStringLiteral("list"));
+    RegisterListModel model(c, QStringLiteral("customer"), {QStringLiteral("CUST_NO")},
+                            {{QStringLiteral("CUST_NAME"), QStringLiteral("ชื่อ")}});
+    model.reload();
+    EXPECT_FALSE(model.listed(1).contains(QStringLiteral("CUST_ADD1"))); // the list reads what it shows
+    EXPECT_EQ(model.record(1).value(QStringLiteral("CUST_ADD1")).toString(), QStringLiteral("ถนน 2"));
+    exec(QStringLiteral("update customer set CUST_ADD1 = 'ใหม่' where CUST_NO = '00001'"));
+    EXPECT_EQ(model.record(0).value(QStringLiteral("CUST_ADD1")).toString(), QStringLiteral("ใหม่"));
+    // Deleted by another workstation since the list was read: what was listed.
+    exec(QStringLiteral("delete from customer where CUST_NO = '00003'"));
+    EXPECT_EQ(model.record(2).value(QStringLiteral("CUST_NAME")).toString(), QStringLiteral("c"));
+}
+
 TEST_F(RegisterLists, ShortListSearchedInMemoryAsInSql)
 {
     exec(QStringLiteral("insert into brand (BRAND) values ('Daikin'), ('ab-1'), ('AB-2'), ('มิตซู'), ('มิตซูบิชิ')"));
