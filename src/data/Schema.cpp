@@ -1,6 +1,7 @@
 #include "Schema.h"
 #include "app/ThaiDate.h"
 
+#include <QMap>
 #include <QRegularExpression>
 
 namespace schema {
@@ -135,6 +136,12 @@ QList<Table> buildTables()
     };
 }
 
+const QMap<QString, QString> StockIndexColumns = {
+    {QStringLiteral("service1"), QStringLiteral("SPR_NO, STK_POST, QTY")},
+    {QStringLiteral("invoice1"), QStringLiteral("PRO_NO, STK_POST, PRO_QTY")},
+    {QStringLiteral("order1"), QStringLiteral("PRO_NO, STK_POST, PRO_QTY")},
+};
+
 QList<Index> buildIndexes()
 {
     QList<Index> list;
@@ -164,10 +171,14 @@ QList<Index> buildIndexes()
         add(QLatin1String(t), QStringLiteral("P_BILL"));
         ymd(QLatin1String(t), QStringLiteral("INV_DATE"));
     }
-    for (const char* t : {"invoice1", "order1", "tmpord1", "quotation1"}) {
+    for (const char* t : {"invoice1", "order1", "tmpord1", "quotation1"})
         add(QLatin1String(t), QStringLiteral("INV_NO"));
-        add(QLatin1String(t), QStringLiteral("PRO_NO"));
-    }
+    // The stock-on-hand sums read the posting mark and quantity from these
+    // indexes alone, never the lines themselves.
+    add(QStringLiteral("invoice1"), StockIndexColumns.value(QStringLiteral("invoice1")));
+    add(QStringLiteral("order1"), StockIndexColumns.value(QStringLiteral("order1")));
+    add(QStringLiteral("tmpord1"), QStringLiteral("PRO_NO"));
+    add(QStringLiteral("quotation1"), QStringLiteral("PRO_NO"));
     add(QStringLiteral("invoice1"), QStringLiteral("PRO_NAME"));
     add(QStringLiteral("customer"), QStringLiteral("CUST_NO"), true);
     add(QStringLiteral("customer"), QStringLiteral("CUST_NAME"));
@@ -187,7 +198,7 @@ QList<Index> buildIndexes()
     // Lookups and the stock-on-hand sums.
     add(QStringLiteral("service"), QStringLiteral("PBILL"));
     add(QStringLiteral("service1"), QStringLiteral("SERV_NO"));
-    add(QStringLiteral("service1"), QStringLiteral("SPR_NO"));
+    add(QStringLiteral("service1"), StockIndexColumns.value(QStringLiteral("service1")));
     add(QStringLiteral("quo_serv1"), QStringLiteral("SERV_NO"));
     add(QStringLiteral("job"), QStringLiteral("SERV_NO"));
     // Whether a register's code is still named by jobs or documents.
@@ -235,7 +246,7 @@ const Column* Table::column(const QString& wanted) const
     return nullptr;
 }
 
-int CurrentVersion() { return 1; }
+int CurrentVersion() { return 2; }
 
 const QList<Table>& Tables()
 {
@@ -267,11 +278,25 @@ QStringList CreateStatements(Engine engine)
         statements << QStringLiteral("create table %1 (%2)").arg(t.name, defs.join(QStringLiteral(", ")));
     }
     for (const Index& i : Indexes())
-        statements << QStringLiteral("create %1index %2 on %3 (%4)")
-                          .arg(i.unique ? QStringLiteral("unique ") : QString(), i.name, i.table, i.expression);
+        statements << CreateIndexStatement(i);
     statements << QStringLiteral("create table schema_info (version integer not null)");
     statements << QStringLiteral("insert into schema_info (version) values (%1)").arg(CurrentVersion());
     return statements;
+}
+
+QString CreateIndexStatement(const Index& index)
+{
+    return QStringLiteral("create %1index %2 on %3 (%4)")
+        .arg(index.unique ? QStringLiteral("unique ") : QString(), index.name, index.table, index.expression);
+}
+
+QList<Index> StockIndexes()
+{
+    QList<Index> list;
+    for (const Index& i : Indexes())
+        if (StockIndexColumns.value(i.table) == i.expression)
+            list << i;
+    return list;
 }
 
 int TextWidth(const QString& table, const QString& column)

@@ -41,6 +41,10 @@ const QList<Index>& Indexes();
 
 // CREATE TABLE and CREATE INDEX statements of the whole schema.
 QStringList CreateStatements(Engine engine);
+QString CreateIndexStatement(const Index& index);
+// The indexes the stock-on-hand sums are read from (service1, invoice1 and
+// order1 by part code, posting mark and quantity).
+QList<Index> StockIndexes();
 
 // Width of a text column, 0 for other columns or unknown ones.
 int TextWidth(const QString& table, const QString& column);

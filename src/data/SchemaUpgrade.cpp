@@ -1,9 +1,23 @@
 #include "SchemaUpgrade.h"
 #include "Schema.h"
 
+namespace {
+// Version 2: the part-code indexes of the lines that move stock also hold
+// the posting mark and quantity, so stock on hand is summed from them alone.
+UpgradeStep coveringStockIndexes()
+{
+    UpgradeStep step{2, {}};
+    for (const char* old : {"ix_service1_spr_no", "ix_invoice1_pro_no", "ix_order1_pro_no"})
+        step.statements << QStringLiteral("drop index if exists %1").arg(QLatin1String(old));
+    for (const schema::Index& i : schema::StockIndexes())
+        step.statements << schema::CreateIndexStatement(i);
+    return step;
+}
+} // namespace
+
 const QList<UpgradeStep>& UpgradeSteps()
 {
-    static const QList<UpgradeStep> steps;
+    static const QList<UpgradeStep> steps = {coveringStockIndexes()};
     return steps;
 }
 

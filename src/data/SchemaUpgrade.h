@@ -12,7 +12,7 @@ struct UpgradeStep {
     QStringList statements;
 };
 
-// The program's upgrade steps (none yet: version 1 is the first).
+// The program's upgrade steps, oldest first.
 const QList<UpgradeStep>& UpgradeSteps();
 
 // Brings the database up to the newest version of `steps`. Returns an empty

@@ -4,6 +4,7 @@
 #include "data/NewDataFolder.h"
 #include "data/PasswordHash.h"
 #include "data/Schema.h"
+#include "data/StockOnHand.h"
 
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -128,4 +129,22 @@ TEST(Schema, DateRangeQueriesUseTheYearMonthDayIndex)
     while (plan.next())
         detail += plan.value(QStringLiteral("detail")).toString();
     EXPECT_TRUE(detail.contains(QStringLiteral("USING INDEX"))) << detail.toStdString();
+}
+
+TEST(Schema, StockSumsReadIndexesAloneOnSqlite)
+{
+    TempDataFolder folder;
+    Connection c;
+    QSqlQuery plan = db::Run(c, QStringLiteral("explain query plan select PRO_NO, %1 from part p")
+                                    .arg(StockOnHandSql(QStringLiteral("p"))));
+    QStringList sums;
+    while (plan.next()) {
+        const QString detail = plan.value(QStringLiteral("detail")).toString();
+        if (detail.contains(QStringLiteral("order1")) || detail.contains(QStringLiteral("invoice1")) ||
+            detail.contains(QStringLiteral("service1")))
+            sums << detail;
+    }
+    ASSERT_EQ(sums.size(), 3) << sums.join(QLatin1Char('|')).toStdString();
+    for (const QString& s : sums)
+        EXPECT_TRUE(s.contains(QStringLiteral("COVERING INDEX"))) << s.toStdString();
 }
