@@ -47,7 +47,8 @@ QVariant RegisterListModel::headerData(int section, Qt::Orientation orientation,
 QList<QSqlRecord> RegisterListModel::readPage(int start, int end) const
 {
     QList<QSqlRecord> rows;
-    const QString columns = m_pageColumns.join(QLatin1Char(','));
+    // A short list reads its rows whole: the form's row is then at hand.
+    const QString columns = m_wholePages ? QStringLiteral("*") : m_pageColumns.join(QLatin1Char(','));
     if (const std::optional<Anchor> anchor = nearestAnchor(start, end);
         anchor && std::abs(anchor->rank - start) < std::min(start, m_count - end)) {
         // Read by key on either side of a row whose place is known: only
@@ -91,7 +92,7 @@ QList<QSqlRecord> RegisterListModel::readPage(int start, int end) const
               .arg(m_table, order, ascending, columns)
         : QStringLiteral("select %4 from (select rowid as page_row from %1 order by %2 limit :n offset :o) p"
                          " join %1 t on t.rowid = p.page_row order by %3")
-              .arg(m_table, order, ascending, columns);
+              .arg(m_table, order, ascending, m_wholePages ? QStringLiteral("t.*") : columns);
     QSqlQuery q = db::Run(m_connection, sql, params);
     while (q.next())
         rows.append(q.record());
@@ -159,7 +160,7 @@ QSqlRecord RegisterListModel::listed(int row) const
 QSqlRecord RegisterListModel::record(int row) const
 {
     const QSqlRecord shown = listed(row);
-    if (shown.isEmpty())
+    if (shown.isEmpty() || m_wholePages)
         return shown;
     if (const auto it = m_wholeRows.constFind(row); it != m_wholeRows.cend())
         return it.value();
@@ -201,6 +202,7 @@ void RegisterListModel::reload()
     } catch (const db::Error&) {
         m_count = 0;
     }
+    m_wholePages = m_count <= SmallList;
     endResetModel();
 }
 

@@ -34,7 +34,8 @@ public:
     // The whole row at `row`, read afresh by its key; an empty record
     // outside the list.
     QSqlRecord record(int row) const;
-    // The row at `row` as the list read it: its order and shown columns only.
+    // The row at `row` as the list read it: its order and shown columns
+    // only (whole for a list of up to SmallList rows).
     QSqlRecord listed(int row) const;
     // Reads the table afresh (after a save, or Refresh).
     void reload();
@@ -72,6 +73,7 @@ private:
     // Pages hold only what the grid shows and the order needs; the form's
     // whole row is read by key for the rows it shows.
     QStringList m_pageColumns;
+    bool m_wholePages = false; // a short list's pages hold whole rows
     int m_count = 0;
     mutable QHash<int, QList<QSqlRecord>> m_pages;
     mutable QList<int> m_recent; // page numbers, most recent last

@@ -111,8 +111,10 @@ TEST_F(RegisterLists, PagesReadFromAKnownRowMatchTheirPlaces)
 
 TEST_F(RegisterLists, TheFormsRowIsReadWholeByItsKey)
 {
-    exec(QStringLiteral("insert into customer (CUST_NO, CUST_NAME, CUST_ADD1) values "
-                        "('00001', 'a', 'ถนน 1'), ('00002', 'b', 'ถนน 2'), ('00003', 'c', 'ถนน 3')"));
+    // Longer than a short list, whose pages hold whole rows.
+    exec(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 300) "
+                        "insert into customer (CUST_NO, CUST_NAME, CUST_ADD1) "
+                        "select substr('0000' || i, -5), 'c' || i, 'ถนน ' || i from n"));
     db::Connection c(QStringLiteral("list"));
     RegisterListModel model(c, QStringLiteral("customer"), {QStringLiteral("CUST_NO")},
                             {{QStringLiteral("CUST_NAME"), QStringLiteral("ชื่อ")}});
@@ -123,7 +125,7 @@ TEST_F(RegisterLists, TheFormsRowIsReadWholeByItsKey)
     EXPECT_EQ(model.record(0).value(QStringLiteral("CUST_ADD1")).toString(), QStringLiteral("ใหม่"));
     // Deleted by another workstation since the list was read: what was listed.
     exec(QStringLiteral("delete from customer where CUST_NO = '00003'"));
-    EXPECT_EQ(model.record(2).value(QStringLiteral("CUST_NAME")).toString(), QStringLiteral("c"));
+    EXPECT_EQ(model.record(2).value(QStringLiteral("CUST_NAME")).toString(), QStringLiteral("c3"));
 }
 
 TEST_F(RegisterLists, ShortListSearchedInMemoryAsInSql)
