@@ -703,9 +703,11 @@ void addOpening(const std::string& name, std::function<void(benchmark::State&, b
 
 } // namespace
 
-// Pictures of the job screen (mode 3, showing the last job) and of the
-// customer and part registers (at their last row) on the generated shop, to
-// look at by eye.
+// Pictures of the job screen (mode 3, showing the last job, and its
+// customer search page after typing a name far down its list) and of the
+// customer and part registers (at their last row, and the customer
+// register's search page after a name search) on the generated shop, to look
+// at by eye.
 int GrabScreens(const QString& folder)
 {
     SetDialogs(&silent);
@@ -721,6 +723,22 @@ int GrabScreens(const QString& folder)
         job.showPrevious();
         QApplication::processEvents();
         job.grab().save(folder + QStringLiteral("/job-screen.png"));
+        auto* timer = new QTimer;
+        timer->setInterval(0);
+        QObject::connect(timer, &QTimer::timeout, [timer, folder] {
+            if (auto* page = qobject_cast<LocateListDialog*>(QApplication::activeModalWidget())) {
+                page->chooseSort(1);
+                page->searchBox()->setText(QStringLiteral("ห้าง"));
+                page->locate(page->searchBox()->text());
+                page->grab().save(folder + QStringLiteral("/job-customer-search.png"));
+                page->reject();
+                timer->stop();
+                timer->deleteLater();
+            }
+        });
+        timer->start();
+        job.form()->custNoBox()->clear();
+        emit job.form()->custNoEntered();
     }
     for (const Register& r : registerList()) {
         if (r.table != QLatin1String("customer") && r.table != QLatin1String("part"))
@@ -730,6 +748,14 @@ int GrabScreens(const QString& folder)
         screen->findChild<QAbstractButton*>(QStringLiteral("lastButton"))->click();
         QApplication::processEvents();
         screen->grab().save(folder + QStringLiteral("/register-") + r.table + QStringLiteral(".png"));
+        if (r.table == QLatin1String("customer")) {
+            screen->openSearch();
+            if (auto* byName = screen->findChild<QRadioButton*>(QStringLiteral("searchByName")))
+                byName->setChecked(true);
+            screen->findChild<QLineEdit*>(QStringLiteral("searchText"))->setText(QStringLiteral("ห้างหุ้นส่วนจำกัด ทวี"));
+            QApplication::processEvents();
+            screen->grab().save(folder + QStringLiteral("/register-customer-search.png"));
+        }
     }
     return 0;
 }

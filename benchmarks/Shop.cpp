@@ -71,7 +71,7 @@ void PrintRatioSummary()
     std::printf("\nShop scale %s: each screen action against the bare SQL of the same rows\n"
                 "(a screen's opening also against the same screen opened on an empty shop)\n",
                 GeneratedShopScale().toStdString().c_str());
-    std::printf("%-44s %9s %9s %9s %7s  %s\n", "action", "ms", "bare ms", "empty ms", "ratio", "target");
+    std::printf("%-48s %9s %9s %9s %7s  %s\n", "action", "ms", "bare ms", "empty ms", "ratio", "target");
     const auto& all = timings();
     for (auto it = all.cbegin(); it != all.cend(); ++it) {
         if (it.key().endsWith(bare) || it.key().endsWith(empty))
@@ -80,7 +80,7 @@ void PrintRatioSummary()
         const auto base = all.constFind(it.key() + bare);
         if (base == all.cend()) {
             const bool startup = it.key().contains(QLatin1String("Startup"));
-            std::printf("%-44s %9.3f %9s %9s %7s  %s\n", name.c_str(), it.value(), "-", "-", "-",
+            std::printf("%-48s %9.3f %9s %9s %7s  %s\n", name.c_str(), it.value(), "-", "-", "-",
                         startup ? (it.value() < 1000 ? "ok (<1 s)" : "MISSED (<1 s)") : "");
             continue;
         }
@@ -91,7 +91,7 @@ void PrintRatioSummary()
         const double ratio = reference > 0 ? it.value() / reference : 0;
         const bool ok = ratio <= 2.0 && it.value() < 100.0;
         const std::string fixedText = fixed == all.cend() ? "-" : QString::number(fixed.value(), 'f', 3).toStdString();
-        std::printf("%-44s %9.3f %9.3f %9s %7.2f  %s\n", name.c_str(), it.value(), base.value(), fixedText.c_str(),
+        std::printf("%-48s %9.3f %9.3f %9s %7.2f  %s\n", name.c_str(), it.value(), base.value(), fixedText.c_str(),
                     ratio, ok ? "ok" : (it.value() < 100.0 ? "ratio > 2" : "MISSED (>100 ms)"));
     }
 }

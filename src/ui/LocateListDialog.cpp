@@ -29,7 +29,7 @@ LocateListDialog::LocateListDialog(const db::Connection& connection, const QStri
     if (m_sorts.size() > 1) {
         auto* box = new QGroupBox(sortGroupCaption, this);
         auto* row = new QHBoxLayout(box);
-        auto* group = new QButtonGroup(box);
+        auto* group = m_sortGroup = new QButtonGroup(box);
         for (int i = 0; i < m_sorts.size(); ++i) {
             auto* choice = new QRadioButton(m_sorts[i].caption, box);
             choice->setChecked(i == 0);
@@ -116,6 +116,8 @@ void LocateListDialog::chooseSort(int index)
     if (index < 0 || index >= m_sorts.size())
         return;
     m_sort = index;
+    if (m_sortGroup && m_sortGroup->button(index))
+        m_sortGroup->button(index)->setChecked(true);
     run();
 }
 

@@ -72,6 +72,7 @@ private:
     QTableView* m_view;
     QLineEdit* m_search;
     QLabel* m_searchLabel;
+    QButtonGroup* m_sortGroup = nullptr;
     QSqlRecord m_chosen;
     bool m_startsAtRow = false; // the list starts at a located row
 };

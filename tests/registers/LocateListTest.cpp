@@ -4,6 +4,7 @@
 #include "ui/LocateListDialog.h"
 
 #include <QItemSelectionModel>
+#include <QRadioButton>
 #include <QTableView>
 
 namespace {
@@ -62,8 +63,10 @@ TEST_F(LocateList, FindsRowsBeyondThoseReadAndStartsTheListThere)
     };
     int sort = 0;
     for (const auto& s : steps) {
-        if (s.sort != sort)
+        if (s.sort != sort) {
             page.chooseSort(sort = s.sort);
+            EXPECT_TRUE(page.findChildren<QRadioButton*>().at(sort)->isChecked()); // the choice shown follows
+        }
         const QString text = QString::fromUtf8(s.text);
         EXPECT_EQ(page.locate(text), s.found) << s.text;
         if (!s.found)
