@@ -282,20 +282,17 @@ void JobHeaderForm::showJob(const QSqlRecord& job, const QSqlRecord& customer)
     if (customer.isEmpty()) {
         showText(m_custNo, text(job, "CUST_NO"));
         showText(m_custName, text(job, "CUST_NAME"));
-        for (QLineEdit* box : {m_add1, m_add2, m_add4, m_tel, m_mobile})
-            showText(box, QString());
+        for (const BoxColumn& b : customerAddressBoxes())
+            showText(b.box, QString());
         m_custZip.clear();
     } else {
         showCustomer(customer);
     }
-    showText(m_serNo1, text(job, "SER_NO1"));
-    showText(m_type, text(job, "TYPE"));
+    for (const BoxColumn& b : QList<BoxColumn>{{m_serNo1, "SER_NO1"}, {m_type, "TYPE"}, {m_model, "MODEL"},
+                                               {m_serNo2, "SER_NO2"}, {m_status, "STATUS"}, {m_damage, "DAMAGE"},
+                                               {m_rem, "REM"}})
+        showText(b.box, text(job, b.column));
     showText(m_brand, text(job, "BRAND"));
-    showText(m_model, text(job, "MODEL"));
-    showText(m_serNo2, text(job, "SER_NO2"));
-    showText(m_status, text(job, "STATUS"));
-    showText(m_damage, text(job, "DAMAGE"));
-    showText(m_rem, text(job, "REM"));
     setProcess(job.value(QStringLiteral("PROCESS")).toInt());
     // Only jobs of items the shop sold offer the search of its sales.
     m_soldItemJob = text(job, "TYPE_BUSINESS") == QLatin1String("1");
@@ -303,15 +300,18 @@ void JobHeaderForm::showJob(const QSqlRecord& job, const QSqlRecord& customer)
     m_discount->setValue(job.value(QStringLiteral("DISCOUNT")).toDouble());
 }
 
+QList<JobHeaderForm::BoxColumn> JobHeaderForm::customerAddressBoxes() const
+{
+    return {{m_add1, "CUST_ADD1"}, {m_add2, "CUST_ADD2"}, {m_add4, "CUST_ADD4"},
+            {m_tel, "CUST_TEL"},   {m_mobile, "CUST_MOBILE"}};
+}
+
 void JobHeaderForm::showCustomer(const QSqlRecord& customer)
 {
     showText(m_custNo, text(customer, "CUST_NO"));
     showText(m_custName, text(customer, "CUST_NAME"));
-    showText(m_add1, text(customer, "CUST_ADD1"));
-    showText(m_add2, text(customer, "CUST_ADD2"));
-    showText(m_add4, text(customer, "CUST_ADD4"));
-    showText(m_tel, text(customer, "CUST_TEL"));
-    showText(m_mobile, text(customer, "CUST_MOBILE"));
+    for (const BoxColumn& b : customerAddressBoxes())
+        showText(b.box, text(customer, b.column));
     m_custZip = text(customer, "CUST_ZIP");
 }
 

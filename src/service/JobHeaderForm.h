@@ -74,6 +74,13 @@ signals:
     void termsChanged();
 
 private:
+    // A box and the column it shows.
+    struct BoxColumn {
+        QLineEdit* box;
+        const char* column;
+    };
+    QList<BoxColumn> customerAddressBoxes() const;
+
     QLineEdit* m_servNo;
     QPushButton* m_search;
     QLabel* m_keyLabel;
