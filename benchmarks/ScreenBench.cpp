@@ -418,16 +418,17 @@ void showJobBareSql(benchmark::State& state)
 }
 
 // Opens a search page of the job screen and closes it as soon as it shows
-// its first rows (after choosing `sort`, when given, and typing `locate`).
-void closeSearchPageWhenShown(int sort, const QString& locate = QString())
+// its first rows (after choosing `sort`, when given, and typing `locate`,
+// which must be found unless `mayMiss`).
+void closeSearchPageWhenShown(int sort, const QString& locate = QString(), bool mayMiss = false)
 {
     auto* timer = new QTimer;
     timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, sort, locate] {
+    QObject::connect(timer, &QTimer::timeout, [timer, sort, locate, mayMiss] {
         if (auto* page = qobject_cast<LocateListDialog*>(QApplication::activeModalWidget())) {
             if (sort > 0)
                 page->chooseSort(sort);
-            if (!locate.isEmpty() && !page->locate(locate))
+            if (!locate.isEmpty() && !page->locate(locate) && !mayMiss)
                 silent.messages << QStringLiteral("not located: ") + locate;
             benchmark::DoNotOptimize(page->rowCount());
             page->reject();
@@ -455,7 +456,7 @@ void searchPage(benchmark::State& state, const char* mode, SearchPage which, int
     if (which == SearchPage::SoldItems) // offered while a job is typed in
         screen->command(QStringLiteral("เ&พิ่ม"))->trigger();
     for (auto _ : state) {
-        closeSearchPageWhenShown(sort, locate);
+        closeSearchPageWhenShown(sort, locate, emptyShop);
         switch (which) {
         case SearchPage::Customers:
             screen->form()->custNoBox()->clear();
@@ -794,8 +795,8 @@ const bool registered = [] {
     // Typing a name the list holds only near its end: the first such name,
     // and the rows the list shows from it on.
     const QString late = QStringLiteral("ห้าง");
-    add("BM_JobScreen_CustomerSearchPage_LocateLateName",
-        [late](benchmark::State& s) { searchPage(s, "3", SearchPage::Customers, 1, false, late); },
+    addOpening("BM_JobScreen_CustomerSearchPage_LocateLateName",
+               [late](benchmark::State& s, bool empty) { searchPage(s, "3", SearchPage::Customers, 1, empty, late); },
         [byCode, byName, customers, late](benchmark::State& s) {
             const QString from = customers.section(QStringLiteral(" order by "), 0, 0) +
                                  QStringLiteral(" where cust_name >= :p order by cust_name");
