@@ -2,6 +2,7 @@
 // bare SQL that reads (or writes) the same rows on the same file.
 #include "Shop.h"
 #include "app/Globals.h"
+#include "app/ThaiDate.h"
 #include "data/Database.h"
 #include "data/StockOnHand.h"
 #include "registers/Registers.h"
@@ -813,6 +814,20 @@ const bool registered = [] {
     addOpening("BM_JobScreen_DocumentSearchPage_ByCustomer",
                [](benchmark::State& s, bool empty) { searchPage(s, "3", SearchPage::Documents, 2, empty); },
                [byNumber, byCustomer](benchmark::State& s) { searchPageBare(s, {byNumber, byCustomer}, HeadRange); });
+    // Typing a whole date in date order: the rows from that date on.
+    const QString date = QStringLiteral("15/06/2560");
+    const QString ymd = YmdSql(QStringLiteral("serv_date"));
+    const QString byDate = documents + ymd + QStringLiteral(", serv_no");
+    const QString fromDate = QString(documents).replace(QStringLiteral(" order by "),
+                                                        QStringLiteral(" and %1 >= :from order by ").arg(ymd)) +
+                             ymd + QStringLiteral(", serv_no");
+    addOpening("BM_JobScreen_DocumentSearchPage_LocateDate",
+               [date](benchmark::State& s, bool empty) { searchPage(s, "3", SearchPage::Documents, 1, empty, date); },
+               [byNumber, byDate, fromDate, date](benchmark::State& s) {
+                   QVariantMap p = HeadRange;
+                   p.insert(QStringLiteral(":from"), YmdOf(date));
+                   searchPageBare(s, {byNumber, byDate, fromDate}, p);
+               });
     const QString items = QStringLiteral("select distinct(ser_no1) from service order by ser_no1");
     addOpening("BM_JobScreen_ItemSearchPage",
                [](benchmark::State& s, bool empty) { searchPage(s, "1", SearchPage::Items, 0, empty); },

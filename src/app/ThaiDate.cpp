@@ -195,6 +195,17 @@ QString YmdSql(const QString& column)
     return QStringLiteral("(substr(%1, 7, 4) || substr(%1, 4, 2) || substr(%1, 1, 2))").arg(column);
 }
 
+QString YmdSeekFrom(const QString& typed)
+{
+    if (typed.size() < 7 || typed.at(2) != QLatin1Char('/') || typed.at(5) != QLatin1Char('/'))
+        return {};
+    const QString year = typed.mid(6, 4);
+    for (const QChar c : year)
+        if (!c.isDigit() || c.unicode() > '9')
+            return {};
+    return year.size() == 4 ? year + typed.mid(3, 2) + typed.left(2) : year;
+}
+
 QString YmdOf(const QString& text)
 {
     if (text.size() != 10)

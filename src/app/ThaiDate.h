@@ -44,3 +44,9 @@ QString YmdSql(const QString& column);
 
 // "yyyymmdd" of a date text, the value compared with YmdSql().
 QString YmdOf(const QString& dateText);
+
+// The least "yyyymmdd" of any date whose text begins with `typed` (for a
+// search typed into a list in date order): the date itself once the year is
+// whole, the year typed so far before that, and an empty text while no year
+// digit has been typed.
+QString YmdSeekFrom(const QString& typed);

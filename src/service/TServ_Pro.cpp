@@ -608,7 +608,8 @@ void TServ_Pro::openDocumentSearch()
         sorts = {{QStringLiteral("ใบสำคัญ"), QStringLiteral("serv_no"), QStringLiteral("SERV_NO"),
                   QStringLiteral("ค้นหาเลขใบสำคัญ")},
                  {QStringLiteral("วันที่"), YmdSql(QStringLiteral("serv_date")) + QStringLiteral(", serv_no"),
-                  QStringLiteral("SERV_DATE"), QStringLiteral("ค้นหาวันที่ใบสำคัญ")},
+                  QStringLiteral("SERV_DATE"), QStringLiteral("ค้นหาวันที่ใบสำคัญ"), YmdSql(QStringLiteral("serv_date")),
+                  YmdSeekFrom},
                  {QStringLiteral("ลูกค้า"), QStringLiteral("cust_no, serv_no"), QStringLiteral("CUST_NAME"),
                   QStringLiteral("ค้นหาชื่อลูกค้า")}};
     } else if (m_mode == QLatin1String("2")) {

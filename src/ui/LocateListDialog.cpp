@@ -75,6 +75,14 @@ QString LocateListDialog::orderedSql() const
     return sql;
 }
 
+QString LocateListDialog::leadingOrderExpression(const SortChoice& sort)
+{
+    if (!sort.seekExpression.isEmpty())
+        return sort.seekExpression;
+    const QString first = sort.orderBy.section(QLatin1Char(','), 0, 0).trimmed();
+    return first.contains(QLatin1Char('(')) ? QString() : first; // a plain column
+}
+
 void LocateListDialog::run(const QVariantList& from)
 {
     const SortChoice* sort = m_sorts.isEmpty() ? nullptr : &m_sorts[m_sort];
@@ -90,8 +98,12 @@ void LocateListDialog::run(const QVariantList& from)
             names << QStringLiteral(":from%1").arg(i);
             params.insert(names.last(), from.at(i));
         }
-        sql = QStringLiteral("select * from (%1) ordered where (%2) >= (%3)")
-                  .arg(sql, sort->orderBy, names.join(QLatin1Char(',')));
+        // The first order expression alone as well: SQLite seeks in an
+        // expression's index with a plain bound, not with a row of values.
+        const QString lead = leadingOrderExpression(*sort);
+        sql = QStringLiteral("select * from (%1) ordered where %4 (%2) >= (%3)")
+                  .arg(sql, sort->orderBy, names.join(QLatin1Char(',')),
+                       lead.isEmpty() ? QString() : lead + QStringLiteral(" >= :from0 and"));
     }
     try {
         // The model reads lazily where that holds up no one.
@@ -176,6 +188,12 @@ QVariantList LocateListDialog::firstRowBeginningWith(const QString& wanted) cons
             if (c.unicode() >= 'a' && c.unicode() <= 'z')
                 c = QChar(c.unicode() - 32);
         params.insert(QStringLiteral(":wanted_low"), low);
+    } else if (sort.seekFrom) {
+        const QString low = sort.seekFrom(wanted);
+        if (!low.isEmpty()) {
+            condition += QStringLiteral(" and %1 >= :wanted_low").arg(sort.seekExpression);
+            params.insert(QStringLiteral(":wanted_low"), low);
+        }
     }
     try {
         // In the inner query's order: the outer query adds no sort.

@@ -2,6 +2,7 @@
 #include "data/Database.h"
 
 #include <QDialog>
+#include <functional>
 #include <QList>
 #include <QSqlRecord>
 #include <QVariantList>
@@ -29,6 +30,12 @@ public:
         QString orderBy;      // appended as " order by ..."
         QString searchColumn; // the column the search box matches
         QString searchLabel;  // caption beside the search box
+        // Where the search column does not lead the order: the order's first
+        // expression, and from the typed text a value every matching row's
+        // expression is at least (empty when the text gives none), so that
+        // the search seeks in the order's index instead of reading from the top.
+        QString seekExpression = {};
+        std::function<QString(const QString&)> seekFrom = {};
     };
 
     // `sql` is the statement without its order clause; `params` its values.
@@ -54,6 +61,8 @@ protected:
 
 private:
     QString orderedSql() const;
+    // The order's first expression, when it can stand alone in a bound.
+    static QString leadingOrderExpression(const SortChoice& sort);
     // Runs the list, from the row whose order values are `from` when given.
     void run(const QVariantList& from = {});
     int firstReadRowBeginningWith(const QString& wanted) const;

@@ -45,6 +45,19 @@ TEST(ThaiTextToDate, ReadsDatesAndReportsBadOnes)
     EXPECT_EQ(dialogs.shown, (QStringList{Incomplete, Wrong, Wrong, Wrong}));
 }
 
+TEST(YmdSeekFrom, NeverAboveADateTheTextBegins)
+{
+    const struct {
+        const char* typed;
+        const char* low;
+    } cases[] = {
+        {"15/06/2560", "25600615"}, {"15/06/256", "256"}, {"15/06/2", "2"}, {"15/06/", ""},
+        {"15/06", ""},              {"", ""},             {"15-06-2560", ""}, {"15/06/25x", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(YmdSeekFrom(QString::fromUtf8(c.typed)), QString::fromUtf8(c.low)) << c.typed;
+}
+
 TEST(DueDateText, FollowsThePaymentTerm)
 {
     const struct {

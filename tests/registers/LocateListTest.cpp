@@ -1,6 +1,7 @@
 // The search page's list and its search box on a list longer than what the
 // page reads at first.
 #include "RegisterFixture.h"
+#include "app/ThaiDate.h"
 #include "ui/LocateListDialog.h"
 
 #include <QItemSelectionModel>
@@ -77,6 +78,40 @@ TEST_F(LocateList, FindsRowsBeyondThoseReadAndStartsTheListThere)
         EXPECT_EQ(now.firstCode, QLatin1String(s.firstCode)) << s.text;
         EXPECT_TRUE((s.sort == 0 ? now.code : now.name).startsWith(text, Qt::CaseInsensitive)) << s.text;
     }
+}
+
+TEST_F(LocateList, FindsADateFarDownAListInDateOrder)
+{
+    // Jobs a day apart over two years, so that date order is not number order.
+    {
+        db::WriteTransaction tx(other);
+        for (int i = 0; i < 730; ++i)
+            exec(QStringLiteral("insert into service (SERV_NO, SERV_DATE) values (:n, :d)"),
+                 {{QStringLiteral(":n"), QStringLiteral("J%1").arg(730 - i, 4, 10, QLatin1Char('0'))},
+                  {QStringLiteral(":d"), ThaiDateText(QDate(2016, 1, 1).addDays(i))}});
+        tx.commit();
+    }
+    db::Connection c(QStringLiteral("page"));
+    const QString ymd = YmdSql(QStringLiteral("SERV_DATE"));
+    LocateListDialog page(c, QStringLiteral("ค้นหาใบสำคัญ"), QStringLiteral("select SERV_NO, SERV_DATE from service"), {},
+                          {{QStringLiteral("SERV_NO"), QStringLiteral("เลขที่")},
+                           {QStringLiteral("SERV_DATE"), QStringLiteral("วันที่")}},
+                          {{QStringLiteral("วันที่"), ymd + QStringLiteral(", SERV_NO"), QStringLiteral("SERV_DATE"),
+                            QString(), ymd, YmdSeekFrom}});
+    for (const char* typed : {"15/06/2560", "15/06/256", "01/01/2559", "31/12/2559"}) {
+        const QString text = QString::fromUtf8(typed);
+        ASSERT_TRUE(page.locate(text)) << typed;
+        const Shown now = shown(page);
+        EXPECT_TRUE(now.name.startsWith(text)) << typed << " " << now.name.toStdString();
+        // The first such date of all: nothing earlier in date order matches.
+        EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from service where SERV_DATE like :t and %1 < :d")
+                                   .arg(ymd),
+                            {{QStringLiteral(":t"), text + QLatin1Char('%')}, {QStringLiteral(":d"), YmdOf(now.name)}})
+                      .toInt(),
+                  0)
+            << typed;
+    }
+    EXPECT_FALSE(page.locate(QStringLiteral("01/01/2570")));
 }
 
 } // namespace
