@@ -494,6 +494,41 @@ void searchPageBare(benchmark::State& state, const QStringList& sqls, const QVar
             benchmark::DoNotOptimize(drain(c, sqls[i] + QStringLiteral(" limit 256"), own[i]));
 }
 
+// The name on the job of the head's last customer in code order.
+QString lastCustomerName(const db::Connection& c)
+{
+    return value(c, QStringLiteral("select cust_name from service where serv_no >= :low and +serv_no <= :high "
+                                   "order by cust_no desc limit 1"),
+                 HeadRange)
+        .toString();
+}
+
+// The pages the document search opens with, then the first job of that
+// name in customer order and the rows from it on.
+void locateNameBare(benchmark::State& state, const QStringList& opening, const QString& documents)
+{
+    if (!ready(state))
+        return;
+    db::Connection c;
+    QVariantMap name = HeadRange;
+    name.insert(QStringLiteral(":name"), lastCustomerName(c));
+    const QString find = QStringLiteral("select cust_no, serv_no from service where serv_no >= :low and +serv_no <= :high "
+                                        "and cust_name = :name order by cust_no, serv_no limit 1");
+    const QString from = QString(documents).replace(QStringLiteral(" order by "),
+                                                    QStringLiteral(" and (cust_no, serv_no) >= (:c, :s) order by ")) +
+                         QStringLiteral("cust_no, serv_no limit 256");
+    for (auto _ : state) {
+        for (const QString& sql : opening)
+            benchmark::DoNotOptimize(drain(c, sql + QStringLiteral(" limit 256"), HeadRange));
+        QSqlQuery first = db::Run(c, find, name);
+        first.next();
+        QVariantMap p = HeadRange;
+        p.insert(QStringLiteral(":c"), first.value(0));
+        p.insert(QStringLiteral(":s"), first.value(1));
+        benchmark::DoNotOptimize(drain(c, from, p));
+    }
+}
+
 // A part kept in stock with plenty on hand, used on jobs like any other.
 QString stockedPart(const db::Connection& c)
 {
@@ -814,6 +849,17 @@ const bool registered = [] {
     addOpening("BM_JobScreen_DocumentSearchPage_ByCustomer",
                [](benchmark::State& s, bool empty) { searchPage(s, "3", SearchPage::Documents, 2, empty); },
                [byNumber, byCustomer](benchmark::State& s) { searchPageBare(s, {byNumber, byCustomer}, HeadRange); });
+    // Typing the name of the last customer in code order, in customer order.
+    addOpening("BM_JobScreen_DocumentSearchPage_LocateName",
+               [](benchmark::State& s, bool empty) {
+                   QString name;
+                   if (!empty && ready(s)) {
+                       db::Connection c;
+                       name = lastCustomerName(c);
+                   }
+                   searchPage(s, "3", SearchPage::Documents, 2, empty, empty ? QStringLiteral("ก") : name);
+               },
+               [byNumber, byCustomer, documents](benchmark::State& s) { locateNameBare(s, {byNumber, byCustomer}, documents); });
     // Typing a whole date in date order: the rows from that date on.
     const QString date = QStringLiteral("15/06/2560");
     const QString ymd = YmdSql(QStringLiteral("serv_date"));

@@ -143,7 +143,8 @@ bool LocateListDialog::locate(const QString& text)
     if (wanted.isEmpty() && m_startsAtRow)
         run();
     // Among the rows read so far, when the list starts at its beginning.
-    if (!m_startsAtRow || wanted.isEmpty()) {
+    const bool firstRowsSearched = !m_startsAtRow;
+    if (firstRowsSearched) {
         const int row = firstReadRowBeginningWith(wanted);
         if (row >= 0)
             return selectFound(row);
@@ -152,7 +153,7 @@ bool LocateListDialog::locate(const QString& text)
     }
     // Further on: the database finds the first such row in list order, and
     // the list then starts there, so no row before it is read at all.
-    const QVariantList from = firstRowBeginningWith(wanted);
+    const QVariantList from = firstRowBeginningWith(wanted, firstRowsSearched ? int(m_model->rowCount()) : 0);
     if (from.isEmpty())
         return false;
     run(from);
@@ -171,42 +172,92 @@ int LocateListDialog::firstReadRowBeginningWith(const QString& wanted) const
     return -1;
 }
 
-QVariantList LocateListDialog::firstRowBeginningWith(const QString& wanted) const
+namespace {
+// Rows read in list order before a search of a column the list is not
+// ordered by turns to that column's index (the rows the list reads at first
+// count as read).
+constexpr int NearRows = 250;
+
+QString asciiCase(const QString& text, bool upper)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        if (upper && u >= 'a' && u <= 'z')
+            c = QChar(u - 32);
+        else if (!upper && u >= 'A' && u <= 'Z')
+            c = QChar(u + 32);
+    }
+    return out;
+}
+
+// The values of the one row a query finds, or none.
+QVariantList firstRowValues(const db::Connection& connection, const QString& sql, const QVariantMap& params)
+{
+    QSqlQuery q = db::Run(connection, sql, params);
+    QVariantList values;
+    if (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            values << q.value(i);
+    return values;
+}
+} // namespace
+
+QVariantList LocateListDialog::firstRowBeginningWith(const QString& wanted, int rowsSearched) const
 {
     const SortChoice& sort = m_sorts[m_sort];
     if (sort.orderBy.isEmpty())
         return {};
-    QString condition = QStringLiteral("upper(%1) like upper(:wanted) escape '\\'").arg(sort.searchColumn);
+    const QString column = sort.searchColumn;
+    const QString match = QStringLiteral("upper(%1) like upper(:wanted) escape '\\'").arg(column);
     QVariantMap params = m_params;
     params.insert(QStringLiteral(":wanted"), registers::EscapeLike(wanted) + QLatin1Char('%'));
-    // Searching the column the list is ordered by: every match sorts at or
-    // after the text with its a-z in capitals, so the index seeks there.
-    if (sort.orderBy.section(QLatin1Char(','), 0, 0).trimmed().compare(sort.searchColumn, Qt::CaseInsensitive) == 0) {
-        condition += QStringLiteral(" and %1 >= :wanted_low").arg(sort.searchColumn);
-        QString low = wanted;
-        for (QChar& c : low)
-            if (c.unicode() >= 'a' && c.unicode() <= 'z')
-                c = QChar(c.unicode() - 32);
-        params.insert(QStringLiteral(":wanted_low"), low);
-    } else if (sort.seekFrom) {
-        const QString low = sort.seekFrom(wanted);
-        if (!low.isEmpty()) {
-            condition += QStringLiteral(" and %1 >= :wanted_low").arg(sort.seekExpression);
-            params.insert(QStringLiteral(":wanted_low"), low);
-        }
-    }
+    // Every match sorts at or after the text with its a-z in capitals, and
+    // at or before it in small letters followed by the last character.
+    const QString low = asciiCase(wanted, true);
+    const QString high = asciiCase(wanted, false) + QString::fromUcs4(U"\U0010FFFF", 1);
+    // In the inner query's order: the outer query adds no sort.
+    const QString inOrder = QStringLiteral("select %1 from (%2) ordered where %3 limit 1");
     try {
-        // In the inner query's order: the outer query adds no sort.
-        QSqlQuery q = db::Run(m_connection,
-                              QStringLiteral("select %1 from (%2) ordered where %3 limit 1")
-                                  .arg(sort.orderBy, orderedSql(), condition),
+        // Searching the column the list is ordered by: the index seeks to
+        // the first possible match.
+        if (sort.orderBy.section(QLatin1Char(','), 0, 0).trimmed().compare(column, Qt::CaseInsensitive) == 0) {
+            params.insert(QStringLiteral(":wanted_low"), low);
+            return firstRowValues(m_connection,
+                                  inOrder.arg(sort.orderBy, orderedSql(),
+                                              match + QStringLiteral(" and %1 >= :wanted_low").arg(column)),
+                                  params);
+        }
+        if (sort.seekFrom) {
+            const QString from = sort.seekFrom(wanted);
+            if (from.isEmpty())
+                return firstRowValues(m_connection, inOrder.arg(sort.orderBy, orderedSql(), match), params);
+            params.insert(QStringLiteral(":wanted_low"), from);
+            return firstRowValues(m_connection,
+                                  inOrder.arg(sort.orderBy, orderedSql(),
+                                              match + QStringLiteral(" and %1 >= :wanted_low").arg(sort.seekExpression)),
+                                  params);
+        }
+        // Another column: a beginning many rows share is met among the first
+        // rows in list order (unless those were searched already); a rarer
+        // one is found through that column's index, among its matches only.
+        if (rowsSearched < NearRows) {
+            const QVariantList near = firstRowValues(
+                m_connection,
+                QStringLiteral("select %1 from (select * from (%2) ordered limit %4) near where %3 limit 1")
+                    .arg(sort.orderBy, orderedSql(), match)
+                    .arg(NearRows),
+                params);
+            if (!near.isEmpty())
+                return near;
+        }
+        params.insert(QStringLiteral(":wanted_low"), low);
+        params.insert(QStringLiteral(":wanted_high"), high);
+        return firstRowValues(m_connection,
+                              QStringLiteral("select %1 from (%2) ordered where %3 and %4 >= :wanted_low and "
+                                             "%4 <= :wanted_high order by %1 limit 1")
+                                  .arg(sort.orderBy, orderedSql(), match, column),
                               params);
-        if (!q.next())
-            return {};
-        QVariantList values;
-        for (int i = 0; i < q.record().count(); ++i)
-            values << q.value(i);
-        return values;
     } catch (const db::Error&) {
         return {};
     }

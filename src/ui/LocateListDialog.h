@@ -33,7 +33,9 @@ public:
         // Where the search column does not lead the order: the order's first
         // expression, and from the typed text a value every matching row's
         // expression is at least (empty when the text gives none), so that
-        // the search seeks in the order's index instead of reading from the top.
+        // the search seeks in the order's index instead of reading from the
+        // top. Without them a search of such a column looks among the first
+        // rows and then through the column's own index.
         QString seekExpression = {};
         std::function<QString(const QString&)> seekFrom = {};
     };
@@ -67,7 +69,8 @@ private:
     void run(const QVariantList& from = {});
     int firstReadRowBeginningWith(const QString& wanted) const;
     // The order values of the first row in list order that begins with `wanted`.
-    QVariantList firstRowBeginningWith(const QString& wanted) const;
+    // `rowsSearched`: how many of the first rows were searched in memory.
+    QVariantList firstRowBeginningWith(const QString& wanted, int rowsSearched) const;
     bool selectFound(int row);
     void take();
 

@@ -14,11 +14,12 @@ class LocateList : public RegisterFixture {
 protected:
     void SetUp() override
     {
-        // Codes 00001..01000; names n00001.. except a few far down the list.
-        exec(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 1000) "
+        // Codes 00001..03000; names n00001.. except a few down the list,
+        // two of them beyond the first rows a search looks among in order.
+        exec(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 3000) "
                             "insert into customer (CUST_NO, CUST_NAME) "
-                            "select substr('0000' || i, -5), case i when 900 then 'Zeta' when 950 then 'zebra' "
-                            "when 960 then 'ห้างทอง' else 'n' || substr('0000' || i, -5) end from n"));
+                            "select substr('0000' || i, -5), case i when 400 then 'zebra' when 2900 then 'Zeta' "
+                            "when 2960 then 'ห้างทอง' else 'n' || substr('0000' || i, -5) end from n"));
     }
 
     struct Shown {
@@ -57,9 +58,10 @@ TEST_F(LocateList, FindsRowsBeyondThoseReadAndStartsTheListThere)
         {0, "00800", true, 0, "00800", "00800"},
         {0, "", true, 0, "00001", "00001"},        // cleared: the whole list again
         {0, "99", false, -1, "", ""},
-        {1, "ze", true, 0, "00900", "00900"},      // another column than the order's, letter case ignored
-        {1, "ZEB", true, 0, "00950", "00950"},
-        {1, "ห้าง", true, 0, "00960", "00960"},
+        {1, "ZE", true, 0, "00400", "00400"},      // another column than the order's, letter case ignored
+        {1, "zet", true, 0, "02900", "02900"},     // through that column's index
+        {1, "ห้าง", true, 0, "02960", "02960"},
+        {1, "zz", false, -1, "", ""},
         {1, "n0000", true, 0, "00001", "00001"},
     };
     int sort = 0;
