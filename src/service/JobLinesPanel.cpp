@@ -105,11 +105,7 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, QWidget* parent)
     m_pickList = new QTableView(m_entry);
     m_pickList->setObjectName(QStringLiteral("partPickList"));
     m_pickList->setModel(m_partList);
-    m_pickList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pickList->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pickList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pickList->verticalHeader()->hide();
-    m_pickList->horizontalHeader()->setStretchLastSection(true);
+    SetUpRowList(m_pickList);
     m_pickList->setMinimumWidth(280);
     connect(m_pickList, &QTableView::clicked, this,
             [this](const QModelIndex& index) { choosePart(m_partList->record(index.row())); });

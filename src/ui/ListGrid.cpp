@@ -6,16 +6,21 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+void SetUpRowList(QTableView* view)
+{
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setStretchLastSection(true);
+}
+
 QTableWidget* MakeListGrid(const QString& objectName, const QStringList& headings, QWidget* parent)
 {
     auto* grid = new QTableWidget(0, int(headings.size()), parent);
     grid->setObjectName(objectName);
     grid->setHorizontalHeaderLabels(headings);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setStretchLastSection(true);
+    SetUpRowList(grid);
     return grid;
 }
 

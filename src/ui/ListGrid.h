@@ -2,10 +2,15 @@
 #include <QStringList>
 
 class QPushButton;
+class QTableView;
 class QTableWidget;
 class QWidget;
 
 #include <QList>
+
+// Makes `view` a read-only list picked a whole row at a time, without row
+// numbers, its last column taking the spare width.
+void SetUpRowList(QTableView* view);
 
 // A read-only grid of whole rows, one selected at a time, as the screens'
 // small lists (job lines, job sheet) show them.

@@ -1,4 +1,5 @@
 #include "LocateListDialog.h"
+#include "ListGrid.h"
 #include "RegisterList.h"
 
 #include <QButtonGroup>
@@ -44,11 +45,7 @@ LocateListDialog::LocateListDialog(const db::Connection& connection, const QStri
     searchRow->addWidget(m_search, 1);
     layout->addLayout(searchRow);
     m_view->setModel(m_model);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->verticalHeader()->hide();
-    m_view->horizontalHeader()->setStretchLastSection(true);
+    SetUpRowList(m_view);
     layout->addWidget(m_view, 1);
     auto* buttons = new QHBoxLayout;
     auto* ok = new QPushButton(QStringLiteral("ตกลง"), this);
@@ -178,19 +175,6 @@ namespace {
 // count as read).
 constexpr int NearRows = 250;
 
-QString asciiCase(const QString& text, bool upper)
-{
-    QString out = text;
-    for (QChar& c : out) {
-        const char16_t u = c.unicode();
-        if (upper && u >= 'a' && u <= 'z')
-            c = QChar(u - 32);
-        else if (!upper && u >= 'A' && u <= 'Z')
-            c = QChar(u + 32);
-    }
-    return out;
-}
-
 // The values of the one row a query finds, or none.
 QVariantList firstRowValues(const db::Connection& connection, const QString& sql, const QVariantMap& params)
 {
@@ -214,14 +198,14 @@ QVariantList LocateListDialog::firstRowBeginningWith(const QString& wanted, int 
     params.insert(QStringLiteral(":wanted"), registers::EscapeLike(wanted) + QLatin1Char('%'));
     // Every match sorts at or after the text with its a-z in capitals, and
     // at or before it in small letters followed by the last character.
-    const QString low = asciiCase(wanted, true);
-    const QString high = asciiCase(wanted, false) + QString::fromUcs4(U"\U0010FFFF", 1);
+    const QString low = registers::AsciiCase(wanted, true);
+    const QString high = registers::AsciiCase(wanted, false) + QString::fromUcs4(U"\U0010FFFF", 1);
     // In the inner query's order: the outer query adds no sort.
     const QString inOrder = QStringLiteral("select %1 from (%2) ordered where %3 limit 1");
     try {
         // Searching the column the list is ordered by: the index seeks to
         // the first possible match.
-        if (sort.orderBy.section(QLatin1Char(','), 0, 0).trimmed().compare(column, Qt::CaseInsensitive) == 0) {
+        if (leadingOrderExpression(sort).compare(column, Qt::CaseInsensitive) == 0) {
             params.insert(QStringLiteral(":wanted_low"), low);
             return firstRowValues(m_connection,
                                   inOrder.arg(sort.orderBy, orderedSql(),

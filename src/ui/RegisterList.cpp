@@ -48,7 +48,7 @@ QList<QSqlRecord> RegisterListModel::readPage(int start, int end) const
 {
     QList<QSqlRecord> rows;
     // A short list reads its rows whole: the form's row is then at hand.
-    const QString columns = m_wholePages ? QStringLiteral("*") : m_pageColumns.join(QLatin1Char(','));
+    const QString columns = wholePages() ? QStringLiteral("*") : m_pageColumns.join(QLatin1Char(','));
     if (const std::optional<Anchor> anchor = nearestAnchor(start, end);
         anchor && std::abs(anchor->rank - start) < std::min(start, m_count - end)) {
         // Read by key on either side of a row whose place is known: only
@@ -92,7 +92,7 @@ QList<QSqlRecord> RegisterListModel::readPage(int start, int end) const
               .arg(m_table, order, ascending, columns)
         : QStringLiteral("select %4 from (select rowid as page_row from %1 order by %2 limit :n offset :o) p"
                          " join %1 t on t.rowid = p.page_row order by %3")
-              .arg(m_table, order, ascending, m_wholePages ? QStringLiteral("t.*") : columns);
+              .arg(m_table, order, ascending, wholePages() ? QStringLiteral("t.*") : columns);
     QSqlQuery q = db::Run(m_connection, sql, params);
     while (q.next())
         rows.append(q.record());
@@ -160,7 +160,7 @@ QSqlRecord RegisterListModel::listed(int row) const
 QSqlRecord RegisterListModel::record(int row) const
 {
     const QSqlRecord shown = listed(row);
-    if (shown.isEmpty() || m_wholePages)
+    if (shown.isEmpty() || wholePages())
         return shown;
     if (const auto it = m_wholeRows.constFind(row); it != m_wholeRows.cend())
         return it.value();
@@ -202,7 +202,6 @@ void RegisterListModel::reload()
     } catch (const db::Error&) {
         m_count = 0;
     }
-    m_wholePages = m_count <= SmallList;
     endResetModel();
 }
 
@@ -279,19 +278,6 @@ namespace registers {
 namespace {
 constexpr int NearRows = 500;
 
-QString asciiCase(const QString& text, bool upper)
-{
-    QString out = text;
-    for (QChar& c : out) {
-        const char16_t u = c.unicode();
-        if (upper && u >= 'a' && u <= 'z')
-            c = QChar(u - 32);
-        else if (!upper && u >= 'A' && u <= 'Z')
-            c = QChar(u + 32);
-    }
-    return out;
-}
-
 // Runs a "first row in list order" query and returns its list position.
 int firstRow(const db::Connection& connection, const RegisterListModel& model, const QString& condition,
              const QVariantMap& params)
@@ -320,8 +306,8 @@ QString CodeEqualsIgnoringCase(const QString& column)
 QVariantMap CodeEqualsParams(const QString& text)
 {
     return {{QStringLiteral(":code"), text},
-            {QStringLiteral(":code_lo"), asciiCase(text, true)},
-            {QStringLiteral(":code_hi"), asciiCase(text, false)}};
+            {QStringLiteral(":code_lo"), AsciiCase(text, true)},
+            {QStringLiteral(":code_hi"), AsciiCase(text, false)}};
 }
 
 QString BeginsWith(const QString& column)
@@ -337,6 +323,19 @@ QVariantMap BeginsWithParams(const QString& text)
     return {{QStringLiteral(":prefix"), text},
             {QStringLiteral(":prefix_hi"), hi},
             {QStringLiteral(":prefix_len"), int(text.toUcs4().size())}};
+}
+
+QString AsciiCase(const QString& text, bool upper)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        if (upper && u >= 'a' && u <= 'z')
+            c = QChar(u - 32);
+        else if (!upper && u >= 'A' && u <= 'Z')
+            c = QChar(u + 32);
+    }
+    return out;
 }
 
 QString EscapeLike(const QString& text)
@@ -366,9 +365,9 @@ int FindByCode(const db::Connection& connection, const RegisterListModel& model,
     if (text.isEmpty())
         return -1;
     // Matches as the SQL condition does: only a-z fold.
-    const QString wanted = asciiCase(text, true);
+    const QString wanted = AsciiCase(text, true);
     if (const std::optional<int> row = model.findInSmallList(
-            [&](const QSqlRecord& r) { return asciiCase(r.value(keyColumn).toString(), true) == wanted; }))
+            [&](const QSqlRecord& r) { return AsciiCase(r.value(keyColumn).toString(), true) == wanted; }))
         return *row;
     return firstRow(connection, model, CodeEqualsIgnoringCase(keyColumn), CodeEqualsParams(text));
 }

@@ -65,6 +65,8 @@ private:
     const QList<QSqlRecord>* page(int number) const;
     QList<QSqlRecord> readPage(int start, int end) const;
     std::optional<Anchor> nearestAnchor(int start, int end) const;
+    // A short list's pages hold whole rows.
+    bool wholePages() const { return m_count <= SmallList; }
 
     const db::Connection& m_connection;
     QString m_table;
@@ -73,7 +75,6 @@ private:
     // Pages hold only what the grid shows and the order needs; the form's
     // whole row is read by key for the rows it shows.
     QStringList m_pageColumns;
-    bool m_wholePages = false; // a short list's pages hold whole rows
     int m_count = 0;
     mutable QHash<int, QList<QSqlRecord>> m_pages;
     mutable QList<int> m_recent; // page numbers, most recent last
@@ -98,6 +99,10 @@ QVariantMap CodeEqualsParams(const QString& text);
 // Parameters :prefix, :prefix_hi, :prefix_len.
 QString BeginsWith(const QString& column);
 QVariantMap BeginsWithParams(const QString& text);
+
+// `text` with only a-z (or A-Z) changed to the other case, as SQLite's
+// upper() and lower() change it.
+QString AsciiCase(const QString& text, bool upper);
 
 // Text for a LIKE pattern with "%", "_" and "\" taken literally; use with
 // " escape '\'".

@@ -1,5 +1,6 @@
 #include "RegisterScreen.h"
 #include "Dialogs.h"
+#include "ListGrid.h"
 #include "StrictNumber.h"
 #include "ThaiFont.h"
 #include "app/Globals.h"
@@ -54,13 +55,9 @@ QTableView* makeGrid(QAbstractItemModel* model, QWidget* parent)
 {
     auto* grid = new QTableView(parent);
     grid->setModel(model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SetUpRowList(grid);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(22);
-    grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setStretchLastSection(true);
     grid->setColumnWidth(0, 110);
     return grid;
 }
