@@ -1,8 +1,8 @@
 // Every screen action built so far, on the generated shop, each beside the
 // bare SQL that reads (or writes) the same rows on the same file.
 #include "Shop.h"
-#include "app/Globals.h"
-#include "app/ThaiDate.h"
+#include "common/Globals.h"
+#include "common/ThaiDate.h"
 #include "data/Database.h"
 #include "data/StockOnHand.h"
 #include "registers/Registers.h"
@@ -12,7 +12,7 @@
 #include "service/JobLines.h"
 #include "service/JobSheet.h"
 #include "service/TServ_Pro.h"
-#include "ui/Dialogs.h"
+#include "common/Dialogs.h"
 #include "ui/LocateListDialog.h"
 #include "ui/RegisterList.h"
 #include "service/JobHeaderForm.h"

@@ -1,5 +1,5 @@
 #include "Shop.h"
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "data/NewDataFolder.h"
 
 #include <QDir>

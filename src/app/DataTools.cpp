@@ -1,7 +1,7 @@
-#include "DataTools.h"
+#include "app/DataTools.h"
 #include "data/Database.h"
 #include "data/Schema.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "DocumentExporters.h"
+#include "app/DocumentExporters.h"
 #include "labels/CustomerDocuments.h"
 #include "reports/PartsList.h"
 

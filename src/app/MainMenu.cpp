@@ -1,4 +1,4 @@
-#include "MainMenu.h"
+#include "app/MainMenu.h"
 
 namespace {
 MenuItemSpec item(const QString& command, const QString& caption, bool hidden = false)

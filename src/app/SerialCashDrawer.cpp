@@ -1,4 +1,4 @@
-#include "SerialCashDrawer.h"
+#include "app/SerialCashDrawer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #pragma once
-#include "CashDrawer.h"
+#include "common/CashDrawer.h"
 
 // The cash drawer on a real serial port: 9600 baud, 8 data bits, no parity,
 // 1 stop bit, XON/XOFF; the port is open only while the byte "0" is sent.

@@ -1,9 +1,9 @@
-#include "StartUp.h"
-#include "Globals.h"
+#include "app/StartUp.h"
+#include "common/Globals.h"
 #include "data/Database.h"
 #include "data/NewDataFolder.h"
 #include "data/SchemaUpgrade.h"
-#include "ui/Dialogs.h"
+#include "common/Dialogs.h"
 
 #include <QDir>
 #include <QFile>

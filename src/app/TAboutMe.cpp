@@ -1,4 +1,4 @@
-#include "TAboutMe.h"
+#include "app/TAboutMe.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "TLan.h"
+#include "app/TLan.h"
 
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>

@@ -1,5 +1,5 @@
-#include "TPoke.h"
-#include "CashDrawer.h"
+#include "app/TPoke.h"
+#include "common/CashDrawer.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

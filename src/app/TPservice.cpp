@@ -1,10 +1,10 @@
-#include "TPservice.h"
-#include "CashDrawer.h"
-#include "Globals.h"
-#include "MainMenu.h"
-#include "ScreenCatalog.h"
-#include "UserSession.h"
-#include "ui/Dialogs.h"
+#include "app/TPservice.h"
+#include "common/CashDrawer.h"
+#include "common/Globals.h"
+#include "app/MainMenu.h"
+#include "app/ScreenCatalog.h"
+#include "common/UserSession.h"
+#include "common/Dialogs.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
-#include "Tdata_serv_tools.h"
-#include "DataTools.h"
-#include "Globals.h"
-#include "UserSession.h"
-#include "ui/Dialogs.h"
+#include "app/Tdata_serv_tools.h"
+#include "app/DataTools.h"
+#include "common/Globals.h"
+#include "common/UserSession.h"
+#include "common/Dialogs.h"
 
 #include <QApplication>
 #include <QDir>

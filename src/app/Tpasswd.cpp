@@ -1,8 +1,8 @@
-#include "Tpasswd.h"
-#include "Globals.h"
-#include "UserSession.h"
+#include "app/Tpasswd.h"
+#include "common/Globals.h"
+#include "common/UserSession.h"
 #include "data/Schema.h"
-#include "ui/Dialogs.h"
+#include "common/Dialogs.h"
 #include "ui/EditState.h"
 
 #include <QComboBox>

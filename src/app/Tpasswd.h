@@ -1,5 +1,5 @@
 #pragma once
-#include "UserAccounts.h"
+#include "app/UserAccounts.h"
 #include "ui/ScreenWindow.h"
 
 class EditState;

@@ -1,4 +1,4 @@
-#include "UserAccounts.h"
+#include "app/UserAccounts.h"
 #include "data/Database.h"
 #include "data/PasswordHash.h"
 

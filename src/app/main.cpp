@@ -1,15 +1,15 @@
-#include "SerialCashDrawer.h"
-#include "StartUp.h"
-#include "TPservice.h"
-#include "Globals.h"
+#include "app/SerialCashDrawer.h"
+#include "app/StartUp.h"
+#include "app/TPservice.h"
+#include "common/Globals.h"
 #include "data/CopyData.h"
 #include "data/NewDataFolder.h"
 #include "print/Exporters.h"
 #include "print/PreviewSinks.h"
 #include "print/Renderer.h"
-#include "ui/Dialogs.h"
+#include "ui/QtDialogs.h"
 #include "ui/ThaiFont.h"
-#include "DocumentExporters.h"
+#include "app/DocumentExporters.h"
 
 #include <QApplication>
 #include <QDir>
@@ -77,20 +77,6 @@ bool isCommandLineRun(int argc, char* argv[])
     return false;
 }
 
-// Messages of a command-line run go to standard error; questions are
-// answered No, so nothing is created or changed behind the user's back.
-class ConsoleDialogs : public DialogService {
-public:
-    void info(const QString& text) override { QTextStream(stderr) << text << Qt::endl; }
-    bool question(const QString& text) override
-    {
-        QTextStream(stderr) << text << Qt::endl;
-        return false;
-    }
-    bool input(const QString&, const QString&, QString&) override { return false; }
-    bool password(const QString&, const QString&, QString&) override { return false; }
-};
-
 // benchkeep [--data-folder DIR] --pdf OUT.pdf NAME [options]: builds the
 // document NAME through the same code as the preview and writes it as PDF.
 int exportPdf(const QStringList& args)
@@ -113,8 +99,6 @@ int exportPdf(const QStringList& args)
         err.flush();
         return 2;
     }
-    ConsoleDialogs console;
-    SetDialogs(&console);
     if (!PrepareDataFolder(QDir::currentPath(), optionValue(args, QStringLiteral("--data-folder"))))
         return 1;
     LoadShopGlobals();
@@ -178,6 +162,8 @@ int main(int argc, char* argv[])
 
     print::PrintPreviewSink previewSink;
     SetPreview(&previewSink);
+    QtDialogService dialogs;
+    SetDialogs(&dialogs);
 
     if (!PrepareDataFolder(QDir::currentPath(), optionValue(args, QStringLiteral("--data-folder"))))
         return 1;

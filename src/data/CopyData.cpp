@@ -1,7 +1,7 @@
-#include "CopyData.h"
-#include "Database.h"
-#include "NewDataFolder.h"
-#include "Schema.h"
+#include "data/CopyData.h"
+#include "data/Database.h"
+#include "data/NewDataFolder.h"
+#include "data/Schema.h"
 
 #include <QFile>
 #include <QFileInfo>

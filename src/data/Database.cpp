@@ -1,7 +1,7 @@
-#include "Database.h"
-#include "FileSystem.h"
-#include "Schema.h"
-#include "app/Globals.h"
+#include "data/Database.h"
+#include "data/FileSystem.h"
+#include "data/Schema.h"
+#include "common/Globals.h"
 
 #include <QAtomicInteger>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "DefaultSettings.h"
+#include "data/DefaultSettings.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

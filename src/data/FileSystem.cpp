@@ -1,4 +1,4 @@
-#include "FileSystem.h"
+#include "data/FileSystem.h"
 
 #include <QFile>
 #include <sys/vfs.h>

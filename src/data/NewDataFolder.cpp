@@ -1,8 +1,8 @@
-#include "NewDataFolder.h"
-#include "Database.h"
-#include "DefaultSettings.h"
-#include "PasswordHash.h"
-#include "Schema.h"
+#include "data/NewDataFolder.h"
+#include "data/Database.h"
+#include "data/DefaultSettings.h"
+#include "data/PasswordHash.h"
+#include "data/Schema.h"
 
 #include <QDir>
 #include <QFile>

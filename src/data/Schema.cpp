@@ -1,5 +1,5 @@
-#include "Schema.h"
-#include "app/ThaiDate.h"
+#include "data/Schema.h"
+#include "common/ThaiDate.h"
 
 #include <QMap>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
-#include "SchemaUpgrade.h"
-#include "Schema.h"
+#include "data/SchemaUpgrade.h"
+#include "data/Schema.h"
 
 namespace {
 // Version 2: the part-code indexes of the lines that move stock also hold

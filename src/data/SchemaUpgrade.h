@@ -1,5 +1,5 @@
 #pragma once
-#include "Database.h"
+#include "data/Database.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "StockOnHand.h"
+#include "data/StockOnHand.h"
 
 namespace {
 // received - sold - used of the part whose code the three SQL terms give

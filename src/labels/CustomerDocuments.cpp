@@ -1,4 +1,4 @@
-#include "CustomerDocuments.h"
+#include "labels/CustomerDocuments.h"
 
 #include "print/Exporters.h"
 #include "print/Report.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "CustomerSelection.h"
+#include "labels/CustomerSelection.h"
 #include "print/Document.h"
 
 namespace labels {

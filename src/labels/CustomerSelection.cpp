@@ -1,4 +1,4 @@
-#include "CustomerSelection.h"
+#include "labels/CustomerSelection.h"
 
 #include <QSqlRecord>
 

@@ -1,8 +1,8 @@
-#include "TCustLBL.h"
-#include "CustomerDocuments.h"
+#include "labels/TCustLBL.h"
+#include "labels/CustomerDocuments.h"
 
-#include "ui/Dialogs.h"
-#include "ui/Preview.h"
+#include "common/Dialogs.h"
+#include "common/Preview.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -1,5 +1,5 @@
 #pragma once
-#include "CustomerSelection.h"
+#include "labels/CustomerSelection.h"
 #include "ui/ScreenWindow.h"
 
 class QLineEdit;

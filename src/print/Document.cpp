@@ -1,4 +1,4 @@
-#include "Document.h"
+#include "print/Document.h"
 
 #include <QTextStream>
 

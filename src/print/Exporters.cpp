@@ -1,4 +1,4 @@
-#include "Exporters.h"
+#include "print/Exporters.h"
 
 namespace print {
 

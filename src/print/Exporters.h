@@ -1,5 +1,5 @@
 #pragma once
-#include "Document.h"
+#include "print/Document.h"
 
 #include <QStringList>
 #include <functional>

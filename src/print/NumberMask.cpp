@@ -1,4 +1,4 @@
-#include "NumberMask.h"
+#include "print/NumberMask.h"
 
 #include <cmath>
 

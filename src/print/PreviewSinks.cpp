@@ -1,7 +1,7 @@
-#include "PreviewSinks.h"
-#include "Renderer.h"
+#include "print/PreviewSinks.h"
+#include "print/Renderer.h"
 
-#include "ui/Dialogs.h"
+#include "common/Dialogs.h"
 
 #include <QAction>
 #include <QApplication>

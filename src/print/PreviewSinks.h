@@ -1,6 +1,6 @@
 #pragma once
-#include "Document.h"
-#include "ui/Preview.h"
+#include "print/Document.h"
+#include "common/Preview.h"
 
 #include <QList>
 

@@ -1,5 +1,5 @@
-#include "Renderer.h"
-#include "TextMetrics.h"
+#include "print/Renderer.h"
+#include "print/TextMetrics.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "Report.h"
-#include "TextMetrics.h"
+#include "print/Report.h"
+#include "print/TextMetrics.h"
 
-#include "app/ThaiDate.h"
-#include "ui/Clock.h"
+#include "common/ThaiDate.h"
+#include "common/Clock.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

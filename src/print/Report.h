@@ -1,6 +1,6 @@
 #pragma once
-#include "Document.h"
-#include "NumberMask.h"
+#include "print/Document.h"
+#include "print/NumberMask.h"
 
 #include <QDate>
 #include <QHash>

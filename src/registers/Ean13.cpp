@@ -1,4 +1,4 @@
-#include "Ean13.h"
+#include "registers/Ean13.h"
 
 int Ean13CheckDigit(const QString& twelveDigits)
 {

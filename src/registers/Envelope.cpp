@@ -1,6 +1,6 @@
-#include "Envelope.h"
+#include "registers/Envelope.h"
 #include "print/Report.h"
-#include "ui/Preview.h"
+#include "common/Preview.h"
 #include "ui/RegisterScreen.h"
 
 namespace registers {

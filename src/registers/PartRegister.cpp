@@ -1,5 +1,5 @@
-#include "Ean13.h"
-#include "Registers.h"
+#include "registers/Ean13.h"
+#include "registers/Registers.h"
 #include "data/StockOnHand.h"
 
 #include <QGridLayout>

@@ -1,5 +1,5 @@
-#include "Registers.h"
-#include "app/Globals.h"
+#include "registers/Registers.h"
+#include "common/Globals.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

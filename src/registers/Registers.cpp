@@ -1,6 +1,6 @@
-#include "Registers.h"
-#include "Envelope.h"
-#include "app/Globals.h"
+#include "registers/Registers.h"
+#include "registers/Envelope.h"
+#include "common/Globals.h"
 
 namespace registers {
 namespace {

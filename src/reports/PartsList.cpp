@@ -1,4 +1,4 @@
-#include "PartsList.h"
+#include "reports/PartsList.h"
 #include "data/StockOnHand.h"
 #include "print/Exporters.h"
 #include "print/Report.h"

@@ -1,6 +1,6 @@
-#include "Tfind_product_code.h"
-#include "ui/Dialogs.h"
-#include "ui/Preview.h"
+#include "reports/Tfind_product_code.h"
+#include "common/Dialogs.h"
+#include "common/Preview.h"
 
 #include <QApplication>
 #include <QButtonGroup>

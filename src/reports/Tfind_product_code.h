@@ -1,5 +1,5 @@
 #pragma once
-#include "PartsList.h"
+#include "reports/PartsList.h"
 #include "ui/ScreenWindow.h"
 
 #include <QAbstractTableModel>

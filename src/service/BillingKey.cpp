@@ -1,4 +1,4 @@
-#include "BillingKey.h"
+#include "service/BillingKey.h"
 
 QString JobBillingKey(const QString& returnDate, const QString& jobNo, const QString& custNo)
 {

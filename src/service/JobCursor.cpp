@@ -1,4 +1,4 @@
-#include "JobCursor.h"
+#include "service/JobCursor.h"
 
 #include <QSqlQuery>
 

@@ -1,4 +1,4 @@
-#include "JobDocuments.h"
+#include "service/JobDocuments.h"
 
 JobDocument IntakeReceiptLayout(int paper)
 {

@@ -1,4 +1,4 @@
-#include "JobGlobals.h"
+#include "service/JobGlobals.h"
 
 QString SysPrnJob;
 QString SysPrefix1;

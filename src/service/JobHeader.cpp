@@ -1,10 +1,10 @@
-#include "JobHeader.h"
-#include "BillingKey.h"
-#include "JobLines.h"
-#include "JobNumbering.h"
-#include "app/NumberText.h"
-#include "app/ThaiDate.h"
-#include "ui/Dialogs.h"
+#include "service/JobHeader.h"
+#include "service/BillingKey.h"
+#include "service/JobLines.h"
+#include "service/JobNumbering.h"
+#include "common/NumberText.h"
+#include "common/ThaiDate.h"
+#include "common/Dialogs.h"
 
 #include <QSqlQuery>
 

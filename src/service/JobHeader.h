@@ -1,6 +1,6 @@
 #pragma once
-#include "JobSettings.h"
-#include "JobTotals.h"
+#include "service/JobSettings.h"
+#include "service/JobTotals.h"
 #include "data/Database.h"
 
 #include <QString>

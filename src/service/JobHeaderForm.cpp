@@ -1,5 +1,5 @@
-#include "JobHeaderForm.h"
-#include "app/ThaiDate.h"
+#include "service/JobHeaderForm.h"
+#include "common/ThaiDate.h"
 #include "data/Schema.h"
 #include "ui/DateBox.h"
 #include "ui/NumberBox.h"

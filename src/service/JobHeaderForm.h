@@ -1,5 +1,5 @@
 #pragma once
-#include "JobHeader.h"
+#include "service/JobHeader.h"
 
 #include <QSqlRecord>
 #include <QWidget>

@@ -1,5 +1,5 @@
-#include "JobLines.h"
-#include "BillingKey.h"
+#include "service/JobLines.h"
+#include "service/BillingKey.h"
 #include "data/StockOnHand.h"
 
 #include <QSqlQuery>

@@ -1,5 +1,5 @@
 #pragma once
-#include "JobTotals.h"
+#include "service/JobTotals.h"
 #include "data/Database.h"
 
 #include <QString>

@@ -1,15 +1,15 @@
-#include "JobLinesPanel.h"
-#include "PartsRequisition.h"
-#include "app/Globals.h"
-#include "app/NumberText.h"
+#include "service/JobLinesPanel.h"
+#include "service/PartsRequisition.h"
+#include "common/Globals.h"
+#include "common/NumberText.h"
 #include "data/StockOnHand.h"
 #include "service/JobGlobals.h"
-#include "ui/Dialogs.h"
+#include "common/Dialogs.h"
 #include "ui/ListGrid.h"
 #include "ui/RegisterList.h"
 #include "ui/NumberBox.h"
-#include "ui/Preview.h"
-#include "ui/StrictNumber.h"
+#include "common/Preview.h"
+#include "common/StrictNumber.h"
 
 #include <QDir>
 #include <QGridLayout>

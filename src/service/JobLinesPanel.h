@@ -1,5 +1,5 @@
 #pragma once
-#include "JobLines.h"
+#include "service/JobLines.h"
 
 #include <QSqlRecord>
 #include <QWidget>

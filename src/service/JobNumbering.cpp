@@ -1,5 +1,5 @@
-#include "JobNumbering.h"
-#include "ui/Dialogs.h"
+#include "service/JobNumbering.h"
+#include "common/Dialogs.h"
 
 #include <QRegularExpression>
 

@@ -1,5 +1,5 @@
-#include "JobSettings.h"
-#include "JobGlobals.h"
+#include "service/JobSettings.h"
+#include "service/JobGlobals.h"
 
 #include <QSqlQuery>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "JobSheet.h"
+#include "service/JobSheet.h"
 
 namespace jobsheet {
 

@@ -1,7 +1,7 @@
-#include "JobSheetPanel.h"
-#include "JobSheet.h"
+#include "service/JobSheetPanel.h"
+#include "service/JobSheet.h"
 #include "data/Schema.h"
-#include "ui/Dialogs.h"
+#include "common/Dialogs.h"
 #include "ui/ListGrid.h"
 
 #include <QComboBox>

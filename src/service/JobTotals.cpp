@@ -1,4 +1,4 @@
-#include "JobTotals.h"
+#include "service/JobTotals.h"
 
 #include <QString>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "PartsRequisition.h"
+#include "service/PartsRequisition.h"
 #include "print/Report.h"
 
 using namespace print;

@@ -1,7 +1,7 @@
 #pragma once
-#include "JobCursor.h"
-#include "JobHeaderForm.h"
-#include "JobSettings.h"
+#include "service/JobCursor.h"
+#include "service/JobHeaderForm.h"
+#include "service/JobSettings.h"
 #include "ui/EditState.h"
 #include "ui/ScreenWindow.h"
 

@@ -1,4 +1,4 @@
-#include "DateBox.h"
+#include "ui/DateBox.h"
 
 namespace {
 // '9' takes a digit or a blank, so a half-typed or empty box keeps its shape.

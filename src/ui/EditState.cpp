@@ -1,4 +1,4 @@
-#include "EditState.h"
+#include "ui/EditState.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -1,4 +1,4 @@
-#include "ListGrid.h"
+#include "ui/ListGrid.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
-#include "LocateListDialog.h"
-#include "ListGrid.h"
-#include "RegisterList.h"
+#include "ui/LocateListDialog.h"
+#include "ui/ListGrid.h"
+#include "ui/RegisterList.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,5 +1,5 @@
-#include "NumberBox.h"
-#include "StrictNumber.h"
+#include "ui/NumberBox.h"
+#include "common/StrictNumber.h"
 
 NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent)
 {

@@ -1,4 +1,4 @@
-#include "RegisterList.h"
+#include "ui/RegisterList.h"
 
 #include <QDir>
 #include <algorithm>

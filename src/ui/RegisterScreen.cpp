@@ -1,9 +1,9 @@
-#include "RegisterScreen.h"
-#include "Dialogs.h"
-#include "ListGrid.h"
-#include "StrictNumber.h"
-#include "ThaiFont.h"
-#include "app/Globals.h"
+#include "ui/RegisterScreen.h"
+#include "common/Dialogs.h"
+#include "ui/ListGrid.h"
+#include "common/StrictNumber.h"
+#include "ui/ThaiFont.h"
+#include "common/Globals.h"
 #include "data/Schema.h"
 
 #include <QComboBox>

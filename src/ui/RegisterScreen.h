@@ -1,8 +1,8 @@
 #pragma once
-#include "EditState.h"
-#include "RegisterList.h"
-#include "RegisterDeclaration.h"
-#include "ScreenWindow.h"
+#include "ui/EditState.h"
+#include "ui/RegisterList.h"
+#include "ui/RegisterDeclaration.h"
+#include "ui/ScreenWindow.h"
 
 #include <QHash>
 #include <QSqlRecord>

@@ -1,5 +1,5 @@
-#include "ScreenWindow.h"
-#include "Dialogs.h"
+#include "ui/ScreenWindow.h"
+#include "common/Dialogs.h"
 
 #include <QMdiSubWindow>
 

@@ -1,4 +1,4 @@
-#include "ThaiFont.h"
+#include "ui/ThaiFont.h"
 
 QFont ScreenFont()
 {

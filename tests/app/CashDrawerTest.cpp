@@ -1,5 +1,5 @@
 #include "LoginFixture.h"
-#include "app/CashDrawer.h"
+#include "common/CashDrawer.h"
 #include "app/SerialCashDrawer.h"
 #include "app/TPoke.h"
 

@@ -2,7 +2,7 @@
 #include "app/DataTools.h"
 #include "app/Tdata_serv_tools.h"
 #include "data/Schema.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,10 +1,10 @@
 #pragma once
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "app/MainMenu.h"
 #include "app/TPservice.h"
 #include "app/Tpasswd.h"
 #include "app/UserAccounts.h"
-#include "app/UserSession.h"
+#include "common/UserSession.h"
 #include "data/Database.h"
 #include "FakeDialogs.h"
 #include "TempDataFolder.h"

@@ -1,9 +1,9 @@
 #include "FakeDialogs.h"
 #include "TempDataFolder.h"
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "app/MainMenu.h"
 #include "app/TPservice.h"
-#include "app/UserSession.h"
+#include "common/UserSession.h"
 
 #include <QAction>
 #include <QMenu>

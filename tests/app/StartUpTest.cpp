@@ -1,6 +1,6 @@
 #include "FakeDialogs.h"
 #include "TempDataFolder.h"
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "app/StartUp.h"
 #include "data/Database.h"
 

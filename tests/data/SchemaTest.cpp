@@ -1,5 +1,5 @@
 #include "TempDataFolder.h"
-#include "app/ThaiDate.h"
+#include "common/ThaiDate.h"
 #include "data/Database.h"
 #include "data/NewDataFolder.h"
 #include "data/PasswordHash.h"

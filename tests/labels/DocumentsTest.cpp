@@ -4,7 +4,7 @@
 #include "print/Renderer.h"
 #include "print/TextMetrics.h"
 #include "support/PdfText.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

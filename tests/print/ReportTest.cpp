@@ -2,7 +2,7 @@
 #include "print/Report.h"
 #include "print/TextMetrics.h"
 #include "support/PdfText.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 
 #include <QFontInfo>
 #include <QTemporaryDir>

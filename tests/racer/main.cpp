@@ -10,8 +10,8 @@
 #include "data/Database.h"
 #include "service/JobHeader.h"
 #include "service/JobLines.h"
-#include "ui/Dialogs.h"
-#include "app/Globals.h"
+#include "common/Dialogs.h"
+#include "common/Globals.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,7 +1,7 @@
 // The search page's list and its search box on a list longer than what the
 // page reads at first.
 #include "RegisterFixture.h"
-#include "app/ThaiDate.h"
+#include "common/ThaiDate.h"
 #include "ui/LocateListDialog.h"
 
 #include <QItemSelectionModel>

@@ -1,7 +1,7 @@
 // The register pattern driven through real widgets, on the customer and the
 // technician registers.
 #include "RegisterFixture.h"
-#include "app/Globals.h"
+#include "common/Globals.h"
 
 #include <QLabel>
 #include <QTableView>

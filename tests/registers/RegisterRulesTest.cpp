@@ -1,7 +1,7 @@
 // The rules in which the registers differ, and the plain functions beneath
 // them.
 #include "RegisterFixture.h"
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "data/Schema.h"
 #include "registers/Ean13.h"
 #include "registers/Envelope.h"

@@ -4,7 +4,7 @@
 #include "reports/Tfind_product_code.h"
 #include "support/FakeDialogs.h"
 #include "support/TempDataFolder.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 
 #include <QButtonGroup>
 #include <QLabel>

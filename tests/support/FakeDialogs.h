@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/Dialogs.h"
+#include "common/Dialogs.h"
 
 #include <QQueue>
 #include <QStringList>

@@ -1,5 +1,5 @@
 #include "TempDataFolder.h"
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "data/Database.h"
 #include "data/NewDataFolder.h"
 

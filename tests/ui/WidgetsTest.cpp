@@ -1,7 +1,7 @@
 #include "ui/DateBox.h"
 #include "ui/EditState.h"
 #include "ui/NumberBox.h"
-#include "ui/StrictNumber.h"
+#include "common/StrictNumber.h"
 #include "ui/ThaiFont.h"
 
 #include <QAction>

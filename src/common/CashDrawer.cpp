@@ -1,4 +1,4 @@
-#include "CashDrawer.h"
+#include "common/CashDrawer.h"
 
 namespace {
 CashDrawer* current = nullptr;

@@ -1,4 +1,4 @@
-#include "Globals.h"
+#include "common/Globals.h"
 
 QString DataFolder;
 QString DatabaseFile;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include "common/Outcome.h"
 
 // Dates are held as Buddhist-era text "dd/mm/yyyy" (Gregorian year + 543);
 // a blank date is "  /  /    ". A null QDate stands for "no date".
@@ -11,9 +12,12 @@ inline const QString BlankTimeText = QStringLiteral("  :  ");
 // "dd/mm/yyyy" in the Buddhist era, or "  /  /    " for a null date.
 QString ThaiDateText(const QDate& date);
 
-// Reads a date text; shows the program's message and returns a null date when
+inline const QString DateIncompleteMessage = QStringLiteral("ข้อมูล วัน เดือน ปี  ไม่ครบ");
+inline const QString DateWrongMessage = QStringLiteral("ข้ อ ม ู ล วัน เดือน ปี ผิด ต้องตรวจสอบทันที");
+
+// Reads a date text: the date, or a null date and the message to show when
 // the text is incomplete or not a date.
-QDate ThaiTextToDate(const QString& text);
+Outcome<QDate> ThaiTextToDate(const QString& text);
 
 // True when the text is a complete, real date (day 1 to the month's length,
 // month 1 to 12; February has 29 days when the Gregorian year divides by 4).

@@ -1,6 +1,5 @@
-#include "NumberText.h"
-#include "ui/Dialogs.h"
-#include "ui/StrictNumber.h"
+#include "common/NumberText.h"
+#include "common/StrictNumber.h"
 
 #include <QLocale>
 #include <cmath>
@@ -15,10 +14,7 @@ QString PadZero(const QString& text, int width)
 
 bool IsNumberText(const QString& text)
 {
-    if (ParseStrictNumber(text))
-        return true;
-    Dialogs().info(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
-    return false;
+    return ParseStrictNumber(text).has_value();
 }
 
 namespace {

@@ -1,5 +1,4 @@
-#include "ThaiDate.h"
-#include "ui/Dialogs.h"
+#include "common/ThaiDate.h"
 
 #include <QMap>
 #include <optional>
@@ -55,7 +54,7 @@ QString dateText(int day, int month, int buddhistYear)
 
 QString plusDays(const QString& start, int days)
 {
-    return ThaiDateText(ThaiTextToDate(start).addDays(days));
+    return ThaiDateText(ThaiTextToDate(start).value.addDays(days));
 }
 
 // Month terms count whole months forward, wrapping past December.
@@ -86,19 +85,15 @@ QString ThaiDateText(const QDate& date)
     return dateText(date.day(), date.month(), date.year() + BuddhistOffset);
 }
 
-QDate ThaiTextToDate(const QString& text)
+Outcome<QDate> ThaiTextToDate(const QString& text)
 {
-    if (text.trimmed().size() != 10) {
-        Dialogs().info(QStringLiteral("ข้อมูล วัน เดือน ปี  ไม่ครบ"));
-        return {};
-    }
+    if (text.trimmed().size() != 10)
+        return {QDate(), DateIncompleteMessage};
     const auto parts = splitDate(text);
     const QDate date = parts ? QDate(parts->year - BuddhistOffset, parts->month, parts->day) : QDate();
-    if (!date.isValid()) {
-        Dialogs().info(QStringLiteral("ข้ อ ม ู ล วัน เดือน ปี ผิด ต้องตรวจสอบทันที"));
-        return {};
-    }
-    return date;
+    if (!date.isValid())
+        return {QDate(), DateWrongMessage};
+    return {date, QString()};
 }
 
 bool IsThaiDate(const QString& text)

@@ -1,5 +1,5 @@
-#include "UserSession.h"
-#include "Globals.h"
+#include "common/UserSession.h"
+#include "common/Globals.h"
 
 UserSession& UserSession::instance()
 {

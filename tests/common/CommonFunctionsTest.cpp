@@ -1,6 +1,6 @@
 #include "FakeDialogs.h"
-#include "app/NumberText.h"
-#include "app/ThaiDate.h"
+#include "common/NumberText.h"
+#include "common/ThaiDate.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +34,19 @@ TEST(IsThaiDate, AcceptsOnlyRealDates)
 
 TEST(ThaiTextToDate, ReadsDatesAndReportsBadOnes)
 {
-    FakeDialogs dialogs;
-    EXPECT_EQ(ThaiTextToDate(QStringLiteral("31/01/2545")), QDate(2002, 1, 31));
-    EXPECT_TRUE(dialogs.shown.isEmpty());
+    const Outcome<QDate> good = ThaiTextToDate(QStringLiteral("31/01/2545"));
+    EXPECT_EQ(good.value, QDate(2002, 1, 31));
+    EXPECT_TRUE(good.ok());
 
-    EXPECT_FALSE(ThaiTextToDate(QStringLiteral("  /  /    ")).isValid());
-    EXPECT_FALSE(ThaiTextToDate(QStringLiteral("31/02/2545")).isValid());
-    EXPECT_FALSE(ThaiTextToDate(QStringLiteral("xx/01/2545")).isValid());
-    EXPECT_FALSE(ThaiTextToDate(QStringLiteral("00/01/2545")).isValid());
-    EXPECT_EQ(dialogs.shown, (QStringList{Incomplete, Wrong, Wrong, Wrong}));
+    const struct {
+        const char* text;
+        QString message;
+    } bad[] = {{"  /  /    ", Incomplete}, {"31/02/2545", Wrong}, {"xx/01/2545", Wrong}, {"00/01/2545", Wrong}};
+    for (const auto& c : bad) {
+        const Outcome<QDate> o = ThaiTextToDate(QString::fromLatin1(c.text));
+        EXPECT_FALSE(o.value.isValid()) << c.text;
+        EXPECT_EQ(o.message, c.message) << c.text;
+    }
 }
 
 TEST(YmdSeekFrom, NeverAboveADateTheTextBegins)
@@ -118,14 +122,10 @@ TEST(PadZero, FillsRunningNumbers)
 
 TEST(IsNumberText, AcceptsFiniteDecimalsOnly)
 {
-    FakeDialogs dialogs;
     for (const char* good : {"12", "-3.5", ".25", " 7 ", "0"})
         EXPECT_TRUE(IsNumberText(QString::fromLatin1(good))) << good;
-    EXPECT_TRUE(dialogs.shown.isEmpty());
     for (const char* bad : {"nan", "inf", "1e5", "1,500", "", "12a", "0x10"})
         EXPECT_FALSE(IsNumberText(QString::fromLatin1(bad))) << bad;
-    EXPECT_EQ(dialogs.shown.size(), 7);
-    EXPECT_EQ(dialogs.shown.first(), QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
 }
 
 TEST(BahtText, WritesAmountsInThaiWords)

@@ -1,4 +1,4 @@
-#include "Preview.h"
+#include "common/Preview.h"
 
 namespace {
 PreviewSink* current = nullptr;

@@ -1,4 +1,4 @@
-#include "StrictNumber.h"
+#include "common/StrictNumber.h"
 
 #include <QRegularExpression>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "SettingsWidgets.h"
+#include "ui/SettingsWidgets.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>

@@ -1,9 +1,9 @@
 #include "support/FakeDialogs.h"
 #include "support/TempDataFolder.h"
 #include "data/Database.h"
-#include "data/SettingsWidgets.h"
-#include "data/TRef_Office_Sql.h"
-#include "data/TRef_Sys_Sql.h"
+#include "ui/SettingsWidgets.h"
+#include "settings/TRef_Office_Sql.h"
+#include "settings/TRef_Sys_Sql.h"
 #include "ui/EditState.h"
 
 #include <QAction>

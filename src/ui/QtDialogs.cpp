@@ -1,13 +1,10 @@
-#include "Dialogs.h"
+#include "ui/QtDialogs.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
-QtDialogService qtDialogs;
-DialogService* current = &qtDialogs;
-
 QWidget* parentWindow() { return QApplication::activeWindow(); }
 
 bool askText(const QString& caption, const QString& prompt, QString& value, QLineEdit::EchoMode echo)
@@ -19,15 +16,6 @@ bool askText(const QString& caption, const QString& prompt, QString& value, QLin
     return ok;
 }
 } // namespace
-
-DialogService& Dialogs() { return *current; }
-
-DialogService* SetDialogs(DialogService* service)
-{
-    DialogService* previous = current;
-    current = service ? service : &qtDialogs;
-    return previous;
-}
 
 void QtDialogService::info(const QString& text)
 {

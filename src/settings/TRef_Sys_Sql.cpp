@@ -1,7 +1,7 @@
-#include "TRef_Sys_Sql.h"
-#include "SettingsWidgets.h"
+#include "settings/TRef_Sys_Sql.h"
+#include "ui/SettingsWidgets.h"
 #include "data/Schema.h"
-#include "ui/Dialogs.h"
+#include "common/Dialogs.h"
 #include "ui/EditState.h"
 #include "ui/NumberBox.h"
 

@@ -1,8 +1,6 @@
 #pragma once
 #include <QString>
 
-class QWidget;
-
 // Every message box, Yes/No question and input box of the program goes
 // through this interface, so that tests can script the user's answers.
 class DialogService {
@@ -20,16 +18,8 @@ public:
 };
 
 // The service in force. The program installs the Qt boxes at start; tests
-// install a scripted fake. Never null.
+// install a scripted fake. Until then (and on the command line) messages go
+// to standard error and every question is answered No. Never null.
 DialogService& Dialogs();
 // Installs `service` (not owned) and returns the previous one.
 DialogService* SetDialogs(DialogService* service);
-
-// The Qt implementation: modal boxes over the active window.
-class QtDialogService : public DialogService {
-public:
-    void info(const QString& text) override;
-    bool question(const QString& text) override;
-    bool input(const QString& caption, const QString& prompt, QString& value) override;
-    bool password(const QString& caption, const QString& prompt, QString& value) override;
-};

@@ -1,8 +1,8 @@
-#include "TRef_Office_Sql.h"
-#include "SettingsWidgets.h"
-#include "app/Globals.h"
+#include "settings/TRef_Office_Sql.h"
+#include "ui/SettingsWidgets.h"
+#include "common/Globals.h"
 #include "data/Schema.h"
-#include "ui/Dialogs.h"
+#include "common/Dialogs.h"
 #include "ui/EditState.h"
 
 #include <QAction>

@@ -6,8 +6,10 @@
 // text for a blank input: the caller keeps its own value.
 QString PadZero(const QString& text, int width);
 
-// True when the text is a finite decimal number; otherwise shows
-// "ตัวเลข...ไม่ถูกต้อง " and returns false.
+inline const QString NumberWrongMessage = QStringLiteral("ตัวเลข...ไม่ถูกต้อง ");
+
+// True when the text is a finite decimal number; a screen shows
+// NumberWrongMessage otherwise.
 bool IsNumberText(const QString& text);
 
 // The amount written out in Thai words, as printed on receipts, invoices and
