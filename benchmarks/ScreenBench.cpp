@@ -49,6 +49,9 @@ public:
 };
 SilentDialogs silent;
 
+// The job screen's mode from its menu number ("1", "2" or "3").
+JobScreenMode jobMode(const char* mode) { return JobScreenMode(QByteArray(mode).toInt()); }
+
 bool ready(benchmark::State& state)
 {
     static const bool installed = (SetDialogs(&silent), true);
@@ -309,9 +312,8 @@ void jobScreenOpen(benchmark::State& state, const char* mode, bool emptyShop)
     if (emptyShop && !shop.emplace().ready())
         return state.SkipWithError("no empty shop");
     for (auto _ : state) {
-        ServiceMode = QLatin1String(mode);
         ServProOpen = false;
-        auto screen = std::make_unique<TServ_Pro>();
+        auto screen = std::make_unique<TServ_Pro>(jobMode(mode));
         screen->show();
         benchmark::DoNotOptimize(screen->currentJob());
         QApplication::processEvents();
@@ -376,9 +378,8 @@ void showJob(benchmark::State& state)
 {
     if (!ready(state))
         return;
-    ServiceMode = QStringLiteral("3");
     ServProOpen = false;
-    auto screen = std::make_unique<TServ_Pro>();
+    auto screen = std::make_unique<TServ_Pro>(JobScreenMode::ByDocument);
     screen->show();
     bool back = true;
     for (auto _ : state) {
@@ -450,9 +451,8 @@ void searchPage(benchmark::State& state, const char* mode, SearchPage which, int
     std::optional<EmptyShop> shop;
     if (emptyShop && !shop.emplace().ready())
         return state.SkipWithError("no empty shop");
-    ServiceMode = QLatin1String(mode);
     ServProOpen = false;
-    auto screen = std::make_unique<TServ_Pro>();
+    auto screen = std::make_unique<TServ_Pro>(jobMode(mode));
     screen->show();
     if (which == SearchPage::SoldItems) // offered while a job is typed in
         screen->command(QStringLiteral("เ&พิ่ม"))->trigger();
@@ -751,10 +751,9 @@ int GrabScreens(const QString& folder)
     const QString problem = UseGeneratedShop();
     if (!problem.isEmpty())
         return 1;
-    ServiceMode = QStringLiteral("3");
     ServProOpen = false;
     {
-        TServ_Pro job;
+        TServ_Pro job(JobScreenMode::ByDocument);
         job.show();
         QApplication::processEvents();
         job.showPrevious();

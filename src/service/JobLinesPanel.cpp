@@ -3,7 +3,6 @@
 #include "common/Globals.h"
 #include "common/NumberText.h"
 #include "data/StockOnHand.h"
-#include "service/JobGlobals.h"
 #include "common/Dialogs.h"
 #include "ui/ListGrid.h"
 #include "ui/RegisterList.h"
@@ -323,7 +322,6 @@ void JobLinesPanel::saveLine()
         return;
     }
     m_lastDiscount = line.discountPercent;
-    JobVatRate = line.taxRate;
     reload();
     if (m_state == State::Add) {
         clearEntry();

@@ -1,5 +1,5 @@
 #include "service/JobSettings.h"
-#include "service/JobGlobals.h"
+#include "common/Log.h"
 
 #include <QSqlQuery>
 #include <functional>
@@ -9,64 +9,77 @@ using Text = std::function<QString(const char*)>;
 using Number = std::function<int(const char*)>;
 
 // The layout and title settings, read by both loaders.
-void readDocumentSettings(const Text& text, const Number& number)
+void readDocumentSettings(JobSettings& s, const Text& text, const Number& number)
 {
-    SysPaper = number("PAPER");
-    SysPaper1 = number("PAPER1");
-    SysPrnJob = text("PRN_JOB");
-    SysBlank = number("BLANK");
-    SysLogo = number("LOGO");
-    SysLine1 = text("LINE1");
-    SysLine2 = text("LINE2");
-    SysLine3 = text("LINE3");
-    SysLine4 = text("LINE4");
-    SysRemark1 = text("REMARK1");
-    SysRemark2 = text("REMARK2");
+    s.paper = number("PAPER");
+    s.paper1 = number("PAPER1");
+    s.prnJob = text("PRN_JOB");
+    s.blank = number("BLANK");
+    s.logo = number("LOGO");
+    s.line1 = text("LINE1");
+    s.line2 = text("LINE2");
+    s.line3 = text("LINE3");
+    s.line4 = text("LINE4");
+    s.remark1 = text("REMARK1");
+    s.remark2 = text("REMARK2");
 }
 
-// Runs `read` over the settings row; false when it could not be read.
-bool withSettingsRow(const db::Connection& connection, const std::function<void(const Text&, const Number&)>& read)
+// Runs `read` over the settings row; the message to show when it could not
+// be read.
+QString withSettingsRow(const db::Connection& connection, const std::function<void(const Text&, const Number&)>& read)
 {
     try {
         QSqlQuery q = db::Run(connection, QStringLiteral("select * from sevrsys"));
-        if (!q.next())
-            return false;
+        if (!q.next()) {
+            qCWarning(lcBenchkeep) << "the service settings table sevrsys has no row";
+            return SettingsNotRead;
+        }
         read([&q](const char* column) { return q.value(QLatin1String(column)).toString(); },
              [&q](const char* column) { return q.value(QLatin1String(column)).toInt(); });
-        return true;
-    } catch (const db::Error&) {
-        return false;
+        return {};
+    } catch (const db::Error& e) {
+        qCWarning(lcBenchkeep) << "reading the service settings failed:" << e.detail();
+        return SettingsNotRead;
     }
 }
 } // namespace
 
-bool LoadJobSettings(const db::Connection& connection)
+QString LoadJobSettings(const db::Connection& connection, JobSettings& settings)
 {
-    return withSettingsRow(connection, [](const Text& text, const Number& number) {
-        readDocumentSettings(text, number);
-        SysPrefix1 = text("PREFIX1");
-        SysPrefix2 = text("PREFIX2");
-        SysPrefix3 = text("PREFIX3");
-        SysPrefix4 = text("PREFIX4");
-        SysAfterFi = number("AFTER_FI");
-        SysCatagory = text("CATAGORY");
+    JobSettings read = settings;
+    const QString problem = withSettingsRow(connection, [&read](const Text& text, const Number& number) {
+        readDocumentSettings(read, text, number);
+        read.prefix1 = text("PREFIX1");
+        read.prefix2 = text("PREFIX2");
+        read.prefix3 = text("PREFIX3");
+        read.prefix4 = text("PREFIX4");
+        read.afterFi = number("AFTER_FI");
+        read.category = text("CATAGORY");
         // An empty or non-numeric port counts as no drawer.
-        SysComPort = text("COM_PORT").trimmed().toInt();
-        SysTypeVat = text("TYPE_VAT");
-        SysFPer1 = text("F_PER1");
+        read.comPort = text("COM_PORT").trimmed().toInt();
+        read.typeVat = text("TYPE_VAT");
+        read.fPer1 = text("F_PER1");
     });
+    if (problem.isEmpty())
+        settings = read;
+    return problem;
 }
 
-bool ReloadDocumentSettings(const db::Connection& connection)
+QString ReloadDocumentSettings(const db::Connection& connection, JobSettings& settings)
 {
-    return withSettingsRow(connection, readDocumentSettings);
+    JobSettings read = settings;
+    const QString problem = withSettingsRow(
+        connection, [&read](const Text& text, const Number& number) { readDocumentSettings(read, text, number); });
+    if (problem.isEmpty())
+        settings = read;
+    return problem;
 }
 
-TaxSystem CurrentTaxSystem()
+TaxSystem JobSettings::taxSystem() const
 {
     TaxSystem t;
-    t.vat = SysFPer1 != QLatin1String("0");
-    t.prefix = t.vat ? SysPrefix2 : SysPrefix1;
+    t.vat = fPer1 != QLatin1String("0");
+    t.prefix = t.vat ? prefix2 : prefix1;
     t.digit = t.vat ? QLatin1Char('2') : QLatin1Char('1');
     return t;
 }

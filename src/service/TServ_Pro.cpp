@@ -1,6 +1,4 @@
 #include "service/TServ_Pro.h"
-#include "service/JobDocuments.h"
-#include "service/JobGlobals.h"
 #include "service/JobLinesPanel.h"
 #include "service/JobSheet.h"
 #include "service/JobSheetPanel.h"
@@ -60,8 +58,8 @@ QStringList column(const db::Connection& c, const QString& sql)
 }
 } // namespace
 
-TServ_Pro::TServ_Pro(QWidget* parent)
-    : ScreenWindow(QStringLiteral("TServ_Pro"), parent), m_cursor(connection()), m_toolbar(new QToolBar(this)),
+TServ_Pro::TServ_Pro(JobScreenMode mode, QWidget* parent)
+    : ScreenWindow(QStringLiteral("TServ_Pro"), parent), m_mode(mode), m_cursor(connection()), m_toolbar(new QToolBar(this)),
       m_tabs(new QTabWidget(this)), m_form(new JobHeaderForm(this)), m_lines(new JobLinesPanel(connection(), this)),
       m_sheet(new JobSheetPanel(connection(), this))
 {
@@ -184,15 +182,13 @@ void TServ_Pro::buildCommands()
 
 void TServ_Pro::firstActivation()
 {
-    m_mode = ServiceMode;
-    LoadJobSettings(connection());
+    const QString problem = LoadJobSettings(connection(), m_settings);
+    if (!problem.isEmpty())
+        Dialogs().info(problem);
     // The tax system, prefixes and VAT form stay as read now; printing
     // reloads only the layout and title settings.
-    m_tax = CurrentTaxSystem();
-    m_typeVat = SysTypeVat;
-    m_comPort = QString::number(SysComPort);
-    JobVatRate = m_tax.defaultVatRate();
-    m_form->applyCategoryCaptions(SysCatagory);
+    m_tax = m_settings.taxSystem();
+    m_form->applyCategoryCaptions(m_settings.category);
     m_form->setDiscountVisible(!m_tax.vat);
     m_vat->setVisible(m_tax.vat);
     m_vatCaption->setVisible(m_tax.vat);
@@ -202,10 +198,10 @@ void TServ_Pro::firstActivation()
     setWindowTitle(m_tax.vat ? QStringLiteral("  รับงาน / ส่งงาน (ภาษีมูลค่าเพิ่ม)")
                              : QStringLiteral("  รับงาน / ส่งงาน (ระบบภาษีเหมาจ่าย)"));
 
-    if (m_mode == QLatin1String("1")) {
+    if (m_mode == JobScreenMode::ByItem) {
         m_form->keyLabel()->setText(QStringLiteral("ทะเบียน"));
         m_form->setKeyBox(m_form->itemBox());
-    } else if (m_mode == QLatin1String("2")) {
+    } else if (m_mode == JobScreenMode::ByCustomer) {
         m_form->keyLabel()->setText(QStringLiteral("ลูกค้า"));
         m_form->setKeyBox(m_form->custNoBox());
     } else {
@@ -214,13 +210,13 @@ void TServ_Pro::firstActivation()
     }
     m_commands.value(Delete)->setVisible(LevelMayEdit(UserLevel));
     setBrowsing();
-    if (m_mode == QLatin1String("3"))
+    if (m_mode == JobScreenMode::ByDocument)
         reloadList();
     else
         refreshEditAllowed();
-    if (m_mode == QLatin1String("1"))
+    if (m_mode == JobScreenMode::ByItem)
         m_form->itemBox()->setFocus();
-    else if (m_mode == QLatin1String("2"))
+    else if (m_mode == JobScreenMode::ByCustomer)
         m_form->custNoBox()->setFocus();
 }
 
@@ -233,10 +229,10 @@ void TServ_Pro::loadLists()
 
 void TServ_Pro::reloadList(const QString& showJob)
 {
-    if (m_mode == QLatin1String("1")) {
+    if (m_mode == JobScreenMode::ByItem) {
         const QString item = m_form->itemBox()->text();
         m_cursor.setList(m_tax.head(), item.isEmpty() ? JobCursor::Filter::None : JobCursor::Filter::Item, item);
-    } else if (m_mode == QLatin1String("2")) {
+    } else if (m_mode == JobScreenMode::ByCustomer) {
         const QString code = m_form->custNoBox()->text().trimmed();
         m_cursor.setList(m_tax.head(), code.isEmpty() ? JobCursor::Filter::None : JobCursor::Filter::Customer, code);
     } else {
@@ -254,10 +250,9 @@ void TServ_Pro::reloadList(const QString& showJob)
 void TServ_Pro::showCurrentJob()
 {
     const QSqlRecord job = m_cursor.record();
-    const joblines::TotalsRule rule{m_tax.vat, m_typeVat};
+    const joblines::TotalsRule rule{m_tax.vat, m_settings.typeVat};
     if (job.isEmpty()) {
         // An empty list leaves the key text as typed.
-        CurrentJobNo.clear();
         m_lines->setJob(QString(), rule);
         m_sheet->setJob(QString());
         refreshEditAllowed();
@@ -267,33 +262,13 @@ void TServ_Pro::showCurrentJob()
                           {{QStringLiteral(":pcust_no"), job.value(QStringLiteral("CUST_NO"))}});
     const QSqlRecord customer = q.next() ? q.record() : QSqlRecord();
     m_form->showJob(job, customer);
-    setCustomerGlobals(customer);
-    CurrentJobNo = m_cursor.current();
-    m_lines->setJob(CurrentJobNo, rule, job.value(QStringLiteral("DISCOUNT")).toDouble());
-    m_sheet->setJob(CurrentJobNo);
+    m_lines->setJob(m_cursor.current(), rule, job.value(QStringLiteral("DISCOUNT")).toDouble());
+    m_sheet->setJob(m_cursor.current());
     refreshEditAllowed();
-}
-
-void TServ_Pro::setCustomerGlobals(const QSqlRecord& customer)
-{
-    // All six from the job's own customer, so no earlier customer's mobile
-    // or postcode reaches a slip.
-    auto value = [&customer](const char* column) { return customer.value(QLatin1String(column)).toString(); };
-    JobCustAdd1 = value("CUST_ADD1");
-    JobCustAdd2 = value("CUST_ADD2");
-    JobCustAdd4 = value("CUST_ADD4");
-    JobCustZip = value("CUST_ZIP");
-    JobCustTel = value("CUST_TEL");
-    JobCustMobile = value("CUST_MOBILE");
 }
 
 void TServ_Pro::showTotals(const JobTotalsResult& totals)
 {
-    JobSum = totals.sum;
-    JobDiscount = totals.discount;
-    JobVat = totals.vat;
-    JobTotal = totals.total;
-    JobVatRate = totals.vatRate;
     m_sum->setText(MoneyText(totals.sum));
     m_vat->setText(MoneyText(totals.vat));
     m_total->setText(MoneyText(totals.total));
@@ -330,18 +305,18 @@ void TServ_Pro::beginEditing(JobHeaderForm::Editable what, int tab)
 
 void TServ_Pro::addJob()
 {
-    if (m_mode == QLatin1String("1") && m_form->itemBox()->text().trimmed().isEmpty()) {
+    if (m_mode == JobScreenMode::ByItem && m_form->itemBox()->text().trimmed().isEmpty()) {
         Dialogs().info(QStringLiteral("เลขทะเบียนไม่ถูกต้อง..."));
         return;
     }
-    if (m_mode == QLatin1String("2") && m_form->custNoBox()->text().trimmed().isEmpty()) {
+    if (m_mode == JobScreenMode::ByCustomer && m_form->custNoBox()->text().trimmed().isEmpty()) {
         Dialogs().info(QStringLiteral("รหัสลูกค้าไม่ถูกต้อง..."));
         return;
     }
     m_remembered = m_cursor.current();
-    const bool keep = m_mode != QLatin1String("3");
+    const bool keep = m_mode != JobScreenMode::ByDocument;
     m_form->clearForNewJob(keep, keep);
-    m_lines->setJob(QString(), {m_tax.vat, m_typeVat});
+    m_lines->setJob(QString(), {m_tax.vat, m_settings.typeVat});
     m_sheet->setJob(QString());
     m_lines->resetLastDiscount();
     m_state.setMode(EditState::Mode::Add);
@@ -353,9 +328,9 @@ void TServ_Pro::addJob()
     const QString today = ThaiDateText(Today());
     m_form->servDateBox()->setDateText(today);
     m_form->evalDateBox()->setDateText(today);
-    if (m_mode == QLatin1String("2"))
+    if (m_mode == JobScreenMode::ByCustomer)
         m_form->itemBox()->setFocus();
-    else if (m_mode == QLatin1String("3"))
+    else if (m_mode == JobScreenMode::ByDocument)
         m_form->custNoBox()->setFocus();
     else
         m_form->itemBox()->setFocus();
@@ -374,7 +349,7 @@ void TServ_Pro::saveJob()
         return;
     jobheader::SaveContext ctx;
     ctx.tax = m_tax;
-    ctx.typeVat = m_typeVat;
+    ctx.typeVat = m_settings.typeVat;
     ctx.ofNo = m_ofNo;
     ctx.lastDiscountPercent = m_lines->lastDiscountPercent();
     const bool adding = m_state.mode() == EditState::Mode::Add;
@@ -382,11 +357,6 @@ void TServ_Pro::saveJob()
     const jobheader::Outcome out = jobheader::SaveHeader(connection(), adding ? QString() : m_remembered, header, ctx);
     if (!out.saved)
         return; // the typed values stay for another try
-    JobCustAdd1 = header.custAdd1;
-    JobCustAdd2 = header.custAdd2;
-    JobCustAdd4 = header.custAdd4;
-    JobCustTel = header.custTel;
-    JobCustMobile = header.custMobile;
     m_form->custNoBox()->setText(out.custNo);
     setBrowsing();
     // After an add the screen shows the job just saved.
@@ -482,7 +452,7 @@ void TServ_Pro::onCustomerEntered()
             openCustomerSearch();
             return;
         }
-        if (m_mode == QLatin1String("2"))
+        if (m_mode == JobScreenMode::ByCustomer)
             listByCustomer(code);
         else if (lookUpCustomer(code))
             m_form->itemBox()->setFocus();
@@ -491,7 +461,7 @@ void TServ_Pro::onCustomerEntered()
     // While adding or editing Enter only looks up and fills; it never
     // reloads the list over the values being typed.
     if (code.isEmpty()) {
-        if (m_mode != QLatin1String("3"))
+        if (m_mode != JobScreenMode::ByDocument)
             openCustomerSearch();
         return;
     }
@@ -534,7 +504,7 @@ void TServ_Pro::onItemEntered()
         openItemSearch();
         return;
     }
-    if (!m_state.isEditing() && m_mode == QLatin1String("1"))
+    if (!m_state.isEditing() && m_mode == JobScreenMode::ByItem)
         listByItem(item);
     else if (m_state.isEditing())
         copyItemFrom(item);
@@ -571,7 +541,7 @@ void TServ_Pro::openItemSearch()
 {
     QString sql = QStringLiteral(" select distinct(ser_no1) from service ");
     QVariantMap params;
-    if (m_mode == QLatin1String("2")) {
+    if (m_mode == JobScreenMode::ByCustomer) {
         sql += QStringLiteral(" where cust_no = :pcust_no ");
         params.insert(QStringLiteral(":pcust_no"), m_form->custNoBox()->text().trimmed());
     }
@@ -583,7 +553,7 @@ void TServ_Pro::openItemSearch()
         return;
     const QString item = page.chosen().value(QStringLiteral("SER_NO1")).toString();
     m_form->itemBox()->setText(item);
-    if (!m_state.isEditing() && m_mode == QLatin1String("1"))
+    if (!m_state.isEditing() && m_mode == JobScreenMode::ByItem)
         listByItem(item);
     else
         copyItemFrom(item);
@@ -603,7 +573,7 @@ void TServ_Pro::openDocumentSearch()
     const QVariantMap params = {{QStringLiteral(":low"), m_tax.head() + QStringLiteral("000000")},
                                 {QStringLiteral(":high"), m_tax.head() + QStringLiteral("999999")}};
     QList<LocateListDialog::SortChoice> sorts;
-    if (m_mode == QLatin1String("3")) {
+    if (m_mode == JobScreenMode::ByDocument) {
         // Dates sort by year, month and day, not as text.
         sorts = {{QStringLiteral("ใบสำคัญ"), QStringLiteral("serv_no"), QStringLiteral("SERV_NO"),
                   QStringLiteral("ค้นหาเลขใบสำคัญ")},
@@ -612,7 +582,7 @@ void TServ_Pro::openDocumentSearch()
                   YmdSeekFrom},
                  {QStringLiteral("ลูกค้า"), QStringLiteral("cust_no, serv_no"), QStringLiteral("CUST_NAME"),
                   QStringLiteral("ค้นหาชื่อลูกค้า")}};
-    } else if (m_mode == QLatin1String("2")) {
+    } else if (m_mode == JobScreenMode::ByCustomer) {
         sorts = {{QString(), QStringLiteral("cust_no, serv_no"), QStringLiteral("CUST_NO"),
                   QStringLiteral("ค้นหารหัสลูกค้า")}};
     } else {
@@ -627,11 +597,11 @@ void TServ_Pro::openDocumentSearch()
     if (page.exec() != QDialog::Accepted)
         return;
     const QSqlRecord row = page.chosen();
-    if (m_mode == QLatin1String("3")) {
+    if (m_mode == JobScreenMode::ByDocument) {
         m_cursor.setList(m_tax.head(), JobCursor::Filter::Everything);
         if (m_cursor.moveTo(row.value(QStringLiteral("SERV_NO")).toString()))
             showCurrentJob();
-    } else if (m_mode == QLatin1String("2")) {
+    } else if (m_mode == JobScreenMode::ByCustomer) {
         listByCustomer(row.value(QStringLiteral("CUST_NO")).toString());
     } else {
         reloadList(row.value(QStringLiteral("SERV_NO")).toString());
@@ -675,33 +645,40 @@ void TServ_Pro::showPrevious()
         showCurrentJob();
 }
 
+void TServ_Pro::openDocument(JobDocument document)
+{
+    emit documentOpened(document, m_cursor.current());
+    OpenJobDocument(document, m_cursor.current());
+}
+
 void TServ_Pro::printIntakeReceipt()
 {
     if (m_cursor.current().isEmpty())
         return;
-    PrintJobNo = m_cursor.current();
-    ReloadDocumentSettings(connection());
-    OpenJobDocument(IntakeReceiptLayout(SysPaper));
+    const QString problem = ReloadDocumentSettings(connection(), m_settings);
+    if (!problem.isEmpty())
+        Dialogs().info(problem);
+    openDocument(IntakeReceiptLayout(m_settings.paper));
 }
 
 void TServ_Pro::printReturnSlip()
 {
     if (m_cursor.current().isEmpty())
         return;
-    ReloadDocumentSettings(connection());
+    const QString problem = ReloadDocumentSettings(connection(), m_settings);
+    if (!problem.isEmpty())
+        Dialogs().info(problem);
     openDrawer();
-    PrintJobNo = m_cursor.current();
-    OpenJobDocument(ReturnSlipLayout(SysPaper1));
+    openDocument(ReturnSlipLayout(m_settings.paper1));
 }
 
 void TServ_Pro::printJobSheet()
 {
-    PrintJobNo = m_cursor.current();
     if (m_sheet->rowCount() == 0) {
         Dialogs().info(QStringLiteral("ไม่มีรายการพิมพ์..."));
         return;
     }
-    OpenJobDocument(JobSheetLayout(SysPrnJob));
+    openDocument(JobSheetLayout(m_settings.prnJob));
 }
 
-void TServ_Pro::openDrawer() { OpenCashDrawer(m_comPort); }
+void TServ_Pro::openDrawer() { OpenCashDrawer(QString::number(m_settings.comPort)); }
