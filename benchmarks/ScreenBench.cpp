@@ -640,7 +640,7 @@ void saveHeader(benchmark::State& state)
         const jobheader::Outcome out = jobheader::SaveHeader(c, QString(), h, ctx);
         state.PauseTiming();
         if (!out.saved) {
-            state.SkipWithError(("not saved: " + silent.messages.join(QLatin1Char('|'))).toStdString().c_str());
+            state.SkipWithError(("not saved: " + out.messages.join(QLatin1Char('|'))).toStdString().c_str());
             break;
         }
         db::Exec(c, QStringLiteral("delete from service where SERV_NO = :n"), {{QStringLiteral(":n"), out.jobNo}});

@@ -4,7 +4,7 @@
 #include "service/JobNumbering.h"
 #include "common/NumberText.h"
 #include "common/ThaiDate.h"
-#include "common/Dialogs.h"
+#include "common/Log.h"
 
 #include <QSqlQuery>
 
@@ -120,13 +120,17 @@ QString NextCustomerCode(const db::Connection& connection)
     return next > 99999 ? QString() : PadZero(QString::number(next), 5);
 }
 
-Outcome SaveHeader(const db::Connection& c, const QString& existingJobNo, const Header& h, const SaveContext& ctx)
+Outcome SaveHeader(const db::Connection& c, const QString& existingJobNo, const Header& h, const SaveContext& ctx,
+                   const numbering::FirstNumberQuestion& askFirstNumber)
 {
+    auto failed = [](QStringList messages) {
+        Outcome out;
+        out.messages = std::move(messages);
+        return out;
+    };
     const QString problem = CheckHeader(h);
-    if (!problem.isEmpty()) {
-        Dialogs().info(problem);
-        return {};
-    }
+    if (!problem.isEmpty())
+        return failed({problem});
     const bool adding = existingJobNo.isEmpty();
     const QString dueDate = IsThaiDate(h.recvDate) ? DueDateText(h.recvDate, h.custCre) : h.dueDate;
     const joblines::TotalsRule rule{ctx.tax.vat, ctx.typeVat};
@@ -168,9 +172,9 @@ Outcome SaveHeader(const db::Connection& c, const QString& existingJobNo, const 
                 out.totals = t;
             };
             const numbering::Outcome numbered = numbering::InsertWithNewNumber(
-                c, QStringLiteral("service"), QStringLiteral("SERV_NO"), ctx.tax.head(), insert);
+                c, QStringLiteral("service"), QStringLiteral("SERV_NO"), ctx.tax.head(), askFirstNumber, insert);
             if (numbered.number.isEmpty())
-                return {};
+                return failed(numbered.messages);
             out.saved = true;
             out.jobNo = numbered.number;
             out.dueDate = dueDate;
@@ -199,10 +203,10 @@ Outcome SaveHeader(const db::Connection& c, const QString& existingJobNo, const 
         values.insert(QStringLiteral(":pserv_no"), existingJobNo);
         db::ExecTouching(c, QStringLiteral(" update service set %1 where serv_no = :pserv_no").arg(sets), values);
         tx.commit();
-        return Outcome{true, existingJobNo, custNo, dueDate, t};
+        return Outcome{true, existingJobNo, custNo, dueDate, t, {}};
     } catch (const db::Error& e) {
-        Dialogs().info(e.userMessage());
-        return {};
+        qCWarning(lcBenchkeep) << "saving the header of job" << existingJobNo << "failed:" << e.detail();
+        return failed({e.userMessage()});
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "service/JobNumbering.h"
 #include "service/JobSettings.h"
 #include "service/JobTotals.h"
 #include "data/Database.h"
@@ -37,6 +38,7 @@ struct Outcome {
     QString custNo;      // the customer code used (a walk-in gets a new one)
     QString dueDate;     // as stored
     JobTotalsResult totals;
+    QStringList messages; // what to tell the user, in order (when not saved)
 };
 
 // Checks the boxes before anything is written; an empty text when they may
@@ -47,9 +49,10 @@ QString CheckHeader(const Header& header);
 // empty when 99999 is taken.
 QString NextCustomerCode(const db::Connection& connection);
 
-// Adds a job (`jobNo` empty) or saves the header of `jobNo`. Messages go
-// through the dialog seam; on failure nothing is written.
+// Adds a job (`jobNo` empty; the first number of a head is asked through
+// `askFirstNumber`) or saves the header of `jobNo`. On failure nothing is
+// written and the outcome holds the messages to show.
 Outcome SaveHeader(const db::Connection& connection, const QString& jobNo, const Header& header,
-                   const SaveContext& context);
+                   const SaveContext& context, const numbering::FirstNumberQuestion& askFirstNumber = {});
 
 } // namespace jobheader

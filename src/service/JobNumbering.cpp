@@ -1,5 +1,5 @@
 #include "service/JobNumbering.h"
-#include "common/Dialogs.h"
+#include "common/Log.h"
 
 #include <QRegularExpression>
 
@@ -44,30 +44,26 @@ bool IsFirstNumberAnswer(const QString& answer)
 }
 
 Outcome InsertWithNewNumber(const db::Connection& connection, const QString& table, const QString& keyColumn,
-                            const QString& head, const std::function<void(const QString&)>& insertRow)
+                            const QString& head, const FirstNumberQuestion& askFirstNumber,
+                            const std::function<void(const QString&)>& insertRow)
 {
-    auto fail = [](const QString& message) {
-        Dialogs().info(message);
-        return Outcome{QString(), message};
-    };
+    auto fail = [](QStringList messages) { return Outcome{QString(), std::move(messages)}; };
     if (!isValidHead(head))
-        return fail(PrefixNotValid);
+        return fail({PrefixNotValid});
 
     QString firstNumber;
     try {
         if (LastNumber(connection, table, keyColumn, head).isEmpty()) {
-            QString answer = QStringLiteral("000001");
-            if (!Dialogs().input(FirstNumberTitle, FirstNumberPrompt, answer))
+            const std::optional<QString> answer = askFirstNumber ? askFirstNumber(head) : std::nullopt;
+            if (!answer)
                 return {}; // cancelled: nothing is saved
-            answer = answer.trimmed();
-            if (!IsFirstNumberAnswer(answer)) {
-                Dialogs().info(CannotSetNumber);
-                return fail(NumberNotValid);
-            }
-            firstNumber = head + answer;
+            if (!IsFirstNumberAnswer(answer->trimmed()))
+                return fail({CannotSetNumber, NumberNotValid});
+            firstNumber = head + answer->trimmed();
         }
-    } catch (const db::Error&) {
-        return fail(NumberingFailed);
+    } catch (const db::Error& e) {
+        qCWarning(lcBenchkeep) << "reading the last number of" << head << "in" << table << "failed:" << e.detail();
+        return fail({NumberingFailed});
     }
 
     for (int attempt = 1;; ++attempt) {
@@ -78,17 +74,19 @@ Outcome InsertWithNewNumber(const db::Connection& connection, const QString& tab
             if (!last.isEmpty()) {
                 number = NumberAfter(last);
                 if (number.isEmpty())
-                    return fail(NumbersExhausted);
+                    return fail({NumbersExhausted});
             }
             insertRow(number);
             tx.commit();
-            return {number, QString()};
+            return {number, {}};
         } catch (const db::Error& e) {
             // Another workstation took the number first: count again. (A lock
             // has already waited out the busy timeout and is reported.)
             if (e.kind() == db::Error::Kind::Duplicate && attempt < Attempts)
                 continue;
-            return fail(e.kind() == db::Error::Kind::Duplicate ? NumberingFailed : e.userMessage());
+            qCWarning(lcBenchkeep) << "adding a row with a new number of" << head << "to" << table
+                                   << "failed:" << e.detail();
+            return fail({e.kind() == db::Error::Kind::Duplicate ? NumberingFailed : e.userMessage()});
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "service/TServ_Pro.h"
+#include "service/FirstNumberBox.h"
 #include "service/JobLinesPanel.h"
 #include "service/JobSheet.h"
 #include "service/JobSheetPanel.h"
@@ -354,7 +355,10 @@ void TServ_Pro::saveJob()
     ctx.lastDiscountPercent = m_lines->lastDiscountPercent();
     const bool adding = m_state.mode() == EditState::Mode::Add;
     const jobheader::Header header = m_form->header();
-    const jobheader::Outcome out = jobheader::SaveHeader(connection(), adding ? QString() : m_remembered, header, ctx);
+    const jobheader::Outcome out =
+        jobheader::SaveHeader(connection(), adding ? QString() : m_remembered, header, ctx, AskFirstNumberInBox);
+    for (const QString& message : out.messages)
+        Dialogs().info(message);
     if (!out.saved)
         return; // the typed values stay for another try
     m_form->custNoBox()->setText(out.custNo);

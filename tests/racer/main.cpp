@@ -10,20 +10,18 @@
 #include "data/Database.h"
 #include "service/JobHeader.h"
 #include "service/JobLines.h"
-#include "common/Dialogs.h"
 #include "common/Globals.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
 namespace {
-class QuietDialogs : public DialogService {
-public:
-    void info(const QString& text) override { QTextStream(stderr) << text << Qt::endl; }
-    bool question(const QString&) override { return false; }
-    bool input(const QString&, const QString&, QString&) override { return false; }
-    bool password(const QString&, const QString&, QString&) override { return false; }
-};
+// What a workstation's user would have been told, for the test's report.
+void tell(const QStringList& messages)
+{
+    for (const QString& m : messages)
+        QTextStream(stderr) << m << Qt::endl;
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -39,8 +37,6 @@ int main(int argc, char* argv[])
         db::SetRollbackJournalEverywhere(true);
     // Generous: several racers queue on one lock at full speed.
     db::SetBusyTimeout(20000);
-    QuietDialogs dialogs;
-    SetDialogs(&dialogs);
     db::Connection c(QStringLiteral("racer"));
     if (!c.isOpen()) {
         QTextStream(stderr) << c.openError() << Qt::endl;
@@ -59,7 +55,9 @@ int main(int argc, char* argv[])
         h.nextTime = QStringLiteral("  :  ");
         h.custName = QStringLiteral("ลูกค้า %1").arg(round);
         h.custCre = QStringLiteral("สด");
+        // The test makes the head's first job: no first number is asked.
         const jobheader::Outcome job = jobheader::SaveHeader(c, QString(), h, ctx);
+        tell(job.messages);
         if (!job.saved)
             continue;
         out << "job " << job.jobNo << Qt::endl;
@@ -79,6 +77,7 @@ int main(int argc, char* argv[])
         h.recvDate = h.finiDate = QStringLiteral("16/01/2567");
         h.process = 2;
         const jobheader::Outcome back = jobheader::SaveHeader(c, job.jobNo, h, ctx);
+        tell(back.messages);
         if (back.saved)
             out << "returned " << job.jobNo << Qt::endl;
     }

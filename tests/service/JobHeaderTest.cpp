@@ -1,4 +1,3 @@
-#include "FakeDialogs.h"
 #include "TempDataFolder.h"
 #include "service/JobHeader.h"
 
@@ -41,7 +40,6 @@ protected:
 
     TempDataFolder folder;
     db::Connection c;
-    FakeDialogs dialogs;
     SaveContext ctx;
 };
 } // namespace
@@ -122,16 +120,16 @@ TEST_F(JobHeaderTest, BadDatesAndMissingRowsWriteNothing)
     for (const auto& k : cases) {
         Header h = walkIn(QStringLiteral("ก"));
         k.spoil(h);
-        dialogs.shown.clear();
-        EXPECT_FALSE(SaveHeader(c, QString(), h, ctx).saved) << k.name;
-        EXPECT_EQ(dialogs.shown, QStringList{k.message}) << k.name;
+        const Outcome out = SaveHeader(c, QString(), h, ctx);
+        EXPECT_FALSE(out.saved) << k.name;
+        EXPECT_EQ(out.messages, QStringList{k.message}) << k.name;
     }
     EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from service")).toInt(), 1);
     EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from customer")).toInt(), 0);
 
-    dialogs.shown.clear();
-    EXPECT_FALSE(SaveHeader(c, QStringLiteral("SERV1000099"), walkIn(QStringLiteral("ก")), ctx).saved);
-    EXPECT_EQ(dialogs.shown, QStringList{db::SaveFailedMessage});
+    const Outcome missing = SaveHeader(c, QStringLiteral("SERV1000099"), walkIn(QStringLiteral("ก")), ctx);
+    EXPECT_FALSE(missing.saved);
+    EXPECT_EQ(missing.messages, QStringList{db::SaveFailedMessage});
 }
 
 TEST_F(JobHeaderTest, WalkInCodesSkipTypedCodesOfOtherForms)
