@@ -1,5 +1,5 @@
 #include "service/FirstNumberBox.h"
-#include "service/JobNumbering.h"
+#include "jobs/JobNumbering.h"
 #include "common/Dialogs.h"
 
 std::optional<QString> AskFirstNumberInBox(const QString&)

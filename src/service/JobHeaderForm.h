@@ -1,5 +1,5 @@
 #pragma once
-#include "service/JobHeader.h"
+#include "jobs/JobHeader.h"
 
 #include <QSqlRecord>
 #include <QWidget>

@@ -1,5 +1,5 @@
 #pragma once
-#include "service/JobLines.h"
+#include "jobs/JobLines.h"
 
 #include <QSqlRecord>
 #include <QWidget>

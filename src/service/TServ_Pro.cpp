@@ -1,7 +1,7 @@
 #include "service/TServ_Pro.h"
 #include "service/FirstNumberBox.h"
 #include "service/JobLinesPanel.h"
-#include "service/JobSheet.h"
+#include "jobs/JobSheet.h"
 #include "service/JobSheetPanel.h"
 #include "common/CashDrawer.h"
 #include "common/Globals.h"

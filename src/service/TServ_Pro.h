@@ -1,9 +1,9 @@
 #pragma once
-#include "service/JobCursor.h"
+#include "jobs/JobCursor.h"
 #include "service/JobDocuments.h"
 #include "service/JobHeaderForm.h"
 #include "service/JobScreenMode.h"
-#include "service/JobSettings.h"
+#include "jobs/JobSettings.h"
 #include "ui/EditState.h"
 #include "ui/ScreenWindow.h"
 

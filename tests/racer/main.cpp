@@ -8,8 +8,8 @@
 //   returned <job>
 // so that the test can check that nothing reported saved went missing.
 #include "data/Database.h"
-#include "service/JobHeader.h"
-#include "service/JobLines.h"
+#include "jobs/JobHeader.h"
+#include "jobs/JobLines.h"
 #include "common/Globals.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 #include "TempDataFolder.h"
-#include "service/JobCursor.h"
+#include "jobs/JobCursor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "TempDataFolder.h"
-#include "service/JobHeader.h"
+#include "jobs/JobHeader.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "TempDataFolder.h"
 #include "data/StockOnHand.h"
-#include "service/JobLines.h"
+#include "jobs/JobLines.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "service/JobLines.h"
-#include "service/BillingKey.h"
+#include "jobs/JobLines.h"
+#include "jobs/BillingKey.h"
 #include "data/StockOnHand.h"
 
 #include <QSqlQuery>

@@ -1,4 +1,4 @@
-#include "service/JobSettings.h"
+#include "jobs/JobSettings.h"
 #include "common/Log.h"
 
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #pragma once
-#include "service/JobNumbering.h"
-#include "service/JobSettings.h"
-#include "service/JobTotals.h"
+#include "jobs/JobNumbering.h"
+#include "jobs/JobSettings.h"
+#include "jobs/JobTotals.h"
 #include "data/Database.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "service/JobCursor.h"
+#include "jobs/JobCursor.h"
 
 #include <QSqlQuery>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "service/JobTotals.h"
+#include "jobs/JobTotals.h"
 #include "data/Database.h"
 
 #include <QString>

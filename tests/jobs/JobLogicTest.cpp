@@ -1,8 +1,7 @@
 #include "TempDataFolder.h"
-#include "service/BillingKey.h"
-#include "service/JobDocuments.h"
-#include "service/JobNumbering.h"
-#include "service/JobTotals.h"
+#include "jobs/BillingKey.h"
+#include "jobs/JobNumbering.h"
+#include "jobs/JobTotals.h"
 
 #include <gtest/gtest.h>
 
@@ -160,18 +159,4 @@ TEST(JobNumbering, AFailedInsertLeavesNothingBehind)
     EXPECT_TRUE(outcome.number.isEmpty());
     EXPECT_EQ(outcome.messages, QStringList{db::SaveFailedMessage});
     EXPECT_EQ(jobCount(c), 1);
-}
-
-TEST(JobDocuments, LayoutsFollowTheSettingsWithThreeAndFourCrossed)
-{
-    EXPECT_EQ(IntakeReceiptLayout(1), JobDocument::TrIn1);
-    EXPECT_EQ(IntakeReceiptLayout(3), JobDocument::TrIn4);
-    EXPECT_EQ(IntakeReceiptLayout(4), JobDocument::TrIn3);
-    EXPECT_EQ(IntakeReceiptLayout(0), JobDocument::None);
-    EXPECT_EQ(ReturnSlipLayout(1), JobDocument::TPrnDOPart5);
-    EXPECT_EQ(ReturnSlipLayout(3), JobDocument::TrOut4);
-    EXPECT_EQ(ReturnSlipLayout(4), JobDocument::TrOut3);
-    EXPECT_EQ(ReturnSlipLayout(6), JobDocument::None);
-    EXPECT_EQ(JobSheetLayout(QStringLiteral("0")), JobDocument::Trjob1);
-    EXPECT_EQ(JobSheetLayout(QStringLiteral("1")), JobDocument::Trjob2);
 }

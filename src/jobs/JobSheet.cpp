@@ -1,4 +1,4 @@
-#include "service/JobSheet.h"
+#include "jobs/JobSheet.h"
 
 namespace jobsheet {
 

@@ -1,5 +1,5 @@
 #include "TempDataFolder.h"
-#include "service/JobSheet.h"
+#include "jobs/JobSheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "service/JobNumbering.h"
+#include "jobs/JobNumbering.h"
 #include "common/Log.h"
 
 #include <QRegularExpression>
