@@ -351,7 +351,7 @@ void jobList(benchmark::State& state, JobCursor::Filter filter)
     const Regular who = regular(c);
     const QString key = filter == JobCursor::Filter::Item ? who.item : who.customer;
     for (auto _ : state) {
-        JobCursor cursor(c);
+        JobCursor cursor(c, jobs::JobTables::Jobs());
         cursor.setList(Head, filter, key);
         cursor.last();
         benchmark::DoNotOptimize(cursor.record());
@@ -573,13 +573,13 @@ void saveLine(benchmark::State& state)
     line.price = 10;
     line.cutStock = QStringLiteral("1");
     for (auto _ : state) {
-        const joblines::Result saved = joblines::SaveLine(c, job, line, rule, 0);
+        const joblines::Result saved = joblines::SaveLine(c, jobs::JobTables::Jobs(), job, line, rule, 0);
         state.PauseTiming();
         if (!saved.saved) {
             state.SkipWithError(("not saved: " + saved.message).toStdString().c_str());
             break;
         }
-        joblines::DeleteLine(c, job, saved.autoId, rule, 0);
+        joblines::DeleteLine(c, jobs::JobTables::Jobs(), job, saved.autoId, rule, 0);
         state.ResumeTiming();
     }
     checkSilent(state);
@@ -637,7 +637,7 @@ void saveHeader(benchmark::State& state)
     ctx.ofNo = QStringLiteral("01");
     const jobheader::Header h = newJob(customer);
     for (auto _ : state) {
-        const jobheader::Outcome out = jobheader::SaveHeader(c, QString(), h, ctx);
+        const jobheader::Outcome out = jobheader::SaveHeader(c, jobs::JobTables::Jobs(), QString(), h, ctx);
         state.PauseTiming();
         if (!out.saved) {
             state.SkipWithError(("not saved: " + out.messages.join(QLatin1Char('|'))).toStdString().c_str());

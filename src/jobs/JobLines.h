@@ -1,12 +1,14 @@
 #pragma once
+#include "jobs/JobTables.h"
 #include "jobs/JobTotals.h"
 #include "data/Database.h"
 
 #include <QString>
 
-// Saving and deleting the lines of a service job. A line and the job's
-// stored totals are written in one transaction, so no workstation ever sees
-// a line without the matching header totals; the stock check is made inside
+// Saving and deleting the lines of a job or quotation (the lines table of a
+// JobTables). A line and the document's stored totals are written in one
+// transaction, so no workstation ever sees a line without the matching
+// header totals; where the tables check stock, the check is made inside
 // that transaction, so two workstations cannot both take the last unit.
 namespace joblines {
 
@@ -36,11 +38,13 @@ struct TotalsRule {
 // 100. False (the caller shows BadNumber) otherwise.
 bool AreValidLineNumbers(double qty, double price, double discountPercent);
 
-// The job's lines, in line order, as figures for the totals.
-QList<JobLineFigures> LineFigures(const db::Connection& connection, const QString& jobNo);
+// The document's lines, in line order, as figures for the totals.
+QList<JobLineFigures> LineFigures(const db::Connection& connection, const jobs::JobTables& tables,
+                                  const QString& jobNo);
 
-// Totals of a job from its stored lines and its stored whole-job discount.
-JobTotalsResult StoredJobTotals(const db::Connection& connection, const QString& jobNo, const TotalsRule& rule);
+// Totals of a document from its stored lines and its stored whole-job discount.
+JobTotalsResult StoredJobTotals(const db::Connection& connection, const jobs::JobTables& tables, const QString& jobNo,
+                                const TotalsRule& rule);
 
 struct Result {
     bool saved = false;
@@ -49,14 +53,16 @@ struct Result {
     int autoId = 0;   // the saved line
 };
 
-// Adds (autoId 0) or changes a line of `jobNo` and rewrites the job's totals.
-// `lastDiscountPercent` is the SDISC the job screen last wrote.
-Result SaveLine(const db::Connection& connection, const QString& jobNo, const Line& line, const TotalsRule& rule,
-                double lastDiscountPercent);
+// Adds (autoId 0) or changes a line of `jobNo` and rewrites the header
+// columns the tables' rules name. `lastDiscountPercent` is the SDISC the
+// screen last wrote. A lock is reported with the lock message, any other
+// failure with the general save message.
+Result SaveLine(const db::Connection& connection, const jobs::JobTables& tables, const QString& jobNo,
+                const Line& line, const TotalsRule& rule, double lastDiscountPercent);
 
-// Deletes a line and rewrites the job's stored totals in the same
+// Deletes a line and rewrites the document's stored totals in the same
 // transaction (billing, reports and slips read them).
-Result DeleteLine(const db::Connection& connection, const QString& jobNo, int autoId, const TotalsRule& rule,
-                  double lastDiscountPercent);
+Result DeleteLine(const db::Connection& connection, const jobs::JobTables& tables, const QString& jobNo, int autoId,
+                  const TotalsRule& rule, double lastDiscountPercent);
 
 } // namespace joblines

@@ -1,4 +1,5 @@
 #pragma once
+#include "jobs/JobTables.h"
 #include "data/Database.h"
 
 #include <QString>
@@ -6,9 +7,9 @@
 #include <functional>
 #include <optional>
 
-// Running numbers of service jobs (and quotations): the 5-character head (a
+// Running numbers of service jobs and quotations: the 5-character head (a
 // 4-character prefix and the tax-system digit) followed by 6 digits, counted
-// per head.
+// per head in each pair of tables.
 namespace numbering {
 
 inline const QString FirstNumberTitle = QStringLiteral("กำหนดเลขที่ใบสำคัญครั้งแรก");
@@ -23,10 +24,9 @@ inline const QString PrefixNotValid =
 inline const QString NumbersExhausted =
     QStringLiteral("เลขที่ใบสำคัญของรหัสนำหน้านี้ใช้ครบ 999999 แล้ว กรุณาเปลี่ยนรหัสนำหน้าใบสำคัญ");
 
-// The highest number of `head` in `table` (the key column `keyColumn`), or
-// empty when the head has none yet.
-QString LastNumber(const db::Connection& connection, const QString& table, const QString& keyColumn,
-                   const QString& head);
+// The highest number of `head` among the documents of `tables`, or empty
+// when the head has none yet.
+QString LastNumber(const db::Connection& connection, const jobs::JobTables& tables, const QString& head);
 
 // The number after `last` (same head, running number + 1), or empty when the
 // running part is not a number or would pass 999999.
@@ -52,8 +52,8 @@ struct Outcome {
 // retried; a lock that outlasts the busy timeout is reported with the lock
 // message. `insertRow` writes the row for the number it is given and throws
 // db::Error on failure.
-Outcome InsertWithNewNumber(const db::Connection& connection, const QString& table, const QString& keyColumn,
-                            const QString& head, const FirstNumberQuestion& askFirstNumber,
+Outcome InsertWithNewNumber(const db::Connection& connection, const jobs::JobTables& tables, const QString& head,
+                            const FirstNumberQuestion& askFirstNumber,
                             const std::function<void(const QString& number)>& insertRow);
 
 } // namespace numbering

@@ -2,22 +2,23 @@
 
 namespace jobsheet {
 
-bool HasJobLines(const db::Connection& c, const QString& jobNo)
+bool HasJobLines(const db::Connection& c, const jobs::JobTables& tables, const QString& jobNo)
 {
-    return db::Value(c, QStringLiteral("select count(*) from service1 where SERV_NO = :n"),
+    return db::Value(c, QStringLiteral("select count(*) from %1 where %2 = :n").arg(tables.lines(), tables.key()),
                      {{QStringLiteral(":n"), jobNo}})
                .toInt()
         > 0;
 }
 
-QString DeleteJob(const db::Connection& c, const QString& jobNo)
+QString DeleteJob(const db::Connection& c, const jobs::JobTables& tables, const QString& jobNo)
 {
     try {
         db::WriteTransaction tx(c);
-        if (HasJobLines(c, jobNo))
+        if (HasJobLines(c, tables, jobNo))
             return HasLines;
-        db::Exec(c, QStringLiteral("delete from job where serv_no = :d_no"), {{QStringLiteral(":d_no"), jobNo}});
-        db::ExecTouching(c, QStringLiteral(" delete from service where serv_no = :d_no"),
+        if (tables.hasJobSheet())
+            db::Exec(c, QStringLiteral("delete from job where serv_no = :d_no"), {{QStringLiteral(":d_no"), jobNo}});
+        db::ExecTouching(c, QStringLiteral(" delete from %1 where %2 = :d_no").arg(tables.header(), tables.key()),
                          {{QStringLiteral(":d_no"), jobNo}});
         tx.commit();
         return {};

@@ -41,8 +41,8 @@ bool isPlainFileName(const QString& code)
 }
 } // namespace
 
-JobLinesPanel::JobLinesPanel(const db::Connection& connection, QWidget* parent)
-    : QWidget(parent), m_connection(connection)
+JobLinesPanel::JobLinesPanel(const db::Connection& connection, const jobs::JobTables& tables, QWidget* parent)
+    : QWidget(parent), m_connection(connection), m_tables(tables)
 {
     QStringList headings;
     for (const auto& c : LineColumns)
@@ -160,8 +160,10 @@ void JobLinesPanel::reload()
 {
     m_lines.clear();
     if (!m_jobNo.isEmpty()) {
-        QSqlQuery q = db::Run(m_connection, QStringLiteral("select * from service1 where serv_no = :p_serv_no order by auto"),
-                              {{QStringLiteral(":p_serv_no"), m_jobNo}});
+        QSqlQuery q = db::Run(
+            m_connection,
+            QStringLiteral("select * from %1 where %2 = :p_serv_no order by auto").arg(m_tables.lines(), m_tables.key()),
+            {{QStringLiteral(":p_serv_no"), m_jobNo}});
         while (q.next())
             m_lines.append(q.record());
     }
@@ -314,7 +316,7 @@ void JobLinesPanel::saveLine()
     line.discountPercent = *discount;
     line.taxRate = tax.value_or(0);
     line.cutStock = m_part.value(QStringLiteral("CUT_STOCK")).toString();
-    const joblines::Result r = joblines::SaveLine(m_connection, m_jobNo, line, m_rule, m_lastDiscount);
+    const joblines::Result r = joblines::SaveLine(m_connection, m_tables, m_jobNo, line, m_rule, m_lastDiscount);
     if (!r.saved) {
         Dialogs().info(r.message);
         if (r.message == joblines::NotEnoughStock && m_state == State::Add)
@@ -349,7 +351,9 @@ void JobLinesPanel::editLine()
         part.append(QSqlField(QStringLiteral("PRO_NO"), QMetaType(QMetaType::QString)));
         part.setValue(QStringLiteral("PRO_NO"), line.value(QStringLiteral("SPR_NO")));
     }
-    const double ownQty = line.value(QStringLiteral("STK_POST")).toDouble() == 1.0 ? line.value(QStringLiteral("QTY")).toDouble() : 0.0;
+    // A line that moved stock gives its own quantity back while it is changed.
+    const bool moved = m_tables.linesMoveStock() && line.value(QStringLiteral("STK_POST")).toDouble() == 1.0;
+    const double ownQty = moved ? line.value(QStringLiteral("QTY")).toDouble() : 0.0;
     setState(State::Edit);
     fillFromPart(part, ownQty);
     m_qty->setValue(line.value(QStringLiteral("QTY")).toDouble());
@@ -369,7 +373,7 @@ void JobLinesPanel::deleteLine()
     if (!Dialogs().question(QStringLiteral("ต้องการลบข้อมูลนี้ ?")))
         return;
     const int autoId = m_lines.value(currentLineRow()).value(QStringLiteral("AUTO")).toInt();
-    const joblines::Result r = joblines::DeleteLine(m_connection, m_jobNo, autoId, m_rule, m_lastDiscount);
+    const joblines::Result r = joblines::DeleteLine(m_connection, m_tables, m_jobNo, autoId, m_rule, m_lastDiscount);
     if (!r.saved)
         Dialogs().info(r.message);
     reload();
@@ -388,7 +392,8 @@ void JobLinesPanel::printList()
         return;
     }
     const QString technician =
-        db::Value(m_connection, QStringLiteral("select MAKER_NAME from service where SERV_NO = :n"),
+        db::Value(m_connection,
+                  QStringLiteral("select MAKER_NAME from %1 where %2 = :n").arg(m_tables.header(), m_tables.key()),
                   {{QStringLiteral(":n"), m_jobNo}})
             .toString();
     if (PreviewSink* preview = Preview())

@@ -18,7 +18,7 @@ class RegisterListModel;
 class JobLinesPanel : public QWidget {
     Q_OBJECT
 public:
-    JobLinesPanel(const db::Connection& connection, QWidget* parent = nullptr);
+    JobLinesPanel(const db::Connection& connection, const jobs::JobTables& tables, QWidget* parent = nullptr);
 
     // The job whose lines are shown (empty: none) and how its totals are figured.
     // `discount` is the job's stored header discount, which only a header
@@ -57,6 +57,7 @@ private:
     int currentLineRow() const;
 
     const db::Connection& m_connection;
+    const jobs::JobTables m_tables;
     QString m_jobNo;
     joblines::TotalsRule m_rule;
     double m_headerDiscount = 0.0;

@@ -60,8 +60,9 @@ QStringList column(const db::Connection& c, const QString& sql)
 } // namespace
 
 TServ_Pro::TServ_Pro(JobScreenMode mode, QWidget* parent)
-    : ScreenWindow(QStringLiteral("TServ_Pro"), parent), m_mode(mode), m_cursor(connection()), m_toolbar(new QToolBar(this)),
-      m_tabs(new QTabWidget(this)), m_form(new JobHeaderForm(this)), m_lines(new JobLinesPanel(connection(), this)),
+    : ScreenWindow(QStringLiteral("TServ_Pro"), parent), m_mode(mode), m_tables(jobs::JobTables::Jobs()),
+      m_cursor(connection(), m_tables), m_toolbar(new QToolBar(this)),
+      m_tabs(new QTabWidget(this)), m_form(new JobHeaderForm(this)), m_lines(new JobLinesPanel(connection(), m_tables, this)),
       m_sheet(new JobSheetPanel(connection(), this))
 {
     setOpenFlag(&ServProOpen);
@@ -356,7 +357,7 @@ void TServ_Pro::saveJob()
     const bool adding = m_state.mode() == EditState::Mode::Add;
     const jobheader::Header header = m_form->header();
     const jobheader::Outcome out =
-        jobheader::SaveHeader(connection(), adding ? QString() : m_remembered, header, ctx, AskFirstNumberInBox);
+        jobheader::SaveHeader(connection(), m_tables, adding ? QString() : m_remembered, header, ctx, AskFirstNumberInBox);
     for (const QString& message : out.messages)
         Dialogs().info(message);
     if (!out.saved)
@@ -378,7 +379,7 @@ void TServ_Pro::deleteJob()
     const QString job = m_cursor.current();
     if (job.isEmpty() || !LevelMayEdit(UserLevel))
         return;
-    if (jobsheet::HasJobLines(connection(), job)) {
+    if (jobsheet::HasJobLines(connection(), m_tables, job)) {
         Dialogs().info(jobsheet::HasLines);
         return;
     }
@@ -386,7 +387,7 @@ void TServ_Pro::deleteJob()
         Dialogs().info(QStringLiteral("ไม่ดำเนินการลบข้อมูล ..."));
         return;
     }
-    const QString problem = jobsheet::DeleteJob(connection(), job);
+    const QString problem = jobsheet::DeleteJob(connection(), m_tables, job);
     if (!problem.isEmpty()) {
         Dialogs().info(problem);
         return;
@@ -517,7 +518,8 @@ void TServ_Pro::onItemEntered()
 void TServ_Pro::copyItemFrom(const QString& item)
 {
     QSqlQuery q = db::Run(connection(),
-                          QStringLiteral("select * from service where SER_NO1 = :n order by SERV_NO desc limit 1"),
+                          QStringLiteral("select * from %1 where SER_NO1 = :n order by SERV_NO desc limit 1")
+                              .arg(m_tables.header()),
                           {{QStringLiteral(":n"), item}});
     if (q.next())
         m_form->copyItem(q.record());
@@ -526,7 +528,7 @@ void TServ_Pro::copyItemFrom(const QString& item)
 void TServ_Pro::openCustomerSearch()
 {
     LocateListDialog page(connection(), QStringLiteral("ค้นหาลูกค้า"),
-                          QStringLiteral(" select distinct(cust_no), cust_name from service "), {},
+                          QStringLiteral(" select distinct(cust_no), cust_name from %1 ").arg(m_tables.header()), {},
                           {{QStringLiteral("CUST_NO"), QStringLiteral("รหัสลูกค้า")},
                            {QStringLiteral("CUST_NAME"), QStringLiteral("ชื่อลูกค้า")}},
                           {{QStringLiteral("1. รหัส"), QStringLiteral("cust_no"), QStringLiteral("CUST_NO"),
@@ -543,7 +545,7 @@ void TServ_Pro::openCustomerSearch()
 
 void TServ_Pro::openItemSearch()
 {
-    QString sql = QStringLiteral(" select distinct(ser_no1) from service ");
+    QString sql = QStringLiteral(" select distinct(ser_no1) from %1 ").arg(m_tables.header());
     QVariantMap params;
     if (m_mode == JobScreenMode::ByCustomer) {
         sql += QStringLiteral(" where cust_no = :pcust_no ");
@@ -572,8 +574,9 @@ void TServ_Pro::openDocumentSearch()
     // the head; in customer or date order SQLite streams from the index of
     // that order, where a two-sided number range would make it sort every
     // job of the head before the first row shows.
-    const QString sql = QStringLiteral(" select distinct(cust_no), cust_name, serv_no , serv_date from service "
-                                       " where serv_no >= :low and +serv_no <= :high ");
+    const QString sql = QStringLiteral(" select distinct(cust_no), cust_name, serv_no , serv_date from %1 "
+                                       " where serv_no >= :low and +serv_no <= :high ")
+                            .arg(m_tables.header());
     const QVariantMap params = {{QStringLiteral(":low"), m_tax.head() + QStringLiteral("000000")},
                                 {QStringLiteral(":high"), m_tax.head() + QStringLiteral("999999")}};
     QList<LocateListDialog::SortChoice> sorts;

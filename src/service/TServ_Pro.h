@@ -81,6 +81,7 @@ private:
     void openDocument(JobDocument document);
 
     const JobScreenMode m_mode;
+    const jobs::JobTables m_tables;
     JobSettings m_settings;
     TaxSystem m_tax;
     QString m_ofNo;

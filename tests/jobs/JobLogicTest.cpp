@@ -29,7 +29,7 @@ struct FirstNumberAnswers {
 
 numbering::Outcome newJob(const db::Connection& c, const QString& head, FirstNumberAnswers& user)
 {
-    return numbering::InsertWithNewNumber(c, QStringLiteral("service"), QStringLiteral("SERV_NO"), head,
+    return numbering::InsertWithNewNumber(c, jobs::JobTables::Jobs(), head,
                                           user.question(), [&c](const QString& number) { addJob(c, number); });
 }
 
@@ -152,7 +152,7 @@ TEST(JobNumbering, AFailedInsertLeavesNothingBehind)
     db::Connection c;
     addJob(c, QStringLiteral("SERV1000001"));
     const auto outcome = numbering::InsertWithNewNumber(
-        c, QStringLiteral("service"), QStringLiteral("SERV_NO"), QStringLiteral("SERV1"), {}, [&c](const QString& n) {
+        c, jobs::JobTables::Jobs(), QStringLiteral("SERV1"), {}, [&c](const QString& n) {
             addJob(c, n);
             db::Exec(c, QStringLiteral("insert into nowhere values (1)"));
         });

@@ -18,12 +18,12 @@ TEST(JobSheet, AJobIsDeletedWithItsWorkRowsButNeverWithLines)
     db::Exec(c, QStringLiteral("insert into service1 (SERV_NO, SPR_NO, QTY) values ('SERV1000002', 'P1', 1)"));
     ASSERT_TRUE(SaveWork(c, QStringLiteral("SERV1000001"), 0, QStringLiteral("เปลี่ยนน้ำมันเครื่อง")).isEmpty());
 
-    EXPECT_EQ(DeleteJob(c, QStringLiteral("SERV1000002")), HasLines);
-    EXPECT_TRUE(DeleteJob(c, QStringLiteral("SERV1000001")).isEmpty());
+    EXPECT_EQ(DeleteJob(c, jobs::JobTables::Jobs(), QStringLiteral("SERV1000002")), HasLines);
+    EXPECT_TRUE(DeleteJob(c, jobs::JobTables::Jobs(), QStringLiteral("SERV1000001")).isEmpty());
     EXPECT_EQ(count(c, "select count(*) from job"), 0);
     EXPECT_EQ(count(c, "select count(*) from service"), 1);
     // Deleting what another workstation already deleted is a failure.
-    EXPECT_EQ(DeleteJob(c, QStringLiteral("SERV1000001")), DeleteFailed);
+    EXPECT_EQ(DeleteJob(c, jobs::JobTables::Jobs(), QStringLiteral("SERV1000001")), DeleteFailed);
 }
 
 TEST(JobSheet, WorkRowsAreChangedByTheirOwnIdentity)

@@ -48,6 +48,7 @@ int main(int argc, char* argv[])
     ctx.typeVat = QStringLiteral("0");
     ctx.ofNo = QStringLiteral("0");
     const joblines::TotalsRule rule{false, QStringLiteral("0")};
+    const jobs::JobTables tables = jobs::JobTables::Jobs();
     for (int round = 0; round < rounds; ++round) {
         jobheader::Header h;
         h.servDate = h.evalDate = QStringLiteral("15/01/2567");
@@ -56,7 +57,7 @@ int main(int argc, char* argv[])
         h.custName = QStringLiteral("ลูกค้า %1").arg(round);
         h.custCre = QStringLiteral("สด");
         // The test makes the head's first job: no first number is asked.
-        const jobheader::Outcome job = jobheader::SaveHeader(c, QString(), h, ctx);
+        const jobheader::Outcome job = jobheader::SaveHeader(c, tables, QString(), h, ctx);
         tell(job.messages);
         if (!job.saved)
             continue;
@@ -68,7 +69,7 @@ int main(int argc, char* argv[])
         const std::pair<QString, joblines::Line> lines[] = {{job.jobNo, part},
                                                             {QStringLiteral("SERV1000001"), labour}};
         for (const auto& [jobNo, line] : lines) {
-            const joblines::Result r = joblines::SaveLine(c, jobNo, line, rule, 0);
+            const joblines::Result r = joblines::SaveLine(c, tables, jobNo, line, rule, 0);
             if (r.saved)
                 out << "line " << jobNo << ' ' << r.autoId << ' ' << line.code << Qt::endl;
             else
@@ -76,7 +77,7 @@ int main(int argc, char* argv[])
         }
         h.recvDate = h.finiDate = QStringLiteral("16/01/2567");
         h.process = 2;
-        const jobheader::Outcome back = jobheader::SaveHeader(c, job.jobNo, h, ctx);
+        const jobheader::Outcome back = jobheader::SaveHeader(c, tables, job.jobNo, h, ctx);
         tell(back.messages);
         if (back.saved)
             out << "returned " << job.jobNo << Qt::endl;
