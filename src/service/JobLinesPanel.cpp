@@ -41,8 +41,8 @@ bool isPlainFileName(const QString& code)
 }
 } // namespace
 
-JobLinesPanel::JobLinesPanel(const db::Connection& connection, const jobs::JobTables& tables, QWidget* parent)
-    : QWidget(parent), m_connection(connection), m_tables(tables)
+JobLinesPanel::JobLinesPanel(const db::Connection& connection, const Options& options, QWidget* parent)
+    : QWidget(parent), m_connection(connection), m_tables(options.tables)
 {
     QStringList headings;
     for (const auto& c : LineColumns)
@@ -54,13 +54,15 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, const jobs::JobTa
     m_add = new QPushButton(QStringLiteral("เพิ่&มอะไหล่"), this);
     m_edit = new QPushButton(QStringLiteral("แก้ไข"), this);
     m_delete = new QPushButton(QStringLiteral("ลบ"), this);
-    m_print = new QPushButton(QStringLiteral("พิมพ์รายการอะไหล่"), this);
     m_add->setObjectName(QStringLiteral("addPart"));
     m_edit->setObjectName(QStringLiteral("editLine"));
     m_delete->setObjectName(QStringLiteral("deleteLine"));
-    m_print->setObjectName(QStringLiteral("printParts"));
+    if (!options.printCaption.isEmpty()) {
+        m_print = new QPushButton(options.printCaption, this);
+        m_print->setObjectName(QStringLiteral("printParts"));
+        }
 
-    m_entry = new QGroupBox(this);
+    m_entry = new QGroupBox(options.entryTitle, this);
     m_entry->setObjectName(QStringLiteral("lineEntry"));
     auto* searchBox = new QGroupBox(QStringLiteral("  ค้นหาโดย  "), m_entry);
     m_byCode = new QRadioButton(QStringLiteral("รหัส"), searchBox);
@@ -93,7 +95,7 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, const jobs::JobTa
     m_picture->setFrameShape(QFrame::Box);
     m_save = new QPushButton(QStringLiteral("บัน&ทึก"), m_entry);
     m_save->setObjectName(QStringLiteral("saveLine"));
-    m_done = new QPushButton(QStringLiteral("จบ/&ยกเลิก"), m_entry);
+    m_done = new QPushButton(options.closeCaption, m_entry);
     m_done->setObjectName(QStringLiteral("closeEntry"));
 
     // The pick list of every part, read a page at a time.
@@ -133,12 +135,11 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, const jobs::JobTa
     grid->addWidget(m_pickList, 0, 4, 6, 1);
     grid->addWidget(m_picture, 0, 5, 6, 1, Qt::AlignTop);
 
-    LayOutListPanel(this, {m_add, m_edit, m_delete, m_print}, m_table, m_entry);
+    LayOutListPanel(this, lineCommands(), m_table, m_entry);
 
     connect(m_add, &QPushButton::clicked, this, &JobLinesPanel::addPart);
     connect(m_edit, &QPushButton::clicked, this, &JobLinesPanel::editLine);
     connect(m_delete, &QPushButton::clicked, this, &JobLinesPanel::deleteLine);
-    connect(m_print, &QPushButton::clicked, this, &JobLinesPanel::printList);
     connect(m_save, &QPushButton::clicked, this, &JobLinesPanel::saveLine);
     connect(m_done, &QPushButton::clicked, this, &JobLinesPanel::closeEntry);
     connect(m_code, &QLineEdit::returnPressed, this, [this] { chooseByCode(m_code->text()); });
@@ -193,6 +194,14 @@ void JobLinesPanel::setCommandsAllowed(bool allowed)
     setState(m_state);
 }
 
+QList<QPushButton*> JobLinesPanel::lineCommands() const
+{
+    QList<QPushButton*> commands = {m_add, m_edit, m_delete};
+    if (m_print)
+        commands << m_print;
+    return commands;
+}
+
 int JobLinesPanel::lineCount() const { return int(m_lines.size()); }
 
 int JobLinesPanel::currentLineRow() const
@@ -206,7 +215,7 @@ void JobLinesPanel::setState(State state)
     m_state = state;
     const bool open = state != State::Normal;
     const bool commands = m_commandsAllowed && !open && !m_jobNo.isEmpty();
-    for (QPushButton* b : {m_add, m_edit, m_delete, m_print})
+    for (QPushButton* b : lineCommands())
         b->setEnabled(commands);
     m_table->setEnabled(!open);
     m_entry->setVisible(open);

@@ -46,6 +46,20 @@ const QString Close = QStringLiteral("เ&ลิก");
 constexpr int LinesTab = 0;
 constexpr int SheetTab = 1;
 
+// The job screen's header form and lines panel, as declared for jobs.
+JobHeaderForm::Options headerFormOptions(const jobs::JobTables& tables)
+{
+    return {.tables = tables, .followsProgress = true, .firstDateCaptionCategory1 = {}};
+}
+
+JobLinesPanel::Options linesPanelOptions(const jobs::JobTables& tables)
+{
+    return {.tables = tables,
+            .printCaption = QStringLiteral("พิมพ์รายการอะไหล่"),
+            .closeCaption = QStringLiteral("จบ/&ยกเลิก"),
+            .entryTitle = {}};
+}
+
 QStringList column(const db::Connection& c, const QString& sql)
 {
     QStringList values;
@@ -61,8 +75,9 @@ QStringList column(const db::Connection& c, const QString& sql)
 
 TServ_Pro::TServ_Pro(JobScreenMode mode, QWidget* parent)
     : ScreenWindow(QStringLiteral("TServ_Pro"), parent), m_mode(mode), m_tables(jobs::JobTables::Jobs()),
-      m_cursor(connection(), m_tables), m_toolbar(new QToolBar(this)),
-      m_tabs(new QTabWidget(this)), m_form(new JobHeaderForm(this)), m_lines(new JobLinesPanel(connection(), m_tables, this)),
+      m_cursor(connection(), m_tables), m_toolbar(new QToolBar(this)), m_tabs(new QTabWidget(this)),
+      m_form(new JobHeaderForm(headerFormOptions(m_tables), this)),
+      m_lines(new JobLinesPanel(connection(), linesPanelOptions(m_tables), this)),
       m_sheet(new JobSheetPanel(connection(), this))
 {
     setOpenFlag(&ServProOpen);
