@@ -154,7 +154,7 @@ Result SaveLine(const db::Connection& c, const jobs::JobTables& tables, const QS
         return Result{true, QString(), totals, autoId};
     } catch (const db::Error& e) {
         qCWarning(lcBenchkeep) << "saving a line of" << jobNo << "in" << tables.lines() << "failed:" << e.detail();
-        return failed(e.kind() == db::Error::Kind::TooLong ? db::SaveFailedMessage : db::LockMessage);
+        return failed(e.userMessage());
     }
 }
 
@@ -174,7 +174,7 @@ Result DeleteLine(const db::Connection& c, const jobs::JobTables& tables, const 
     } catch (const db::Error& e) {
         qCWarning(lcBenchkeep) << "deleting line" << autoId << "of" << jobNo << "in" << tables.lines()
                                << "failed:" << e.detail();
-        return failed(db::LockMessage);
+        return failed(e.userMessage());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "jobs/JobSheet.h"
+#include "common/Log.h"
 
 namespace jobsheet {
 
@@ -22,8 +23,9 @@ QString DeleteJob(const db::Connection& c, const jobs::JobTables& tables, const 
                          {{QStringLiteral(":d_no"), jobNo}});
         tx.commit();
         return {};
-    } catch (const db::Error&) {
-        return DeleteFailed;
+    } catch (const db::Error& e) {
+        qCWarning(lcBenchkeep) << "deleting" << jobNo << "from" << tables.header() << "failed:" << e.detail();
+        return e.kind() == db::Error::Kind::Lock ? DeleteFailed : e.userMessage();
     }
 }
 
@@ -53,8 +55,9 @@ QString SaveWork(const db::Connection& c, const QString& jobNo, int jobAuto, con
         }
         tx.commit();
         return {};
-    } catch (const db::Error&) {
-        return db::SaveFailedMessage;
+    } catch (const db::Error& e) {
+        qCWarning(lcBenchkeep) << "saving work" << jobAuto << "of job" << jobNo << "failed:" << e.detail();
+        return e.userMessage();
     }
 }
 
@@ -66,8 +69,9 @@ QString DeleteWork(const db::Connection& c, int jobAuto)
                          {{QStringLiteral(":pjob_auto"), jobAuto}});
         tx.commit();
         return {};
-    } catch (const db::Error&) {
-        return db::LockMessage;
+    } catch (const db::Error& e) {
+        qCWarning(lcBenchkeep) << "deleting work" << jobAuto << "failed:" << e.detail();
+        return e.userMessage();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "jobs/JobSheet.h"
 #include "service/JobSheetPanel.h"
 #include "common/CashDrawer.h"
+#include "common/Log.h"
 #include "common/Globals.h"
 #include "common/NumberText.h"
 #include "common/ThaiDate.h"
@@ -60,16 +61,23 @@ JobLinesPanel::Options linesPanelOptions(const jobs::JobTables& tables)
             .entryTitle = {}};
 }
 
+const QString ReadFailed = QStringLiteral("ขณะนี้ ไม่สามารถอ่านข้อมูลได้ กรุณาลองใหม่อีกครั้ง...");
+
+// The first column of every row of `sql` (the screen's pick lists).
 QStringList column(const db::Connection& c, const QString& sql)
 {
     QStringList values;
-    try {
-        QSqlQuery q = db::Run(c, sql);
-        while (q.next())
-            values << q.value(0).toString();
-    } catch (const db::Error&) {
-    }
+    QSqlQuery q = db::Run(c, sql);
+    while (q.next())
+        values << q.value(0).toString();
     return values;
+}
+
+// Logs why reading `what` failed and tells the user.
+void reportReadFailure(const char* what, const db::Error& e)
+{
+    qCWarning(lcBenchkeep) << "reading" << what << "failed:" << e.detail();
+    Dialogs().info(ReadFailed);
 }
 } // namespace
 
@@ -145,7 +153,11 @@ TServ_Pro::TServ_Pro(JobScreenMode mode, QWidget* parent)
         });
     });
     connect(m_form->technicianRefreshButton(), &QPushButton::clicked, this, [this] {
-        m_form->setTechnicians(column(connection(), QStringLiteral("Select mak_name from maker ")));
+        try {
+            m_form->setTechnicians(column(connection(), QStringLiteral("Select mak_name from maker ")));
+        } catch (const db::Error& e) {
+            reportReadFailure("the technicians", e);
+        }
     });
     connect(m_lines, &JobLinesPanel::totalsChanged, this, &TServ_Pro::showTotals);
     connect(m_lines, &JobLinesPanel::entryOpened, this, [this](bool open) {
@@ -239,9 +251,13 @@ void TServ_Pro::firstActivation()
 
 void TServ_Pro::loadLists()
 {
-    m_form->setBrands(column(connection(), QStringLiteral("Select brand from brand order by brand")));
-    m_form->setTechnicians(column(connection(), QStringLiteral("Select mak_name from maker ")));
-    m_sheet->setWorkNames(column(connection(), QStringLiteral(" select job_name from job_table order by job_auto ")));
+    try {
+        m_form->setBrands(column(connection(), QStringLiteral("Select brand from brand order by brand")));
+        m_form->setTechnicians(column(connection(), QStringLiteral("Select mak_name from maker ")));
+        m_sheet->setWorkNames(column(connection(), QStringLiteral(" select job_name from job_table order by job_auto ")));
+    } catch (const db::Error& e) {
+        reportReadFailure("the brand, technician and work lists", e);
+    }
 }
 
 void TServ_Pro::reloadList(const QString& showJob)
@@ -259,7 +275,7 @@ void TServ_Pro::reloadList(const QString& showJob)
         if (showJob.isEmpty() || !m_cursor.moveTo(showJob))
             m_cursor.last();
     } catch (const db::Error& e) {
-        Dialogs().info(e.userMessage());
+        reportReadFailure("the list of jobs", e);
     }
     showCurrentJob();
 }

@@ -4,6 +4,8 @@
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <functional>
+#include <optional>
 
 using namespace joblines;
 
@@ -109,6 +111,49 @@ TEST_F(JobLinesTest, NumbersOutsideTheirRangesWriteNothing)
     noCode.code.clear();
     EXPECT_EQ(SaveLine(c, Jobs, Job, noCode, FlatRate, 0).message, NoCode);
     EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from service1")).toInt(), 1);
+}
+
+TEST_F(JobLinesTest, OnlyALockIsReportedWithTheLockMessage)
+{
+    db::SetBusyTimeout(100);
+    db::Connection other; // another workstation, which gives up on a lock at once
+    db::SetBusyTimeout(3000);
+    const Result saved = SaveLine(c, Jobs, Job, part(1), FlatRate, 0);
+    ASSERT_TRUE(saved.saved);
+    Line tooLong = part(1);
+    tooLong.name = QString(300, QLatin1Char('x'));
+    const int gone = saved.autoId + 100;
+    const struct {
+        const char* name;
+        bool jobHeld; // by this workstation while the other one saves
+        std::function<Result()> save;
+        QString message;
+    } cases[] = {
+        {"line save, job held", true, [&] { return SaveLine(other, Jobs, Job, part(1), FlatRate, 0); }, db::LockMessage},
+        {"delete, job held", true, [&] { return DeleteLine(other, Jobs, Job, saved.autoId, FlatRate, 0); },
+         db::LockMessage},
+        {"name too long", false, [&] { return SaveLine(other, Jobs, Job, tooLong, FlatRate, 0); },
+         db::SaveFailedMessage},
+        {"changing a deleted line", false, [&] { return SaveLine(other, Jobs, Job, part(1, gone), FlatRate, 0); },
+         db::SaveFailedMessage},
+        {"deleting a deleted line", false, [&] { return DeleteLine(other, Jobs, Job, gone, FlatRate, 0); },
+         db::SaveFailedMessage},
+        {"line of a deleted job", false,
+         [&] { return SaveLine(other, Jobs, QStringLiteral("SERV1000099"), part(1), FlatRate, 0); },
+         db::SaveFailedMessage},
+    };
+    for (const auto& k : cases) {
+        std::optional<db::WriteTransaction> holding;
+        if (k.jobHeld) {
+            holding.emplace(c);
+            db::LockRow(c, QStringLiteral("service"), QStringLiteral("SERV_NO"), Job);
+        }
+        const Result r = k.save();
+        EXPECT_FALSE(r.saved) << k.name;
+        EXPECT_EQ(r.message, k.message) << k.name;
+    }
+    EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from service1")).toInt(), 2);
+    EXPECT_EQ(header("SUM").toDouble(), 100);
 }
 
 TEST_F(JobLinesTest, VatJobsStoreTheHighestRate)
