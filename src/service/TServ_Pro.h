@@ -1,8 +1,8 @@
 #pragma once
-#include "jobs/JobCursor.h"
 #include "service/JobDocuments.h"
 #include "service/JobHeaderForm.h"
 #include "service/JobScreenMode.h"
+#include "jobs/JobCursor.h"
 #include "jobs/JobSettings.h"
 #include "ui/EditState.h"
 #include "ui/ScreenWindow.h"
