@@ -7,10 +7,10 @@
 #include "data/StockOnHand.h"
 #include "registers/Registers.h"
 #include "reports/Tfind_product_code.h"
-#include "service/JobCursor.h"
-#include "service/JobHeader.h"
-#include "service/JobLines.h"
-#include "service/JobSheet.h"
+#include "jobs/JobCursor.h"
+#include "jobs/JobHeader.h"
+#include "jobs/JobLines.h"
+#include "jobs/JobSheet.h"
 #include "service/TServ_Pro.h"
 #include "common/Dialogs.h"
 #include "ui/LocateListDialog.h"
@@ -48,6 +48,9 @@ public:
     QStringList messages;
 };
 SilentDialogs silent;
+
+// The job screen's mode from its menu number ("1", "2" or "3").
+JobScreenMode jobMode(const char* mode) { return JobScreenMode(QByteArray(mode).toInt()); }
 
 bool ready(benchmark::State& state)
 {
@@ -309,9 +312,8 @@ void jobScreenOpen(benchmark::State& state, const char* mode, bool emptyShop)
     if (emptyShop && !shop.emplace().ready())
         return state.SkipWithError("no empty shop");
     for (auto _ : state) {
-        ServiceMode = QLatin1String(mode);
         ServProOpen = false;
-        auto screen = std::make_unique<TServ_Pro>();
+        auto screen = std::make_unique<TServ_Pro>(jobMode(mode));
         screen->show();
         benchmark::DoNotOptimize(screen->currentJob());
         QApplication::processEvents();
@@ -349,7 +351,7 @@ void jobList(benchmark::State& state, JobCursor::Filter filter)
     const Regular who = regular(c);
     const QString key = filter == JobCursor::Filter::Item ? who.item : who.customer;
     for (auto _ : state) {
-        JobCursor cursor(c);
+        JobCursor cursor(c, jobs::JobTables::Jobs());
         cursor.setList(Head, filter, key);
         cursor.last();
         benchmark::DoNotOptimize(cursor.record());
@@ -376,9 +378,8 @@ void showJob(benchmark::State& state)
 {
     if (!ready(state))
         return;
-    ServiceMode = QStringLiteral("3");
     ServProOpen = false;
-    auto screen = std::make_unique<TServ_Pro>();
+    auto screen = std::make_unique<TServ_Pro>(JobScreenMode::ByDocument);
     screen->show();
     bool back = true;
     for (auto _ : state) {
@@ -450,9 +451,8 @@ void searchPage(benchmark::State& state, const char* mode, SearchPage which, int
     std::optional<EmptyShop> shop;
     if (emptyShop && !shop.emplace().ready())
         return state.SkipWithError("no empty shop");
-    ServiceMode = QLatin1String(mode);
     ServProOpen = false;
-    auto screen = std::make_unique<TServ_Pro>();
+    auto screen = std::make_unique<TServ_Pro>(jobMode(mode));
     screen->show();
     if (which == SearchPage::SoldItems) // offered while a job is typed in
         screen->command(QStringLiteral("เ&พิ่ม"))->trigger();
@@ -573,13 +573,13 @@ void saveLine(benchmark::State& state)
     line.price = 10;
     line.cutStock = QStringLiteral("1");
     for (auto _ : state) {
-        const joblines::Result saved = joblines::SaveLine(c, job, line, rule, 0);
+        const joblines::Result saved = joblines::SaveLine(c, jobs::JobTables::Jobs(), job, line, rule, 0);
         state.PauseTiming();
         if (!saved.saved) {
             state.SkipWithError(("not saved: " + saved.message).toStdString().c_str());
             break;
         }
-        joblines::DeleteLine(c, job, saved.autoId, rule, 0);
+        joblines::DeleteLine(c, jobs::JobTables::Jobs(), job, saved.autoId, rule, 0);
         state.ResumeTiming();
     }
     checkSilent(state);
@@ -637,10 +637,10 @@ void saveHeader(benchmark::State& state)
     ctx.ofNo = QStringLiteral("01");
     const jobheader::Header h = newJob(customer);
     for (auto _ : state) {
-        const jobheader::Outcome out = jobheader::SaveHeader(c, QString(), h, ctx);
+        const jobheader::Outcome out = jobheader::SaveHeader(c, jobs::JobTables::Jobs(), QString(), h, ctx);
         state.PauseTiming();
         if (!out.saved) {
-            state.SkipWithError(("not saved: " + silent.messages.join(QLatin1Char('|'))).toStdString().c_str());
+            state.SkipWithError(("not saved: " + out.messages.join(QLatin1Char('|'))).toStdString().c_str());
             break;
         }
         db::Exec(c, QStringLiteral("delete from service where SERV_NO = :n"), {{QStringLiteral(":n"), out.jobNo}});
@@ -751,10 +751,9 @@ int GrabScreens(const QString& folder)
     const QString problem = UseGeneratedShop();
     if (!problem.isEmpty())
         return 1;
-    ServiceMode = QStringLiteral("3");
     ServProOpen = false;
     {
-        TServ_Pro job;
+        TServ_Pro job(JobScreenMode::ByDocument);
         job.show();
         QApplication::processEvents();
         job.showPrevious();

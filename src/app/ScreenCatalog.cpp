@@ -16,9 +16,10 @@
 #include "service/TServ_Pro.h"
 
 namespace {
-// Commands whose screens are still to come: the entry keeps their guard
-// and mode globals so the menu already behaves as it will.
-ScreenEntry guarded(bool* flag, std::function<void()> prepare)
+// Commands of single-instance screens, and of screens still to come: the
+// entry keeps their guard (and the caller globals they set) so the menu
+// already behaves as it will.
+ScreenEntry guarded(bool* flag, std::function<void()> prepare = {})
 {
     ScreenEntry e;
     e.openFlag = flag;
@@ -63,13 +64,15 @@ QHash<QString, ScreenEntry> buildCatalog()
     };
     c.insert(cmd::DataTools, tools);
 
-    c.insert(cmd::StockIntake, guarded(&MobileOpen, [] { ScreenMode = 3; }));
-    c.insert(cmd::JobByDocument, guarded(&ServProOpen, [] { ScreenMode = 1; ServiceMode = QStringLiteral("3"); }));
-    c.insert(cmd::JobByItem, guarded(&ServProOpen, [] { ScreenMode = 1; ServiceMode = QStringLiteral("1"); }));
-    c.insert(cmd::JobByCustomer, guarded(&ServProOpen, [] { ScreenMode = 1; ServiceMode = QStringLiteral("2"); }));
-    for (const QString& job : {cmd::JobByDocument, cmd::JobByItem, cmd::JobByCustomer})
-        c[job].create = [] { return static_cast<QWidget*>(new TServ_Pro); };
-    c.insert(cmd::RepairQuotation, guarded(&ServiceOpen, [] { ScreenMode = 7; }));
+    c.insert(cmd::StockIntake, guarded(&MobileOpen));
+    const std::pair<QString, JobScreenMode> jobCommands[] = {{cmd::JobByDocument, JobScreenMode::ByDocument},
+                                                             {cmd::JobByItem, JobScreenMode::ByItem},
+                                                             {cmd::JobByCustomer, JobScreenMode::ByCustomer}};
+    for (const auto& [command, mode] : jobCommands) {
+        c.insert(command, guarded(&ServProOpen));
+        c[command].create = [mode] { return static_cast<QWidget*>(new TServ_Pro(mode)); };
+    }
+    c.insert(cmd::RepairQuotation, guarded(&ServiceOpen));
 
     c.insert(cmd::Customers, guarded(nullptr, [] { CustRegCaller = QStringLiteral("0"); }));
     c.insert(cmd::Suppliers, guarded(nullptr, [] { SupplyRegCaller = QStringLiteral("0"); }));

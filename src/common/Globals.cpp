@@ -16,8 +16,6 @@ QString ShopTypeVat;
 
 int UserLevel = 0;
 
-int ScreenMode = 0;
-QString ServiceMode;
 QString CustRegCaller;
 QString SupplyRegCaller;
 QString BuySaleReportMode;

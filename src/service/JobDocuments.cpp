@@ -29,7 +29,7 @@ JobDocument JobSheetLayout(const QString& prnJob)
     return prnJob == QLatin1String("0") ? JobDocument::Trjob1 : JobDocument::Trjob2;
 }
 
-void OpenJobDocument(JobDocument)
+void OpenJobDocument(JobDocument, const QString&)
 {
     // The intake receipts, return slips and job sheets are laid out with
     // the service documents; until then the choice above opens nothing.

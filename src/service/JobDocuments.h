@@ -9,6 +9,6 @@ JobDocument IntakeReceiptLayout(int paper);
 JobDocument ReturnSlipLayout(int paper1);
 JobDocument JobSheetLayout(const QString& prnJob);
 
-// Opens the layout in a print preview for PrintJobNo. Layouts not yet made
-// open nothing.
-void OpenJobDocument(JobDocument document);
+// Opens the layout of the job `jobNo` in a print preview. Layouts not yet
+// made open nothing.
+void OpenJobDocument(JobDocument document, const QString& jobNo);

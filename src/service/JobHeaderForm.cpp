@@ -16,11 +16,11 @@
 #include <QRadioButton>
 
 namespace {
-QLineEdit* textBox(QWidget* parent, const char* name, const char* column)
+QLineEdit* textBox(QWidget* parent, const QString& table, const char* name, const char* column)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
-    const int width = schema::TextWidth(QStringLiteral("service"), QLatin1String(column));
+    const int width = schema::TextWidth(table, QLatin1String(column));
     if (width > 0)
         box->setMaxLength(width);
     return box;
@@ -79,9 +79,13 @@ const QStringList& PaymentTerms()
     return terms;
 }
 
-JobHeaderForm::JobHeaderForm(QWidget* parent) : QWidget(parent)
+JobHeaderForm::JobHeaderForm(const Options& options, QWidget* parent) : QWidget(parent), m_options(options)
 {
-    m_servNo = textBox(this, "servNo", "SERV_NO");
+    const QString table = options.tables.header();
+    auto textBox = [this, &table](const char* name, const char* column) {
+        return ::textBox(this, table, name, column);
+    };
+    m_servNo = textBox("servNo", "SERV_NO");
     m_servNo->setReadOnly(true);
     m_search = named(new QPushButton(QStringLiteral("ค้นหา"), this), "documentSearch");
     m_keyLabel = named(new QLabel(this), "keyLabel");
@@ -92,14 +96,14 @@ JobHeaderForm::JobHeaderForm(QWidget* parent) : QWidget(parent)
     m_dueDate = named(new DateBox(this), "dueDate");
     m_nextDate = named(new DateBox(this), "nextDate");
     m_nextTime = named(new TimeBox(this), "nextTime");
-    m_nextServ = textBox(this, "nextServ", "NEXT_SERV");
+    m_nextServ = textBox("nextServ", "NEXT_SERV");
     m_maker = named(new QComboBox(this), "technician");
     m_refreshMakers = named(new QPushButton(QStringLiteral("R"), this), "refreshTechnicians");
     m_custCre = named(new QComboBox(this), "terms");
     m_custCre->addItems(PaymentTerms());
-    m_custNo = textBox(this, "custNo", "CUST_NO");
+    m_custNo = textBox("custNo", "CUST_NO");
     m_custNo->setMaxLength(5);
-    m_custName = textBox(this, "custName", "CUST_NAME");
+    m_custName = textBox("custName", "CUST_NAME");
     m_pick = named(new QPushButton(QStringLiteral("?"), this), "pickCustomer");
     m_add1 = named(new QLineEdit(this), "custAdd1");
     m_add2 = named(new QLineEdit(this), "custAdd2");
@@ -110,17 +114,17 @@ JobHeaderForm::JobHeaderForm(QWidget* parent) : QWidget(parent)
         box->setMaxLength(80);
     m_tel->setMaxLength(25);
     m_mobile->setMaxLength(25);
-    m_serNo1 = textBox(this, "serNo1", "SER_NO1");
+    m_serNo1 = textBox("serNo1", "SER_NO1");
     m_soldItem = named(new QPushButton(QStringLiteral("สินค้าที่ขาย"), this), "soldItem");
     m_soldItem->setVisible(false);
-    m_type = textBox(this, "type", "TYPE");
+    m_type = textBox("type", "TYPE");
     m_brand = named(new QComboBox(this), "brand");
     m_brand->setEditable(true);
-    m_model = textBox(this, "model", "MODEL");
-    m_serNo2 = textBox(this, "serNo2", "SER_NO2");
-    m_status = textBox(this, "status", "STATUS");
-    m_damage = textBox(this, "damage", "DAMAGE");
-    m_rem = textBox(this, "rem", "REM");
+    m_model = textBox("model", "MODEL");
+    m_serNo2 = textBox("serNo2", "SER_NO2");
+    m_status = textBox("status", "STATUS");
+    m_damage = textBox("damage", "DAMAGE");
+    m_rem = textBox("rem", "REM");
     m_discount = named(new NumberBox(this), "jobDiscount");
     m_discountLabel = new QLabel(QStringLiteral("ส่วนลดรวมบาท"), this);
     m_picture = named(new QLabel(this), "picture");
@@ -164,9 +168,17 @@ JobHeaderForm::JobHeaderForm(QWidget* parent) : QWidget(parent)
     grid->addWidget(m_evalDateLabel, r, 2);
     grid->addWidget(m_evalDate, r, 3);
     ++r;
-    grid->addWidget(label("วันซ่อมเสร็จ"), r, 0);
+    // The boxes that follow a job's progress, which only jobs show.
+    QList<QWidget*> progress = {m_evalDateLabel, m_evalDate, m_finiDate, m_recvDate, m_nextDate, m_nextTime, m_nextServ,
+                                processBox};
+    auto progressLabel = [&](const char* caption) {
+        QLabel* l = label(caption);
+        progress << l;
+        return l;
+    };
+    grid->addWidget(progressLabel("วันซ่อมเสร็จ"), r, 0);
     grid->addWidget(m_finiDate, r, 1);
-    grid->addWidget(label("วันคืนสินค้า"), r, 2);
+    grid->addWidget(progressLabel("วันคืนสินค้า"), r, 2);
     grid->addWidget(m_recvDate, r, 3);
     ++r;
     grid->addWidget(label("การชำระเงิน"), r, 0);
@@ -212,12 +224,12 @@ JobHeaderForm::JobHeaderForm(QWidget* parent) : QWidget(parent)
     grid->addWidget(label("หมายเหตุ"), r, 0);
     grid->addWidget(m_rem, r, 1, 1, 5);
     ++r;
-    grid->addWidget(label("วันนัดบริการครั้งต่อไป"), r, 0);
+    grid->addWidget(progressLabel("วันนัดบริการครั้งต่อไป"), r, 0);
     grid->addWidget(m_nextDate, r, 1);
-    grid->addWidget(label("เวลา"), r, 2);
+    grid->addWidget(progressLabel("เวลา"), r, 2);
     grid->addWidget(m_nextTime, r, 3);
     ++r;
-    grid->addWidget(label("วัตถุประสงค์ในการนัด"), r, 0);
+    grid->addWidget(progressLabel("วัตถุประสงค์ในการนัด"), r, 0);
     grid->addWidget(m_nextServ, r, 1, 1, 5);
     ++r;
     grid->addWidget(processBox, r, 0, 1, 4);
@@ -233,6 +245,9 @@ JobHeaderForm::JobHeaderForm(QWidget* parent) : QWidget(parent)
     connect(m_serNo1, &QLineEdit::returnPressed, this, &JobHeaderForm::itemEntered);
     connect(m_recvDate, &QLineEdit::editingFinished, this, &JobHeaderForm::returnDateLeft);
     connect(m_custCre, &QComboBox::currentTextChanged, this, &JobHeaderForm::termsChanged);
+    if (!options.followsProgress)
+        for (QWidget* w : progress)
+            w->setVisible(false);
     applyCategoryCaptions(QString());
     setEditable(Editable::None);
 }
@@ -240,7 +255,8 @@ JobHeaderForm::JobHeaderForm(QWidget* parent) : QWidget(parent)
 void JobHeaderForm::applyCategoryCaptions(const QString& category)
 {
     const Captions c = captionsFor(category);
-    m_servDateLabel->setText(QString::fromUtf8(c.servDate));
+    const bool ownCaption = category == QLatin1String("1") && !m_options.firstDateCaptionCategory1.isEmpty();
+    m_servDateLabel->setText(ownCaption ? m_options.firstDateCaptionCategory1 : QString::fromUtf8(c.servDate));
     m_evalDateLabel->setText(QString::fromUtf8(c.evalDate));
     m_serNo1Label->setText(QString::fromUtf8(c.number));
     m_statusLabel->setText(QString::fromUtf8(c.condition));

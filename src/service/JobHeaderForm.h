@@ -1,5 +1,5 @@
 #pragma once
-#include "service/JobHeader.h"
+#include "jobs/JobHeader.h"
 
 #include <QSqlRecord>
 #include <QWidget>
@@ -13,15 +13,26 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The header page of the job screen: every box of one job, the captions of
-// the shop's trade, and which boxes a step lets the user change.
+// The header page of the job screen (and of the quotation screen): every
+// box of one document, the captions of the shop's trade, and which boxes a
+// step lets the user change.
 class JobHeaderForm : public QWidget {
     Q_OBJECT
 public:
     // What a step lets the user change.
     enum class Editable { None, Header, Finished, Appointment, Return, Technician };
 
-    explicit JobHeaderForm(QWidget* parent = nullptr);
+    // What differs between the screens that show the form.
+    struct Options {
+        jobs::JobTables tables;      // the boxes take the widths of its header table
+        bool followsProgress = true; // the progress choice and the dates of collection,
+                                     // finishing, return and the next service are shown
+        // The first date's own caption when the shop serves category "1"
+        // goods; empty: the job's. (The other captions are shared.)
+        QString firstDateCaptionCategory1;
+    };
+
+    explicit JobHeaderForm(const Options& options, QWidget* parent = nullptr);
 
     void applyCategoryCaptions(const QString& category);
     void setTechnicians(const QStringList& names);
@@ -103,6 +114,7 @@ private:
     QLabel *m_servDateLabel, *m_evalDateLabel, *m_serNo1Label, *m_serNo2Label, *m_statusLabel;
     QString m_custZip;
     QLineEdit* m_keyBox = nullptr;
+    const Options m_options;
 };
 
 // The payment terms the job screen offers, in order.

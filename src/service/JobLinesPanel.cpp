@@ -3,7 +3,6 @@
 #include "common/Globals.h"
 #include "common/NumberText.h"
 #include "data/StockOnHand.h"
-#include "service/JobGlobals.h"
 #include "common/Dialogs.h"
 #include "ui/ListGrid.h"
 #include "ui/RegisterList.h"
@@ -42,8 +41,8 @@ bool isPlainFileName(const QString& code)
 }
 } // namespace
 
-JobLinesPanel::JobLinesPanel(const db::Connection& connection, QWidget* parent)
-    : QWidget(parent), m_connection(connection)
+JobLinesPanel::JobLinesPanel(const db::Connection& connection, const Options& options, QWidget* parent)
+    : QWidget(parent), m_connection(connection), m_tables(options.tables)
 {
     QStringList headings;
     for (const auto& c : LineColumns)
@@ -55,13 +54,15 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, QWidget* parent)
     m_add = new QPushButton(QStringLiteral("เพิ่&มอะไหล่"), this);
     m_edit = new QPushButton(QStringLiteral("แก้ไข"), this);
     m_delete = new QPushButton(QStringLiteral("ลบ"), this);
-    m_print = new QPushButton(QStringLiteral("พิมพ์รายการอะไหล่"), this);
     m_add->setObjectName(QStringLiteral("addPart"));
     m_edit->setObjectName(QStringLiteral("editLine"));
     m_delete->setObjectName(QStringLiteral("deleteLine"));
-    m_print->setObjectName(QStringLiteral("printParts"));
+    if (!options.printCaption.isEmpty()) {
+        m_print = new QPushButton(options.printCaption, this);
+        m_print->setObjectName(QStringLiteral("printParts"));
+        }
 
-    m_entry = new QGroupBox(this);
+    m_entry = new QGroupBox(options.entryTitle, this);
     m_entry->setObjectName(QStringLiteral("lineEntry"));
     auto* searchBox = new QGroupBox(QStringLiteral("  ค้นหาโดย  "), m_entry);
     m_byCode = new QRadioButton(QStringLiteral("รหัส"), searchBox);
@@ -94,7 +95,7 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, QWidget* parent)
     m_picture->setFrameShape(QFrame::Box);
     m_save = new QPushButton(QStringLiteral("บัน&ทึก"), m_entry);
     m_save->setObjectName(QStringLiteral("saveLine"));
-    m_done = new QPushButton(QStringLiteral("จบ/&ยกเลิก"), m_entry);
+    m_done = new QPushButton(options.closeCaption, m_entry);
     m_done->setObjectName(QStringLiteral("closeEntry"));
 
     // The pick list of every part, read a page at a time.
@@ -134,12 +135,11 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, QWidget* parent)
     grid->addWidget(m_pickList, 0, 4, 6, 1);
     grid->addWidget(m_picture, 0, 5, 6, 1, Qt::AlignTop);
 
-    LayOutListPanel(this, {m_add, m_edit, m_delete, m_print}, m_table, m_entry);
+    LayOutListPanel(this, lineCommands(), m_table, m_entry);
 
     connect(m_add, &QPushButton::clicked, this, &JobLinesPanel::addPart);
     connect(m_edit, &QPushButton::clicked, this, &JobLinesPanel::editLine);
     connect(m_delete, &QPushButton::clicked, this, &JobLinesPanel::deleteLine);
-    connect(m_print, &QPushButton::clicked, this, &JobLinesPanel::printList);
     connect(m_save, &QPushButton::clicked, this, &JobLinesPanel::saveLine);
     connect(m_done, &QPushButton::clicked, this, &JobLinesPanel::closeEntry);
     connect(m_code, &QLineEdit::returnPressed, this, [this] { chooseByCode(m_code->text()); });
@@ -161,8 +161,10 @@ void JobLinesPanel::reload()
 {
     m_lines.clear();
     if (!m_jobNo.isEmpty()) {
-        QSqlQuery q = db::Run(m_connection, QStringLiteral("select * from service1 where serv_no = :p_serv_no order by auto"),
-                              {{QStringLiteral(":p_serv_no"), m_jobNo}});
+        QSqlQuery q = db::Run(
+            m_connection,
+            QStringLiteral("select * from %1 where %2 = :p_serv_no order by auto").arg(m_tables.lines(), m_tables.key()),
+            {{QStringLiteral(":p_serv_no"), m_jobNo}});
         while (q.next())
             m_lines.append(q.record());
     }
@@ -192,6 +194,14 @@ void JobLinesPanel::setCommandsAllowed(bool allowed)
     setState(m_state);
 }
 
+QList<QPushButton*> JobLinesPanel::lineCommands() const
+{
+    QList<QPushButton*> commands = {m_add, m_edit, m_delete};
+    if (m_print)
+        commands << m_print;
+    return commands;
+}
+
 int JobLinesPanel::lineCount() const { return int(m_lines.size()); }
 
 int JobLinesPanel::currentLineRow() const
@@ -205,7 +215,7 @@ void JobLinesPanel::setState(State state)
     m_state = state;
     const bool open = state != State::Normal;
     const bool commands = m_commandsAllowed && !open && !m_jobNo.isEmpty();
-    for (QPushButton* b : {m_add, m_edit, m_delete, m_print})
+    for (QPushButton* b : lineCommands())
         b->setEnabled(commands);
     m_table->setEnabled(!open);
     m_entry->setVisible(open);
@@ -315,7 +325,7 @@ void JobLinesPanel::saveLine()
     line.discountPercent = *discount;
     line.taxRate = tax.value_or(0);
     line.cutStock = m_part.value(QStringLiteral("CUT_STOCK")).toString();
-    const joblines::Result r = joblines::SaveLine(m_connection, m_jobNo, line, m_rule, m_lastDiscount);
+    const joblines::Result r = joblines::SaveLine(m_connection, m_tables, m_jobNo, line, m_rule, m_lastDiscount);
     if (!r.saved) {
         Dialogs().info(r.message);
         if (r.message == joblines::NotEnoughStock && m_state == State::Add)
@@ -323,7 +333,6 @@ void JobLinesPanel::saveLine()
         return;
     }
     m_lastDiscount = line.discountPercent;
-    JobVatRate = line.taxRate;
     reload();
     if (m_state == State::Add) {
         clearEntry();
@@ -351,7 +360,9 @@ void JobLinesPanel::editLine()
         part.append(QSqlField(QStringLiteral("PRO_NO"), QMetaType(QMetaType::QString)));
         part.setValue(QStringLiteral("PRO_NO"), line.value(QStringLiteral("SPR_NO")));
     }
-    const double ownQty = line.value(QStringLiteral("STK_POST")).toDouble() == 1.0 ? line.value(QStringLiteral("QTY")).toDouble() : 0.0;
+    // A line that moved stock gives its own quantity back while it is changed.
+    const bool moved = m_tables.linesMoveStock() && line.value(QStringLiteral("STK_POST")).toDouble() == 1.0;
+    const double ownQty = moved ? line.value(QStringLiteral("QTY")).toDouble() : 0.0;
     setState(State::Edit);
     fillFromPart(part, ownQty);
     m_qty->setValue(line.value(QStringLiteral("QTY")).toDouble());
@@ -371,7 +382,7 @@ void JobLinesPanel::deleteLine()
     if (!Dialogs().question(QStringLiteral("ต้องการลบข้อมูลนี้ ?")))
         return;
     const int autoId = m_lines.value(currentLineRow()).value(QStringLiteral("AUTO")).toInt();
-    const joblines::Result r = joblines::DeleteLine(m_connection, m_jobNo, autoId, m_rule, m_lastDiscount);
+    const joblines::Result r = joblines::DeleteLine(m_connection, m_tables, m_jobNo, autoId, m_rule, m_lastDiscount);
     if (!r.saved)
         Dialogs().info(r.message);
     reload();
@@ -390,7 +401,8 @@ void JobLinesPanel::printList()
         return;
     }
     const QString technician =
-        db::Value(m_connection, QStringLiteral("select MAKER_NAME from service where SERV_NO = :n"),
+        db::Value(m_connection,
+                  QStringLiteral("select MAKER_NAME from %1 where %2 = :n").arg(m_tables.header(), m_tables.key()),
                   {{QStringLiteral(":n"), m_jobNo}})
             .toString();
     if (PreviewSink* preview = Preview())

@@ -1,10 +1,11 @@
 #pragma once
-#include "service/JobLines.h"
+#include "jobs/JobLines.h"
 
 #include <QSqlRecord>
 #include <QWidget>
 
 class NumberBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,12 +14,22 @@ class QTableView;
 class QTableWidget;
 class RegisterListModel;
 
-// The lines tab of the job screen: the parts and service charges of the
-// shown job, and the entry panel that adds or changes them.
+// The lines tab of the job screen (and of the quotation screen): the parts
+// and service charges of the shown document, and the entry panel that adds
+// or changes them.
 class JobLinesPanel : public QWidget {
     Q_OBJECT
 public:
-    JobLinesPanel(const db::Connection& connection, QWidget* parent = nullptr);
+    // What differs between the screens that show the panel.
+    struct Options {
+        jobs::JobTables tables; // the lines, and whether they check and move stock
+        QString printCaption;   // the parts list command beside the line commands;
+                                // empty: none (the screen offers printList() itself)
+        QString closeCaption;   // the entry panel's done/cancel command
+        QString entryTitle;     // over the entry panel (may be empty)
+    };
+
+    JobLinesPanel(const db::Connection& connection, const Options& options, QWidget* parent = nullptr);
 
     // The job whose lines are shown (empty: none) and how its totals are figured.
     // `discount` is the job's stored header discount, which only a header
@@ -51,12 +62,14 @@ signals:
 private:
     enum class State { Normal, Add, Edit };
     void setState(State state);
+    QList<QPushButton*> lineCommands() const;
     void clearEntry();
     void fillFromPart(const QSqlRecord& part, double extraOnHand);
     void choosePart(const QSqlRecord& part);
     int currentLineRow() const;
 
     const db::Connection& m_connection;
+    const jobs::JobTables m_tables;
     QString m_jobNo;
     joblines::TotalsRule m_rule;
     double m_headerDiscount = 0.0;
@@ -68,8 +81,9 @@ private:
     QList<QSqlRecord> m_lines;
 
     QTableWidget* m_table;
-    QPushButton *m_add, *m_edit, *m_delete, *m_print;
-    QWidget* m_entry;
+    QPushButton *m_add, *m_edit, *m_delete;
+    QPushButton* m_print = nullptr;
+    QGroupBox* m_entry;
     QRadioButton *m_byCode, *m_byName;
     QLineEdit* m_code;
     QLabel* m_name;

@@ -1,5 +1,5 @@
 #include "service/JobSheetPanel.h"
-#include "service/JobSheet.h"
+#include "jobs/JobSheet.h"
 #include "data/Schema.h"
 #include "common/Dialogs.h"
 #include "ui/ListGrid.h"

@@ -1,10 +1,10 @@
 #include "service/TServ_Pro.h"
-#include "service/JobDocuments.h"
-#include "service/JobGlobals.h"
+#include "service/FirstNumberBox.h"
 #include "service/JobLinesPanel.h"
-#include "service/JobSheet.h"
+#include "jobs/JobSheet.h"
 #include "service/JobSheetPanel.h"
 #include "common/CashDrawer.h"
+#include "common/Log.h"
 #include "common/Globals.h"
 #include "common/NumberText.h"
 #include "common/ThaiDate.h"
@@ -47,22 +47,45 @@ const QString Close = QStringLiteral("เ&ลิก");
 constexpr int LinesTab = 0;
 constexpr int SheetTab = 1;
 
+// The job screen's header form and lines panel, as declared for jobs.
+JobHeaderForm::Options headerFormOptions(const jobs::JobTables& tables)
+{
+    return {.tables = tables, .followsProgress = true, .firstDateCaptionCategory1 = {}};
+}
+
+JobLinesPanel::Options linesPanelOptions(const jobs::JobTables& tables)
+{
+    return {.tables = tables,
+            .printCaption = QStringLiteral("พิมพ์รายการอะไหล่"),
+            .closeCaption = QStringLiteral("จบ/&ยกเลิก"),
+            .entryTitle = {}};
+}
+
+const QString ReadFailed = QStringLiteral("ขณะนี้ ไม่สามารถอ่านข้อมูลได้ กรุณาลองใหม่อีกครั้ง...");
+
+// The first column of every row of `sql` (the screen's pick lists).
 QStringList column(const db::Connection& c, const QString& sql)
 {
     QStringList values;
-    try {
-        QSqlQuery q = db::Run(c, sql);
-        while (q.next())
-            values << q.value(0).toString();
-    } catch (const db::Error&) {
-    }
+    QSqlQuery q = db::Run(c, sql);
+    while (q.next())
+        values << q.value(0).toString();
     return values;
+}
+
+// Logs why reading `what` failed and tells the user.
+void reportReadFailure(const char* what, const db::Error& e)
+{
+    qCWarning(lcBenchkeep) << "reading" << what << "failed:" << e.detail();
+    Dialogs().info(ReadFailed);
 }
 } // namespace
 
-TServ_Pro::TServ_Pro(QWidget* parent)
-    : ScreenWindow(QStringLiteral("TServ_Pro"), parent), m_cursor(connection()), m_toolbar(new QToolBar(this)),
-      m_tabs(new QTabWidget(this)), m_form(new JobHeaderForm(this)), m_lines(new JobLinesPanel(connection(), this)),
+TServ_Pro::TServ_Pro(JobScreenMode mode, QWidget* parent)
+    : ScreenWindow(QStringLiteral("TServ_Pro"), parent), m_mode(mode), m_tables(jobs::JobTables::Jobs()),
+      m_cursor(connection(), m_tables), m_toolbar(new QToolBar(this)), m_tabs(new QTabWidget(this)),
+      m_form(new JobHeaderForm(headerFormOptions(m_tables), this)),
+      m_lines(new JobLinesPanel(connection(), linesPanelOptions(m_tables), this)),
       m_sheet(new JobSheetPanel(connection(), this))
 {
     setOpenFlag(&ServProOpen);
@@ -130,7 +153,11 @@ TServ_Pro::TServ_Pro(QWidget* parent)
         });
     });
     connect(m_form->technicianRefreshButton(), &QPushButton::clicked, this, [this] {
-        m_form->setTechnicians(column(connection(), QStringLiteral("Select mak_name from maker ")));
+        try {
+            m_form->setTechnicians(column(connection(), QStringLiteral("Select mak_name from maker ")));
+        } catch (const db::Error& e) {
+            reportReadFailure("the technicians", e);
+        }
     });
     connect(m_lines, &JobLinesPanel::totalsChanged, this, &TServ_Pro::showTotals);
     connect(m_lines, &JobLinesPanel::entryOpened, this, [this](bool open) {
@@ -184,15 +211,13 @@ void TServ_Pro::buildCommands()
 
 void TServ_Pro::firstActivation()
 {
-    m_mode = ServiceMode;
-    LoadJobSettings(connection());
+    const QString problem = LoadJobSettings(connection(), m_settings);
+    if (!problem.isEmpty())
+        Dialogs().info(problem);
     // The tax system, prefixes and VAT form stay as read now; printing
     // reloads only the layout and title settings.
-    m_tax = CurrentTaxSystem();
-    m_typeVat = SysTypeVat;
-    m_comPort = QString::number(SysComPort);
-    JobVatRate = m_tax.defaultVatRate();
-    m_form->applyCategoryCaptions(SysCatagory);
+    m_tax = m_settings.taxSystem();
+    m_form->applyCategoryCaptions(m_settings.category);
     m_form->setDiscountVisible(!m_tax.vat);
     m_vat->setVisible(m_tax.vat);
     m_vatCaption->setVisible(m_tax.vat);
@@ -202,10 +227,10 @@ void TServ_Pro::firstActivation()
     setWindowTitle(m_tax.vat ? QStringLiteral("  รับงาน / ส่งงาน (ภาษีมูลค่าเพิ่ม)")
                              : QStringLiteral("  รับงาน / ส่งงาน (ระบบภาษีเหมาจ่าย)"));
 
-    if (m_mode == QLatin1String("1")) {
+    if (m_mode == JobScreenMode::ByItem) {
         m_form->keyLabel()->setText(QStringLiteral("ทะเบียน"));
         m_form->setKeyBox(m_form->itemBox());
-    } else if (m_mode == QLatin1String("2")) {
+    } else if (m_mode == JobScreenMode::ByCustomer) {
         m_form->keyLabel()->setText(QStringLiteral("ลูกค้า"));
         m_form->setKeyBox(m_form->custNoBox());
     } else {
@@ -214,29 +239,33 @@ void TServ_Pro::firstActivation()
     }
     m_commands.value(Delete)->setVisible(LevelMayEdit(UserLevel));
     setBrowsing();
-    if (m_mode == QLatin1String("3"))
+    if (m_mode == JobScreenMode::ByDocument)
         reloadList();
     else
         refreshEditAllowed();
-    if (m_mode == QLatin1String("1"))
+    if (m_mode == JobScreenMode::ByItem)
         m_form->itemBox()->setFocus();
-    else if (m_mode == QLatin1String("2"))
+    else if (m_mode == JobScreenMode::ByCustomer)
         m_form->custNoBox()->setFocus();
 }
 
 void TServ_Pro::loadLists()
 {
-    m_form->setBrands(column(connection(), QStringLiteral("Select brand from brand order by brand")));
-    m_form->setTechnicians(column(connection(), QStringLiteral("Select mak_name from maker ")));
-    m_sheet->setWorkNames(column(connection(), QStringLiteral(" select job_name from job_table order by job_auto ")));
+    try {
+        m_form->setBrands(column(connection(), QStringLiteral("Select brand from brand order by brand")));
+        m_form->setTechnicians(column(connection(), QStringLiteral("Select mak_name from maker ")));
+        m_sheet->setWorkNames(column(connection(), QStringLiteral(" select job_name from job_table order by job_auto ")));
+    } catch (const db::Error& e) {
+        reportReadFailure("the brand, technician and work lists", e);
+    }
 }
 
 void TServ_Pro::reloadList(const QString& showJob)
 {
-    if (m_mode == QLatin1String("1")) {
+    if (m_mode == JobScreenMode::ByItem) {
         const QString item = m_form->itemBox()->text();
         m_cursor.setList(m_tax.head(), item.isEmpty() ? JobCursor::Filter::None : JobCursor::Filter::Item, item);
-    } else if (m_mode == QLatin1String("2")) {
+    } else if (m_mode == JobScreenMode::ByCustomer) {
         const QString code = m_form->custNoBox()->text().trimmed();
         m_cursor.setList(m_tax.head(), code.isEmpty() ? JobCursor::Filter::None : JobCursor::Filter::Customer, code);
     } else {
@@ -246,7 +275,7 @@ void TServ_Pro::reloadList(const QString& showJob)
         if (showJob.isEmpty() || !m_cursor.moveTo(showJob))
             m_cursor.last();
     } catch (const db::Error& e) {
-        Dialogs().info(e.userMessage());
+        reportReadFailure("the list of jobs", e);
     }
     showCurrentJob();
 }
@@ -254,10 +283,9 @@ void TServ_Pro::reloadList(const QString& showJob)
 void TServ_Pro::showCurrentJob()
 {
     const QSqlRecord job = m_cursor.record();
-    const joblines::TotalsRule rule{m_tax.vat, m_typeVat};
+    const joblines::TotalsRule rule{m_tax.vat, m_settings.typeVat};
     if (job.isEmpty()) {
         // An empty list leaves the key text as typed.
-        CurrentJobNo.clear();
         m_lines->setJob(QString(), rule);
         m_sheet->setJob(QString());
         refreshEditAllowed();
@@ -267,33 +295,13 @@ void TServ_Pro::showCurrentJob()
                           {{QStringLiteral(":pcust_no"), job.value(QStringLiteral("CUST_NO"))}});
     const QSqlRecord customer = q.next() ? q.record() : QSqlRecord();
     m_form->showJob(job, customer);
-    setCustomerGlobals(customer);
-    CurrentJobNo = m_cursor.current();
-    m_lines->setJob(CurrentJobNo, rule, job.value(QStringLiteral("DISCOUNT")).toDouble());
-    m_sheet->setJob(CurrentJobNo);
+    m_lines->setJob(m_cursor.current(), rule, job.value(QStringLiteral("DISCOUNT")).toDouble());
+    m_sheet->setJob(m_cursor.current());
     refreshEditAllowed();
-}
-
-void TServ_Pro::setCustomerGlobals(const QSqlRecord& customer)
-{
-    // All six from the job's own customer, so no earlier customer's mobile
-    // or postcode reaches a slip.
-    auto value = [&customer](const char* column) { return customer.value(QLatin1String(column)).toString(); };
-    JobCustAdd1 = value("CUST_ADD1");
-    JobCustAdd2 = value("CUST_ADD2");
-    JobCustAdd4 = value("CUST_ADD4");
-    JobCustZip = value("CUST_ZIP");
-    JobCustTel = value("CUST_TEL");
-    JobCustMobile = value("CUST_MOBILE");
 }
 
 void TServ_Pro::showTotals(const JobTotalsResult& totals)
 {
-    JobSum = totals.sum;
-    JobDiscount = totals.discount;
-    JobVat = totals.vat;
-    JobTotal = totals.total;
-    JobVatRate = totals.vatRate;
     m_sum->setText(MoneyText(totals.sum));
     m_vat->setText(MoneyText(totals.vat));
     m_total->setText(MoneyText(totals.total));
@@ -330,18 +338,18 @@ void TServ_Pro::beginEditing(JobHeaderForm::Editable what, int tab)
 
 void TServ_Pro::addJob()
 {
-    if (m_mode == QLatin1String("1") && m_form->itemBox()->text().trimmed().isEmpty()) {
+    if (m_mode == JobScreenMode::ByItem && m_form->itemBox()->text().trimmed().isEmpty()) {
         Dialogs().info(QStringLiteral("เลขทะเบียนไม่ถูกต้อง..."));
         return;
     }
-    if (m_mode == QLatin1String("2") && m_form->custNoBox()->text().trimmed().isEmpty()) {
+    if (m_mode == JobScreenMode::ByCustomer && m_form->custNoBox()->text().trimmed().isEmpty()) {
         Dialogs().info(QStringLiteral("รหัสลูกค้าไม่ถูกต้อง..."));
         return;
     }
     m_remembered = m_cursor.current();
-    const bool keep = m_mode != QLatin1String("3");
+    const bool keep = m_mode != JobScreenMode::ByDocument;
     m_form->clearForNewJob(keep, keep);
-    m_lines->setJob(QString(), {m_tax.vat, m_typeVat});
+    m_lines->setJob(QString(), {m_tax.vat, m_settings.typeVat});
     m_sheet->setJob(QString());
     m_lines->resetLastDiscount();
     m_state.setMode(EditState::Mode::Add);
@@ -353,9 +361,9 @@ void TServ_Pro::addJob()
     const QString today = ThaiDateText(Today());
     m_form->servDateBox()->setDateText(today);
     m_form->evalDateBox()->setDateText(today);
-    if (m_mode == QLatin1String("2"))
+    if (m_mode == JobScreenMode::ByCustomer)
         m_form->itemBox()->setFocus();
-    else if (m_mode == QLatin1String("3"))
+    else if (m_mode == JobScreenMode::ByDocument)
         m_form->custNoBox()->setFocus();
     else
         m_form->itemBox()->setFocus();
@@ -374,19 +382,17 @@ void TServ_Pro::saveJob()
         return;
     jobheader::SaveContext ctx;
     ctx.tax = m_tax;
-    ctx.typeVat = m_typeVat;
+    ctx.typeVat = m_settings.typeVat;
     ctx.ofNo = m_ofNo;
     ctx.lastDiscountPercent = m_lines->lastDiscountPercent();
     const bool adding = m_state.mode() == EditState::Mode::Add;
     const jobheader::Header header = m_form->header();
-    const jobheader::Outcome out = jobheader::SaveHeader(connection(), adding ? QString() : m_remembered, header, ctx);
+    const jobheader::Outcome out =
+        jobheader::SaveHeader(connection(), m_tables, adding ? QString() : m_remembered, header, ctx, AskFirstNumberInBox);
+    for (const QString& message : out.messages)
+        Dialogs().info(message);
     if (!out.saved)
         return; // the typed values stay for another try
-    JobCustAdd1 = header.custAdd1;
-    JobCustAdd2 = header.custAdd2;
-    JobCustAdd4 = header.custAdd4;
-    JobCustTel = header.custTel;
-    JobCustMobile = header.custMobile;
     m_form->custNoBox()->setText(out.custNo);
     setBrowsing();
     // After an add the screen shows the job just saved.
@@ -404,7 +410,7 @@ void TServ_Pro::deleteJob()
     const QString job = m_cursor.current();
     if (job.isEmpty() || !LevelMayEdit(UserLevel))
         return;
-    if (jobsheet::HasJobLines(connection(), job)) {
+    if (jobsheet::HasJobLines(connection(), m_tables, job)) {
         Dialogs().info(jobsheet::HasLines);
         return;
     }
@@ -412,7 +418,7 @@ void TServ_Pro::deleteJob()
         Dialogs().info(QStringLiteral("ไม่ดำเนินการลบข้อมูล ..."));
         return;
     }
-    const QString problem = jobsheet::DeleteJob(connection(), job);
+    const QString problem = jobsheet::DeleteJob(connection(), m_tables, job);
     if (!problem.isEmpty()) {
         Dialogs().info(problem);
         return;
@@ -482,7 +488,7 @@ void TServ_Pro::onCustomerEntered()
             openCustomerSearch();
             return;
         }
-        if (m_mode == QLatin1String("2"))
+        if (m_mode == JobScreenMode::ByCustomer)
             listByCustomer(code);
         else if (lookUpCustomer(code))
             m_form->itemBox()->setFocus();
@@ -491,7 +497,7 @@ void TServ_Pro::onCustomerEntered()
     // While adding or editing Enter only looks up and fills; it never
     // reloads the list over the values being typed.
     if (code.isEmpty()) {
-        if (m_mode != QLatin1String("3"))
+        if (m_mode != JobScreenMode::ByDocument)
             openCustomerSearch();
         return;
     }
@@ -534,7 +540,7 @@ void TServ_Pro::onItemEntered()
         openItemSearch();
         return;
     }
-    if (!m_state.isEditing() && m_mode == QLatin1String("1"))
+    if (!m_state.isEditing() && m_mode == JobScreenMode::ByItem)
         listByItem(item);
     else if (m_state.isEditing())
         copyItemFrom(item);
@@ -543,7 +549,8 @@ void TServ_Pro::onItemEntered()
 void TServ_Pro::copyItemFrom(const QString& item)
 {
     QSqlQuery q = db::Run(connection(),
-                          QStringLiteral("select * from service where SER_NO1 = :n order by SERV_NO desc limit 1"),
+                          QStringLiteral("select * from %1 where SER_NO1 = :n order by SERV_NO desc limit 1")
+                              .arg(m_tables.header()),
                           {{QStringLiteral(":n"), item}});
     if (q.next())
         m_form->copyItem(q.record());
@@ -552,7 +559,7 @@ void TServ_Pro::copyItemFrom(const QString& item)
 void TServ_Pro::openCustomerSearch()
 {
     LocateListDialog page(connection(), QStringLiteral("ค้นหาลูกค้า"),
-                          QStringLiteral(" select distinct(cust_no), cust_name from service "), {},
+                          QStringLiteral(" select distinct(cust_no), cust_name from %1 ").arg(m_tables.header()), {},
                           {{QStringLiteral("CUST_NO"), QStringLiteral("รหัสลูกค้า")},
                            {QStringLiteral("CUST_NAME"), QStringLiteral("ชื่อลูกค้า")}},
                           {{QStringLiteral("1. รหัส"), QStringLiteral("cust_no"), QStringLiteral("CUST_NO"),
@@ -569,9 +576,9 @@ void TServ_Pro::openCustomerSearch()
 
 void TServ_Pro::openItemSearch()
 {
-    QString sql = QStringLiteral(" select distinct(ser_no1) from service ");
+    QString sql = QStringLiteral(" select distinct(ser_no1) from %1 ").arg(m_tables.header());
     QVariantMap params;
-    if (m_mode == QLatin1String("2")) {
+    if (m_mode == JobScreenMode::ByCustomer) {
         sql += QStringLiteral(" where cust_no = :pcust_no ");
         params.insert(QStringLiteral(":pcust_no"), m_form->custNoBox()->text().trimmed());
     }
@@ -583,7 +590,7 @@ void TServ_Pro::openItemSearch()
         return;
     const QString item = page.chosen().value(QStringLiteral("SER_NO1")).toString();
     m_form->itemBox()->setText(item);
-    if (!m_state.isEditing() && m_mode == QLatin1String("1"))
+    if (!m_state.isEditing() && m_mode == JobScreenMode::ByItem)
         listByItem(item);
     else
         copyItemFrom(item);
@@ -598,12 +605,13 @@ void TServ_Pro::openDocumentSearch()
     // the head; in customer or date order SQLite streams from the index of
     // that order, where a two-sided number range would make it sort every
     // job of the head before the first row shows.
-    const QString sql = QStringLiteral(" select distinct(cust_no), cust_name, serv_no , serv_date from service "
-                                       " where serv_no >= :low and +serv_no <= :high ");
+    const QString sql = QStringLiteral(" select distinct(cust_no), cust_name, serv_no , serv_date from %1 "
+                                       " where serv_no >= :low and +serv_no <= :high ")
+                            .arg(m_tables.header());
     const QVariantMap params = {{QStringLiteral(":low"), m_tax.head() + QStringLiteral("000000")},
                                 {QStringLiteral(":high"), m_tax.head() + QStringLiteral("999999")}};
     QList<LocateListDialog::SortChoice> sorts;
-    if (m_mode == QLatin1String("3")) {
+    if (m_mode == JobScreenMode::ByDocument) {
         // Dates sort by year, month and day, not as text.
         sorts = {{QStringLiteral("ใบสำคัญ"), QStringLiteral("serv_no"), QStringLiteral("SERV_NO"),
                   QStringLiteral("ค้นหาเลขใบสำคัญ")},
@@ -612,7 +620,7 @@ void TServ_Pro::openDocumentSearch()
                   YmdSeekFrom},
                  {QStringLiteral("ลูกค้า"), QStringLiteral("cust_no, serv_no"), QStringLiteral("CUST_NAME"),
                   QStringLiteral("ค้นหาชื่อลูกค้า")}};
-    } else if (m_mode == QLatin1String("2")) {
+    } else if (m_mode == JobScreenMode::ByCustomer) {
         sorts = {{QString(), QStringLiteral("cust_no, serv_no"), QStringLiteral("CUST_NO"),
                   QStringLiteral("ค้นหารหัสลูกค้า")}};
     } else {
@@ -627,11 +635,11 @@ void TServ_Pro::openDocumentSearch()
     if (page.exec() != QDialog::Accepted)
         return;
     const QSqlRecord row = page.chosen();
-    if (m_mode == QLatin1String("3")) {
+    if (m_mode == JobScreenMode::ByDocument) {
         m_cursor.setList(m_tax.head(), JobCursor::Filter::Everything);
         if (m_cursor.moveTo(row.value(QStringLiteral("SERV_NO")).toString()))
             showCurrentJob();
-    } else if (m_mode == QLatin1String("2")) {
+    } else if (m_mode == JobScreenMode::ByCustomer) {
         listByCustomer(row.value(QStringLiteral("CUST_NO")).toString());
     } else {
         reloadList(row.value(QStringLiteral("SERV_NO")).toString());
@@ -675,33 +683,40 @@ void TServ_Pro::showPrevious()
         showCurrentJob();
 }
 
+void TServ_Pro::openDocument(JobDocument document)
+{
+    emit documentOpened(document, m_cursor.current());
+    OpenJobDocument(document, m_cursor.current());
+}
+
 void TServ_Pro::printIntakeReceipt()
 {
     if (m_cursor.current().isEmpty())
         return;
-    PrintJobNo = m_cursor.current();
-    ReloadDocumentSettings(connection());
-    OpenJobDocument(IntakeReceiptLayout(SysPaper));
+    const QString problem = ReloadDocumentSettings(connection(), m_settings);
+    if (!problem.isEmpty())
+        Dialogs().info(problem);
+    openDocument(IntakeReceiptLayout(m_settings.paper));
 }
 
 void TServ_Pro::printReturnSlip()
 {
     if (m_cursor.current().isEmpty())
         return;
-    ReloadDocumentSettings(connection());
+    const QString problem = ReloadDocumentSettings(connection(), m_settings);
+    if (!problem.isEmpty())
+        Dialogs().info(problem);
     openDrawer();
-    PrintJobNo = m_cursor.current();
-    OpenJobDocument(ReturnSlipLayout(SysPaper1));
+    openDocument(ReturnSlipLayout(m_settings.paper1));
 }
 
 void TServ_Pro::printJobSheet()
 {
-    PrintJobNo = m_cursor.current();
     if (m_sheet->rowCount() == 0) {
         Dialogs().info(QStringLiteral("ไม่มีรายการพิมพ์..."));
         return;
     }
-    OpenJobDocument(JobSheetLayout(SysPrnJob));
+    openDocument(JobSheetLayout(m_settings.prnJob));
 }
 
-void TServ_Pro::openDrawer() { OpenCashDrawer(m_comPort); }
+void TServ_Pro::openDrawer() { OpenCashDrawer(QString::number(m_settings.comPort)); }

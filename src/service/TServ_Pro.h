@@ -1,7 +1,9 @@
 #pragma once
-#include "service/JobCursor.h"
+#include "service/JobDocuments.h"
 #include "service/JobHeaderForm.h"
-#include "service/JobSettings.h"
+#include "service/JobScreenMode.h"
+#include "jobs/JobCursor.h"
+#include "jobs/JobSettings.h"
 #include "ui/EditState.h"
 #include "ui/ScreenWindow.h"
 
@@ -15,12 +17,11 @@ class QTabWidget;
 class QToolBar;
 
 // The service job screen: intake, following and returning repair jobs of
-// the shop's tax system, in one of three modes (ServiceMode): "1" by item
-// number, "2" by customer, "3" by document.
+// the shop's tax system, by item number, by customer or by document.
 class TServ_Pro : public ScreenWindow {
     Q_OBJECT
 public:
-    explicit TServ_Pro(QWidget* parent = nullptr);
+    explicit TServ_Pro(JobScreenMode mode, QWidget* parent = nullptr);
 
     // Commands by caption, for the tool bar and tests.
     QAction* command(const QString& name) const { return m_commands.value(name); }
@@ -28,9 +29,10 @@ public:
     JobLinesPanel* lines() const { return m_lines; }
     JobSheetPanel* jobSheet() const { return m_sheet; }
     const EditState& state() const { return m_state; }
-    QString mode() const { return m_mode; }
+    JobScreenMode mode() const { return m_mode; }
     QString currentJob() const { return m_cursor.current(); }
     const TaxSystem& taxSystem() const { return m_tax; }
+    const JobSettings& settings() const { return m_settings; }
 
     void addJob();
     void editJob();
@@ -49,6 +51,10 @@ public:
     void showNext();
     void showPrevious();
     void openDrawer();
+
+signals:
+    // A document of the job `jobNo` is opened (before its preview shows).
+    void documentOpened(JobDocument document, const QString& jobNo);
 
 protected:
     void firstActivation() override;
@@ -71,14 +77,14 @@ private:
     void openCustomerSearch();
     void openItemSearch();
     void copyItemFrom(const QString& item);
-    void setCustomerGlobals(const QSqlRecord& customer);
     void refreshEditAllowed();
+    void openDocument(JobDocument document);
 
-    QString m_mode;
+    const JobScreenMode m_mode;
+    const jobs::JobTables m_tables;
+    JobSettings m_settings;
     TaxSystem m_tax;
-    QString m_typeVat;
     QString m_ofNo;
-    QString m_comPort;
     JobCursor m_cursor;
     EditState m_state;
     QString m_remembered;

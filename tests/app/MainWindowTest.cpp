@@ -4,12 +4,14 @@
 #include "app/MainMenu.h"
 #include "app/TPservice.h"
 #include "common/UserSession.h"
+#include "service/TServ_Pro.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
@@ -31,7 +33,6 @@ protected:
     {
         UserLevel = 0;
         ServProOpen = ServiceOpen = MobileOpen = false;
-        ServiceMode.clear();
     }
     FakeDialogs dialogs;
 };
@@ -84,33 +85,35 @@ TEST_F(MainWindowTest, SingleInstanceScreensRefuseASecondCopy)
 {
     TPservice w;
     ServProOpen = true;
-    ServiceMode = QStringLiteral("3");
     w.runCommand(cmd::JobByCustomer);
     EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("ปิดหน้าต่างอื่น ๆ ก่อน...")});
-    EXPECT_EQ(ServiceMode, QStringLiteral("3"));
+    EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
 
     // The quotation screen has its own guard: it may open beside the job screen.
     dialogs.shown.clear();
     w.runCommand(cmd::RepairQuotation);
     EXPECT_TRUE(dialogs.shown.isEmpty());
-    EXPECT_EQ(ScreenMode, 7);
     ServiceOpen = true;
     w.runCommand(cmd::RepairQuotation);
     EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("ปิดหน้าต่างอื่น ๆ ก่อน...")});
 }
 
-TEST_F(MainWindowTest, JobCommandsSetTheirMode)
+TEST_F(MainWindowTest, JobCommandsOpenTheJobScreenInTheirMode)
 {
     TempDataFolder folder;
     TPservice w;
     const struct {
         QString command;
-        const char* mode;
-    } cases[] = {{cmd::JobByDocument, "3"}, {cmd::JobByItem, "1"}, {cmd::JobByCustomer, "2"}};
+        JobScreenMode mode;
+    } cases[] = {{cmd::JobByDocument, JobScreenMode::ByDocument},
+                 {cmd::JobByItem, JobScreenMode::ByItem},
+                 {cmd::JobByCustomer, JobScreenMode::ByCustomer}};
     for (const auto& c : cases) {
         w.runCommand(c.command);
-        EXPECT_EQ(ServiceMode, QLatin1String(c.mode));
-        EXPECT_EQ(ScreenMode, 1);
+        ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
+        auto* screen = qobject_cast<TServ_Pro*>(w.mdiArea()->subWindowList().first()->widget());
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->mode(), c.mode);
         EXPECT_TRUE(ServProOpen);
         w.mdiArea()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,8 +1,28 @@
 # Fails when a source file includes a header of a folder above its own in
 # the straight line of layers (BENCHKEEP_LAYERS in src/CMakeLists.txt), or of
-# a folder that is not a layer at all.
-#   cmake -DSOURCE_DIR=<repo>/src -DLAYERS="common;data;..." -P CheckLayers.cmake
+# a folder that is not a layer at all; and when a file of a WIDGET_FREE
+# folder includes a Qt Widgets header (one found in WIDGETS_DIR) or calls
+# the message boxes (Dialogs()), which only screens show.
+#   cmake -DSOURCE_DIR=<repo>/src -DLAYERS="common;data;..." [-DWIDGET_FREE="common;data;jobs"
+#         -DWIDGETS_DIR=<Qt include dir>/QtWidgets] -P CheckLayers.cmake
 set(problems "")
+foreach(folder ${WIDGET_FREE})
+  file(GLOB files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  foreach(path ${files})
+    file(STRINGS ${path} systemIncludes REGEX "^[ \t]*#[ \t]*include[ \t]+<[^>]+>")
+    foreach(line ${systemIncludes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+<([^>]+)>.*" "\\1" header "${line}")
+      if(header MATCHES "^QtWidgets/" OR (WIDGETS_DIR AND EXISTS ${WIDGETS_DIR}/${header}))
+        string(APPEND problems "${path}: ${folder} shows no window (<${header}>)\n")
+      endif()
+    endforeach()
+    get_filename_component(name ${path} NAME_WE)
+    file(STRINGS ${path} boxes REGEX "Dialogs\\(\\)")
+    if(boxes AND NOT (folder STREQUAL "common" AND name STREQUAL "Dialogs"))
+      string(APPEND problems "${path}: ${folder} shows no message box (Dialogs())\n")
+    endif()
+  endforeach()
+endforeach()
 foreach(folder ${LAYERS})
   list(FIND LAYERS ${folder} own)
   file(GLOB files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)

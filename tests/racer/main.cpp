@@ -8,22 +8,20 @@
 //   returned <job>
 // so that the test can check that nothing reported saved went missing.
 #include "data/Database.h"
-#include "service/JobHeader.h"
-#include "service/JobLines.h"
-#include "common/Dialogs.h"
+#include "jobs/JobHeader.h"
+#include "jobs/JobLines.h"
 #include "common/Globals.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
 namespace {
-class QuietDialogs : public DialogService {
-public:
-    void info(const QString& text) override { QTextStream(stderr) << text << Qt::endl; }
-    bool question(const QString&) override { return false; }
-    bool input(const QString&, const QString&, QString&) override { return false; }
-    bool password(const QString&, const QString&, QString&) override { return false; }
-};
+// What a workstation's user would have been told, for the test's report.
+void tell(const QStringList& messages)
+{
+    for (const QString& m : messages)
+        QTextStream(stderr) << m << Qt::endl;
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -39,8 +37,6 @@ int main(int argc, char* argv[])
         db::SetRollbackJournalEverywhere(true);
     // Generous: several racers queue on one lock at full speed.
     db::SetBusyTimeout(20000);
-    QuietDialogs dialogs;
-    SetDialogs(&dialogs);
     db::Connection c(QStringLiteral("racer"));
     if (!c.isOpen()) {
         QTextStream(stderr) << c.openError() << Qt::endl;
@@ -52,6 +48,7 @@ int main(int argc, char* argv[])
     ctx.typeVat = QStringLiteral("0");
     ctx.ofNo = QStringLiteral("0");
     const joblines::TotalsRule rule{false, QStringLiteral("0")};
+    const jobs::JobTables tables = jobs::JobTables::Jobs();
     for (int round = 0; round < rounds; ++round) {
         jobheader::Header h;
         h.servDate = h.evalDate = QStringLiteral("15/01/2567");
@@ -59,7 +56,9 @@ int main(int argc, char* argv[])
         h.nextTime = QStringLiteral("  :  ");
         h.custName = QStringLiteral("ลูกค้า %1").arg(round);
         h.custCre = QStringLiteral("สด");
-        const jobheader::Outcome job = jobheader::SaveHeader(c, QString(), h, ctx);
+        // The test makes the head's first job: no first number is asked.
+        const jobheader::Outcome job = jobheader::SaveHeader(c, tables, QString(), h, ctx);
+        tell(job.messages);
         if (!job.saved)
             continue;
         out << "job " << job.jobNo << Qt::endl;
@@ -70,7 +69,7 @@ int main(int argc, char* argv[])
         const std::pair<QString, joblines::Line> lines[] = {{job.jobNo, part},
                                                             {QStringLiteral("SERV1000001"), labour}};
         for (const auto& [jobNo, line] : lines) {
-            const joblines::Result r = joblines::SaveLine(c, jobNo, line, rule, 0);
+            const joblines::Result r = joblines::SaveLine(c, tables, jobNo, line, rule, 0);
             if (r.saved)
                 out << "line " << jobNo << ' ' << r.autoId << ' ' << line.code << Qt::endl;
             else
@@ -78,7 +77,8 @@ int main(int argc, char* argv[])
         }
         h.recvDate = h.finiDate = QStringLiteral("16/01/2567");
         h.process = 2;
-        const jobheader::Outcome back = jobheader::SaveHeader(c, job.jobNo, h, ctx);
+        const jobheader::Outcome back = jobheader::SaveHeader(c, tables, job.jobNo, h, ctx);
+        tell(back.messages);
         if (back.saved)
             out << "returned " << job.jobNo << Qt::endl;
     }

@@ -2,7 +2,6 @@
 #include "TempDataFolder.h"
 #include "common/CashDrawer.h"
 #include "common/Globals.h"
-#include "service/JobGlobals.h"
 #include "service/JobLinesPanel.h"
 #include "service/JobSheetPanel.h"
 #include "service/TServ_Pro.h"
@@ -52,10 +51,11 @@ protected:
         UserLevel = 0;
     }
 
-    std::unique_ptr<TServ_Pro> open(const char* mode)
+    std::unique_ptr<TServ_Pro> open(JobScreenMode mode)
     {
-        ServiceMode = QLatin1String(mode);
-        auto screen = std::make_unique<TServ_Pro>();
+        auto screen = std::make_unique<TServ_Pro>(mode);
+        QObject::connect(screen.get(), &TServ_Pro::documentOpened,
+                         [this](JobDocument document, const QString& jobNo) { opened.append({document, jobNo}); });
         screen->show();
         return screen;
     }
@@ -71,12 +71,13 @@ protected:
     FakeDialogs dialogs;
     RecordingDrawer drawer;
     CashDrawer* previousDrawer = nullptr;
+    QList<std::pair<JobDocument, QString>> opened; // the documents the screen opened, with their job
 };
 } // namespace
 
 TEST_F(JobScreenTest, AJobWalksThroughIntakeLinesAndReturn)
 {
-    auto screen = open("3");
+    auto screen = open(JobScreenMode::ByDocument);
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("  รับงาน / ส่งงาน (ระบบภาษีเหมาจ่าย)"));
     JobHeaderForm* form = screen->form();
 
@@ -127,7 +128,8 @@ TEST_F(JobScreenTest, AJobWalksThroughIntakeLinesAndReturn)
     // The return slip opens the drawer of the settings' port.
     screen->command(QStringLiteral("ใบคืน"))->trigger();
     EXPECT_EQ(drawer.ports, QStringList{QStringLiteral("2")});
-    EXPECT_EQ(PrintJobNo, job);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.last().second, job);
 
     // A job with lines cannot be deleted.
     dialogs.shown.clear();
@@ -139,12 +141,12 @@ TEST_F(JobScreenTest, ByCustomerEnterWhileAddingOnlyFillsTheCustomer)
 {
     db::Exec(c, QStringLiteral("insert into service (SERV_NO, CUST_NO, CUST_NAME, SER_NO1) values"
                                " ('SERV1000005', '00012', 'บริษัท ก', 'AAA')"));
-    auto screen = open("2");
+    auto screen = open(JobScreenMode::ByCustomer);
     JobHeaderForm* form = screen->form();
     form->custNoBox()->setText(QStringLiteral("00012"));
     QTest::keyClick(form->custNoBox(), Qt::Key_Return);
     EXPECT_EQ(screen->currentJob(), QStringLiteral("SERV1000005"));
-    EXPECT_EQ(JobCustMobile, QStringLiteral("089-1"));
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("custMobile"))->text(), QStringLiteral("089-1"));
 
     screen->command(QStringLiteral("เ&พิ่ม"))->trigger();
     EXPECT_EQ(form->custNameBox()->text(), QStringLiteral("บริษัท ก")); // kept for the new job
@@ -164,7 +166,7 @@ TEST_F(JobScreenTest, LevelsAboveThreeCannotEditOrDelete)
     for (int level : {3, 4, 5}) {
         UserLevel = level;
         ServProOpen = false;
-        auto screen = open("3");
+        auto screen = open(JobScreenMode::ByDocument);
         const bool may = level <= 3;
         EXPECT_EQ(screen->command(QStringLiteral("แ&ก้ไข"))->isEnabled(), may) << level;
         EXPECT_EQ(screen->command(QStringLiteral("ล&บ"))->isVisible(), may) << level;
@@ -175,7 +177,7 @@ TEST_F(JobScreenTest, LevelsAboveThreeCannotEditOrDelete)
 TEST_F(JobScreenTest, JobSheetCommandsWaitForTheJobToBeSaved)
 {
     db::Exec(c, QStringLiteral("insert into service (SERV_NO) values ('SERV1000001')"));
-    auto screen = open("3");
+    auto screen = open(JobScreenMode::ByDocument);
     auto* addWork = screen->jobSheet()->findChild<QPushButton*>(QStringLiteral("addWork"));
     EXPECT_TRUE(addWork->isEnabled());
     screen->command(QStringLiteral("เ&พิ่ม"))->trigger();
@@ -189,7 +191,7 @@ TEST_F(JobScreenTest, AJobWithoutItsCustomerRowKeepsItsOwnCustomer)
 {
     db::Exec(c, QStringLiteral("insert into service (SERV_NO, SERV_DATE, CUST_NO, CUST_NAME) values"
                                " ('SERV1000001', '10/01/2545', '00099', 'ลูกค้าเก่า')"));
-    auto screen = open("3");
+    auto screen = open(JobScreenMode::ByDocument);
     EXPECT_EQ(screen->form()->custNoBox()->text(), QStringLiteral("00099"));
     EXPECT_EQ(screen->form()->custNameBox()->text(), QStringLiteral("ลูกค้าเก่า"));
     screen->command(QStringLiteral("แ&ก้ไข"))->trigger();
@@ -202,12 +204,12 @@ TEST_F(JobScreenTest, AJobWithoutItsCustomerRowKeepsItsOwnCustomer)
 TEST_F(JobScreenTest, PrintingReloadsLayoutsButNotTheTaxSystem)
 {
     db::Exec(c, QStringLiteral("insert into service (SERV_NO) values ('SERV1000001')"));
-    auto screen = open("3");
+    auto screen = open(JobScreenMode::ByDocument);
     db::Exec(c, QStringLiteral("update sevrsys set PAPER = 3, F_PER1 = '1', PREFIX1 = 'ZZZZ'"));
     screen->command(QStringLiteral("ใบ&รับซ่อม"))->trigger();
-    EXPECT_EQ(SysPaper, 3);
-    EXPECT_EQ(PrintJobNo, QStringLiteral("SERV1000001"));
+    EXPECT_EQ(screen->settings().paper, 3);
+    EXPECT_EQ(opened, (QList<std::pair<JobDocument, QString>>{{JobDocument::TrIn4, QStringLiteral("SERV1000001")}}));
     EXPECT_FALSE(screen->taxSystem().vat);
     EXPECT_EQ(screen->taxSystem().head(), QStringLiteral("SERV1"));
-    EXPECT_EQ(SysPrefix1, QStringLiteral("SERV"));
+    EXPECT_EQ(screen->settings().prefix1, QStringLiteral("SERV"));
 }

@@ -1,18 +1,23 @@
 #pragma once
+#include "jobs/JobTables.h"
 #include "data/Database.h"
 
 #include <QSqlRecord>
 #include <QString>
 
-// The list of jobs the job screen browses: the jobs of one head (prefix and
-// tax-system digit), optionally only those of one item number or one
-// customer, in job-number order. It keeps no query open: each move is one
-// indexed look-up, so it costs the same with 20 jobs or a million.
+// The list of jobs (or quotations) a screen browses: the documents of one
+// head (prefix and tax-system digit) in the header table of a JobTables,
+// optionally only those of one item number or one customer, in number
+// order. It keeps no query open: each move is one indexed look-up, so it
+// costs the same with 20 jobs or a million.
 class JobCursor {
 public:
     enum class Filter { None, Item, Customer, Everything };
 
-    explicit JobCursor(const db::Connection& connection) : m_connection(connection) {}
+    JobCursor(const db::Connection& connection, const jobs::JobTables& tables)
+        : m_connection(connection), m_tables(tables)
+    {
+    }
 
     // Sets the list (and clears it until a move is made).
     void setList(const QString& head, Filter filter, const QString& key = QString());
@@ -29,15 +34,17 @@ public:
     bool moveTo(const QString& jobNo);
 
     QString current() const { return m_current; }
-    // The whole service row of the current job (empty when none).
+    // The whole header row of the current document (empty when none).
     QSqlRecord record() const;
 
 private:
     bool step(const QString& comparison, const QString& order);
+    QString headRange() const;
     QString where() const;
     QVariantMap params() const;
 
     const db::Connection& m_connection;
+    const jobs::JobTables m_tables;
     QString m_head;
     Filter m_filter = Filter::Everything;
     QString m_key;

@@ -1,4 +1,4 @@
-#include "service/BillingKey.h"
+#include "jobs/BillingKey.h"
 
 QString JobBillingKey(const QString& returnDate, const QString& jobNo, const QString& custNo)
 {

@@ -1,28 +1,31 @@
-#include "service/JobSheet.h"
+#include "jobs/JobSheet.h"
+#include "common/Log.h"
 
 namespace jobsheet {
 
-bool HasJobLines(const db::Connection& c, const QString& jobNo)
+bool HasJobLines(const db::Connection& c, const jobs::JobTables& tables, const QString& jobNo)
 {
-    return db::Value(c, QStringLiteral("select count(*) from service1 where SERV_NO = :n"),
+    return db::Value(c, QStringLiteral("select count(*) from %1 where %2 = :n").arg(tables.lines(), tables.key()),
                      {{QStringLiteral(":n"), jobNo}})
                .toInt()
         > 0;
 }
 
-QString DeleteJob(const db::Connection& c, const QString& jobNo)
+QString DeleteJob(const db::Connection& c, const jobs::JobTables& tables, const QString& jobNo)
 {
     try {
         db::WriteTransaction tx(c);
-        if (HasJobLines(c, jobNo))
+        if (HasJobLines(c, tables, jobNo))
             return HasLines;
-        db::Exec(c, QStringLiteral("delete from job where serv_no = :d_no"), {{QStringLiteral(":d_no"), jobNo}});
-        db::ExecTouching(c, QStringLiteral(" delete from service where serv_no = :d_no"),
+        if (tables.hasJobSheet())
+            db::Exec(c, QStringLiteral("delete from job where serv_no = :d_no"), {{QStringLiteral(":d_no"), jobNo}});
+        db::ExecTouching(c, QStringLiteral(" delete from %1 where %2 = :d_no").arg(tables.header(), tables.key()),
                          {{QStringLiteral(":d_no"), jobNo}});
         tx.commit();
         return {};
-    } catch (const db::Error&) {
-        return DeleteFailed;
+    } catch (const db::Error& e) {
+        qCWarning(lcBenchkeep) << "deleting" << jobNo << "from" << tables.header() << "failed:" << e.detail();
+        return e.kind() == db::Error::Kind::Lock ? DeleteFailed : e.userMessage();
     }
 }
 
@@ -52,8 +55,9 @@ QString SaveWork(const db::Connection& c, const QString& jobNo, int jobAuto, con
         }
         tx.commit();
         return {};
-    } catch (const db::Error&) {
-        return db::SaveFailedMessage;
+    } catch (const db::Error& e) {
+        qCWarning(lcBenchkeep) << "saving work" << jobAuto << "of job" << jobNo << "failed:" << e.detail();
+        return e.userMessage();
     }
 }
 
@@ -65,8 +69,9 @@ QString DeleteWork(const db::Connection& c, int jobAuto)
                          {{QStringLiteral(":pjob_auto"), jobAuto}});
         tx.commit();
         return {};
-    } catch (const db::Error&) {
-        return db::LockMessage;
+    } catch (const db::Error& e) {
+        qCWarning(lcBenchkeep) << "deleting work" << jobAuto << "failed:" << e.detail();
+        return e.userMessage();
     }
 }
 

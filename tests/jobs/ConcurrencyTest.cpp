@@ -1,6 +1,6 @@
 #include "TempDataFolder.h"
 #include "data/StockOnHand.h"
-#include "service/JobLines.h"
+#include "jobs/JobLines.h"
 
 #include <QProcess>
 #include <QSet>
@@ -89,7 +89,7 @@ void checkRace(const db::Connection& c, const RaceResult& r)
     // Each job's stored totals match its lines.
     const joblines::TotalsRule rule{false, QStringLiteral("0")};
     for (const QString& job : r.jobs + QStringList{QStringLiteral("SERV1000001")}) {
-        const JobTotalsResult t = joblines::StoredJobTotals(c, job, rule);
+        const JobTotalsResult t = joblines::StoredJobTotals(c, jobs::JobTables::Jobs(), job, rule);
         QSqlQuery stored = db::Run(c, QStringLiteral("select SUM, TOTAL from service where SERV_NO = :n"),
                                    {{QStringLiteral(":n"), job}});
         ASSERT_TRUE(stored.next());

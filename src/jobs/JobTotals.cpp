@@ -1,4 +1,4 @@
-#include "service/JobTotals.h"
+#include "jobs/JobTotals.h"
 
 #include <QString>
 #include <algorithm>

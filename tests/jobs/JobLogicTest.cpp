@@ -1,9 +1,7 @@
-#include "FakeDialogs.h"
 #include "TempDataFolder.h"
-#include "service/BillingKey.h"
-#include "service/JobDocuments.h"
-#include "service/JobNumbering.h"
-#include "service/JobTotals.h"
+#include "jobs/BillingKey.h"
+#include "jobs/JobNumbering.h"
+#include "jobs/JobTotals.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +11,26 @@ void addJob(const db::Connection& c, const QString& number)
     db::Exec(c, QStringLiteral("insert into service (SERV_NO) values (:n)"), {{QStringLiteral(":n"), number}});
 }
 
-numbering::Outcome newJob(const db::Connection& c, const QString& head)
+// A user who answers the first-number question from a queue (cancelling
+// when it is empty) and remembers the heads asked about.
+struct FirstNumberAnswers {
+    QStringList asked;
+    QStringList answers;
+    numbering::FirstNumberQuestion question()
+    {
+        return [this](const QString& head) -> std::optional<QString> {
+            asked << head;
+            if (answers.isEmpty())
+                return std::nullopt;
+            return answers.takeFirst();
+        };
+    }
+};
+
+numbering::Outcome newJob(const db::Connection& c, const QString& head, FirstNumberAnswers& user)
 {
-    return numbering::InsertWithNewNumber(c, QStringLiteral("service"), QStringLiteral("SERV_NO"), head,
-                                          [&c](const QString& number) { addJob(c, number); });
+    return numbering::InsertWithNewNumber(c, jobs::JobTables::Jobs(), head,
+                                          user.question(), [&c](const QString& number) { addJob(c, number); });
 }
 
 int jobCount(const db::Connection& c)
@@ -70,47 +84,52 @@ TEST(JobNumbering, CountsPerHead)
     db::Connection c;
     addJob(c, QStringLiteral("AB011000009"));
     addJob(c, QStringLiteral("AB012000003"));
-    FakeDialogs dialogs;
-    EXPECT_EQ(newJob(c, QStringLiteral("AB012")).number, QStringLiteral("AB012000004"));
-    EXPECT_EQ(newJob(c, QStringLiteral("AB011")).number, QStringLiteral("AB011000010"));
-    EXPECT_TRUE(dialogs.shown.isEmpty());
+    FirstNumberAnswers user;
+    const numbering::Outcome vat = newJob(c, QStringLiteral("AB012"), user);
+    const numbering::Outcome flat = newJob(c, QStringLiteral("AB011"), user);
+    EXPECT_EQ(vat.number, QStringLiteral("AB012000004"));
+    EXPECT_EQ(flat.number, QStringLiteral("AB011000010"));
+    EXPECT_TRUE(user.asked.isEmpty());
+    EXPECT_TRUE(vat.messages.isEmpty() && flat.messages.isEmpty());
 }
 
 TEST(JobNumbering, TheFirstNumberOfAHeadIsAsked)
 {
     TempDataFolder folder;
     db::Connection c;
-    FakeDialogs dialogs;
-    dialogs.inputs << QStringLiteral("000100");
-    EXPECT_EQ(newJob(c, QStringLiteral("SERV1")).number, QStringLiteral("SERV1000100"));
-    EXPECT_EQ(dialogs.shown, QStringList{numbering::FirstNumberPrompt});
-    EXPECT_EQ(newJob(c, QStringLiteral("SERV1")).number, QStringLiteral("SERV1000101"));
+    FirstNumberAnswers user;
+    user.answers << QStringLiteral("000100");
+    EXPECT_EQ(newJob(c, QStringLiteral("SERV1"), user).number, QStringLiteral("SERV1000100"));
+    EXPECT_EQ(user.asked, QStringList{QStringLiteral("SERV1")});
+    EXPECT_EQ(newJob(c, QStringLiteral("SERV1"), user).number, QStringLiteral("SERV1000101"));
+    EXPECT_EQ(user.asked.size(), 1);
 }
 
 TEST(JobNumbering, BadFirstAnswersCancelAndBadPrefixesSaveNothing)
 {
     TempDataFolder folder;
     db::Connection c;
-    FakeDialogs dialogs;
     const struct {
         const char* head;
         const char* answer; // null: the box is cancelled
-        QStringList shown;
+        bool asked;
+        QStringList messages;
     } cases[] = {
-        {"SERV1", "98765", {numbering::FirstNumberPrompt, numbering::CannotSetNumber, numbering::NumberNotValid}},
-        {"SERV1", "12a456", {numbering::FirstNumberPrompt, numbering::CannotSetNumber, numbering::NumberNotValid}},
-        {"SERV1", "-00001", {numbering::FirstNumberPrompt, numbering::CannotSetNumber, numbering::NumberNotValid}},
-        {"SERV1", nullptr, {numbering::FirstNumberPrompt}},
-        {"SER1", "000001", {numbering::PrefixNotValid}},
-        {"SE V1", "000001", {numbering::PrefixNotValid}},
+        {"SERV1", "98765", true, {numbering::CannotSetNumber, numbering::NumberNotValid}},
+        {"SERV1", "12a456", true, {numbering::CannotSetNumber, numbering::NumberNotValid}},
+        {"SERV1", "-00001", true, {numbering::CannotSetNumber, numbering::NumberNotValid}},
+        {"SERV1", nullptr, true, {}},
+        {"SER1", "000001", false, {numbering::PrefixNotValid}},
+        {"SE V1", "000001", false, {numbering::PrefixNotValid}},
     };
     for (const auto& k : cases) {
-        dialogs.shown.clear();
-        dialogs.inputs.clear();
+        FirstNumberAnswers user;
         if (k.answer)
-            dialogs.inputs << QString::fromLatin1(k.answer);
-        EXPECT_TRUE(newJob(c, QString::fromLatin1(k.head)).number.isEmpty()) << k.head << " " << k.answer;
-        EXPECT_EQ(dialogs.shown, k.shown) << k.head << " " << k.answer;
+            user.answers << QString::fromLatin1(k.answer);
+        const numbering::Outcome out = newJob(c, QString::fromLatin1(k.head), user);
+        EXPECT_TRUE(out.number.isEmpty()) << k.head << " " << k.answer;
+        EXPECT_EQ(!user.asked.isEmpty(), k.asked) << k.head << " " << k.answer;
+        EXPECT_EQ(out.messages, k.messages) << k.head << " " << k.answer;
     }
     EXPECT_EQ(jobCount(c), 0);
 }
@@ -120,9 +139,10 @@ TEST(JobNumbering, RefusesToPassTheLastRunningNumber)
     TempDataFolder folder;
     db::Connection c;
     addJob(c, QStringLiteral("SERV1999999"));
-    FakeDialogs dialogs;
-    EXPECT_TRUE(newJob(c, QStringLiteral("SERV1")).number.isEmpty());
-    EXPECT_EQ(dialogs.shown, QStringList{numbering::NumbersExhausted});
+    FirstNumberAnswers user;
+    const numbering::Outcome out = newJob(c, QStringLiteral("SERV1"), user);
+    EXPECT_TRUE(out.number.isEmpty());
+    EXPECT_EQ(out.messages, QStringList{numbering::NumbersExhausted});
     EXPECT_EQ(jobCount(c), 1);
 }
 
@@ -131,27 +151,12 @@ TEST(JobNumbering, AFailedInsertLeavesNothingBehind)
     TempDataFolder folder;
     db::Connection c;
     addJob(c, QStringLiteral("SERV1000001"));
-    FakeDialogs dialogs;
     const auto outcome = numbering::InsertWithNewNumber(
-        c, QStringLiteral("service"), QStringLiteral("SERV_NO"), QStringLiteral("SERV1"), [&c](const QString& n) {
+        c, jobs::JobTables::Jobs(), QStringLiteral("SERV1"), {}, [&c](const QString& n) {
             addJob(c, n);
             db::Exec(c, QStringLiteral("insert into nowhere values (1)"));
         });
     EXPECT_TRUE(outcome.number.isEmpty());
-    EXPECT_EQ(dialogs.shown, QStringList{db::SaveFailedMessage});
+    EXPECT_EQ(outcome.messages, QStringList{db::SaveFailedMessage});
     EXPECT_EQ(jobCount(c), 1);
-}
-
-TEST(JobDocuments, LayoutsFollowTheSettingsWithThreeAndFourCrossed)
-{
-    EXPECT_EQ(IntakeReceiptLayout(1), JobDocument::TrIn1);
-    EXPECT_EQ(IntakeReceiptLayout(3), JobDocument::TrIn4);
-    EXPECT_EQ(IntakeReceiptLayout(4), JobDocument::TrIn3);
-    EXPECT_EQ(IntakeReceiptLayout(0), JobDocument::None);
-    EXPECT_EQ(ReturnSlipLayout(1), JobDocument::TPrnDOPart5);
-    EXPECT_EQ(ReturnSlipLayout(3), JobDocument::TrOut4);
-    EXPECT_EQ(ReturnSlipLayout(4), JobDocument::TrOut3);
-    EXPECT_EQ(ReturnSlipLayout(6), JobDocument::None);
-    EXPECT_EQ(JobSheetLayout(QStringLiteral("0")), JobDocument::Trjob1);
-    EXPECT_EQ(JobSheetLayout(QStringLiteral("1")), JobDocument::Trjob2);
 }

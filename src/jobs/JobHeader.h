@@ -1,12 +1,15 @@
 #pragma once
-#include "service/JobSettings.h"
-#include "service/JobTotals.h"
+#include "jobs/JobNumbering.h"
+#include "jobs/JobSettings.h"
+#include "jobs/JobTables.h"
+#include "jobs/JobTotals.h"
 #include "data/Database.h"
 
 #include <QString>
 
-// Saving the header of a service job: a new job with its number, or the
-// columns the job screen owns on an existing one.
+// Saving the header of a job or quotation (the header table of a
+// JobTables): a new one with its number, or the columns the screen owns on
+// an existing one.
 namespace jobheader {
 
 inline const QString DateWrong = QStringLiteral("ข้อมูลวันที่ผิด...");
@@ -37,6 +40,7 @@ struct Outcome {
     QString custNo;      // the customer code used (a walk-in gets a new one)
     QString dueDate;     // as stored
     JobTotalsResult totals;
+    QStringList messages; // what to tell the user, in order (when not saved)
 };
 
 // Checks the boxes before anything is written; an empty text when they may
@@ -47,9 +51,12 @@ QString CheckHeader(const Header& header);
 // empty when 99999 is taken.
 QString NextCustomerCode(const db::Connection& connection);
 
-// Adds a job (`jobNo` empty) or saves the header of `jobNo`. Messages go
-// through the dialog seam; on failure nothing is written.
-Outcome SaveHeader(const db::Connection& connection, const QString& jobNo, const Header& header,
-                   const SaveContext& context);
+// Adds a document (`jobNo` empty; numbered under the context's head, whose
+// first number is asked through `askFirstNumber`) or saves the header of
+// `jobNo`. On failure nothing is written and the outcome holds the messages
+// to show.
+Outcome SaveHeader(const db::Connection& connection, const jobs::JobTables& tables, const QString& jobNo,
+                   const Header& header, const SaveContext& context,
+                   const numbering::FirstNumberQuestion& askFirstNumber = {});
 
 } // namespace jobheader

@@ -1,5 +1,5 @@
-#include "service/JobNumbering.h"
-#include "common/Dialogs.h"
+#include "jobs/JobNumbering.h"
+#include "common/Log.h"
 
 #include <QRegularExpression>
 
@@ -13,13 +13,12 @@ bool isValidHead(const QString& head)
 }
 } // namespace
 
-QString LastNumber(const db::Connection& connection, const QString& table, const QString& keyColumn,
-                   const QString& head)
+QString LastNumber(const db::Connection& connection, const jobs::JobTables& tables, const QString& head)
 {
     // A range on the key uses its index; numbers are head + 6 digits.
     return db::Value(connection,
                      QStringLiteral("select %1 from %2 where %1 between :low and :high order by %1 desc limit 1")
-                         .arg(keyColumn, table),
+                         .arg(tables.key(), tables.header()),
                      {{QStringLiteral(":low"), head + QStringLiteral("000000")},
                       {QStringLiteral(":high"), head + QStringLiteral("999999")}})
         .toString();
@@ -43,52 +42,50 @@ bool IsFirstNumberAnswer(const QString& answer)
     return sixDigits.match(answer).hasMatch();
 }
 
-Outcome InsertWithNewNumber(const db::Connection& connection, const QString& table, const QString& keyColumn,
-                            const QString& head, const std::function<void(const QString&)>& insertRow)
+Outcome InsertWithNewNumber(const db::Connection& connection, const jobs::JobTables& tables, const QString& head,
+                            const FirstNumberQuestion& askFirstNumber,
+                            const std::function<void(const QString&)>& insertRow)
 {
-    auto fail = [](const QString& message) {
-        Dialogs().info(message);
-        return Outcome{QString(), message};
-    };
+    auto fail = [](QStringList messages) { return Outcome{QString(), std::move(messages)}; };
     if (!isValidHead(head))
-        return fail(PrefixNotValid);
+        return fail({PrefixNotValid});
 
     QString firstNumber;
     try {
-        if (LastNumber(connection, table, keyColumn, head).isEmpty()) {
-            QString answer = QStringLiteral("000001");
-            if (!Dialogs().input(FirstNumberTitle, FirstNumberPrompt, answer))
+        if (LastNumber(connection, tables, head).isEmpty()) {
+            const std::optional<QString> answer = askFirstNumber ? askFirstNumber(head) : std::nullopt;
+            if (!answer)
                 return {}; // cancelled: nothing is saved
-            answer = answer.trimmed();
-            if (!IsFirstNumberAnswer(answer)) {
-                Dialogs().info(CannotSetNumber);
-                return fail(NumberNotValid);
-            }
-            firstNumber = head + answer;
+            if (!IsFirstNumberAnswer(answer->trimmed()))
+                return fail({CannotSetNumber, NumberNotValid});
+            firstNumber = head + answer->trimmed();
         }
-    } catch (const db::Error&) {
-        return fail(NumberingFailed);
+    } catch (const db::Error& e) {
+        qCWarning(lcBenchkeep) << "reading the last number of" << head << "in" << tables.header() << "failed:" << e.detail();
+        return fail({NumberingFailed});
     }
 
     for (int attempt = 1;; ++attempt) {
         try {
             db::WriteTransaction tx(connection);
-            const QString last = LastNumber(connection, table, keyColumn, head);
+            const QString last = LastNumber(connection, tables, head);
             QString number = firstNumber;
             if (!last.isEmpty()) {
                 number = NumberAfter(last);
                 if (number.isEmpty())
-                    return fail(NumbersExhausted);
+                    return fail({NumbersExhausted});
             }
             insertRow(number);
             tx.commit();
-            return {number, QString()};
+            return {number, {}};
         } catch (const db::Error& e) {
             // Another workstation took the number first: count again. (A lock
             // has already waited out the busy timeout and is reported.)
             if (e.kind() == db::Error::Kind::Duplicate && attempt < Attempts)
                 continue;
-            return fail(e.kind() == db::Error::Kind::Duplicate ? NumberingFailed : e.userMessage());
+            qCWarning(lcBenchkeep) << "adding a row with a new number of" << head << "to" << tables.header()
+                                   << "failed:" << e.detail();
+            return fail({e.kind() == db::Error::Kind::Duplicate ? NumberingFailed : e.userMessage()});
         }
     }
 }

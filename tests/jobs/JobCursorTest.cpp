@@ -1,5 +1,5 @@
 #include "TempDataFolder.h"
-#include "service/JobCursor.h"
+#include "jobs/JobCursor.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ TEST(JobCursor, BrowsesTheJobsOfOneHeadAndKey)
                   {QStringLiteral(":i"), QString::fromLatin1(j.item)},
                   {QStringLiteral(":c"), QString::fromLatin1(j.cust)}});
 
-    JobCursor all(c);
+    JobCursor all(c, jobs::JobTables::Jobs());
     all.setList(QStringLiteral("SERV1"), JobCursor::Filter::Everything);
     ASSERT_TRUE(all.last());
     EXPECT_EQ(all.current(), QStringLiteral("SERV1000003"));
@@ -31,14 +31,14 @@ TEST(JobCursor, BrowsesTheJobsOfOneHeadAndKey)
     EXPECT_FALSE(all.moveTo(QStringLiteral("SERV2000001"))); // another tax system's job
     EXPECT_EQ(all.record().value(QStringLiteral("SER_NO1")).toString(), QStringLiteral("A"));
 
-    JobCursor item(c);
+    JobCursor item(c, jobs::JobTables::Jobs());
     item.setList(QStringLiteral("SERV1"), JobCursor::Filter::Item, QStringLiteral("A"));
     ASSERT_TRUE(item.first());
     ASSERT_TRUE(item.next());
     EXPECT_EQ(item.current(), QStringLiteral("SERV1000003"));
     EXPECT_FALSE(item.next());
 
-    JobCursor customer(c);
+    JobCursor customer(c, jobs::JobTables::Jobs());
     customer.setList(QStringLiteral("SERV1"), JobCursor::Filter::Customer, QStringLiteral("00009"));
     EXPECT_TRUE(customer.isEmpty());
     EXPECT_FALSE(customer.last());

@@ -1,13 +1,16 @@
 #include "TempDataFolder.h"
 #include "data/StockOnHand.h"
-#include "service/JobLines.h"
+#include "jobs/JobLines.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <functional>
+#include <optional>
 
 using namespace joblines;
 
 namespace {
+const jobs::JobTables Jobs = jobs::JobTables::Jobs();
 const QString Job = QStringLiteral("SERV1000001");
 const TotalsRule FlatRate{false, QStringLiteral("0")};
 
@@ -47,13 +50,13 @@ protected:
 TEST_F(JobLinesTest, StockIsCheckedAndTheHeaderTotalsFollowTheLines)
 {
     EXPECT_EQ(StockOnHand(c, QStringLiteral("P1")), 3);
-    Result r = SaveLine(c, Job, part(4), FlatRate, 0);
+    Result r = SaveLine(c, Jobs, Job, part(4), FlatRate, 0);
     EXPECT_FALSE(r.saved);
     EXPECT_EQ(r.message, NotEnoughStock);
     EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from service1 where SERV_NO = :n"),
                         {{QStringLiteral(":n"), Job}}).toInt(), 0);
 
-    r = SaveLine(c, Job, part(2), FlatRate, 5);
+    r = SaveLine(c, Jobs, Job, part(2), FlatRate, 5);
     ASSERT_TRUE(r.saved) << r.message.toStdString();
     EXPECT_EQ(StockOnHand(c, QStringLiteral("P1")), 1);
     EXPECT_EQ(header("SUM").toDouble(), 200);
@@ -62,8 +65,8 @@ TEST_F(JobLinesTest, StockIsCheckedAndTheHeaderTotalsFollowTheLines)
     EXPECT_EQ(header("SDISC").toDouble(), 5);
 
     // Editing the line of 2 to 5 checks 5 against 1 + 2; 3 fits.
-    EXPECT_EQ(SaveLine(c, Job, part(5, r.autoId), FlatRate, 0).message, NotEnoughStock);
-    EXPECT_TRUE(SaveLine(c, Job, part(3, r.autoId), FlatRate, 0).saved);
+    EXPECT_EQ(SaveLine(c, Jobs, Job, part(5, r.autoId), FlatRate, 0).message, NotEnoughStock);
+    EXPECT_TRUE(SaveLine(c, Jobs, Job, part(3, r.autoId), FlatRate, 0).saved);
     EXPECT_EQ(StockOnHand(c, QStringLiteral("P1")), 0);
     EXPECT_EQ(header("SUM").toDouble(), 300);
 }
@@ -72,7 +75,7 @@ TEST_F(JobLinesTest, LinesOutsideStockAreNeitherCheckedNorPosted)
 {
     Line labour{0, QStringLiteral("0001"), QStringLiteral("labour"), QStringLiteral("job"), 50, 10, 0, 0,
                 QStringLiteral("0")};
-    const Result r = SaveLine(c, Job, labour, FlatRate, 0);
+    const Result r = SaveLine(c, Jobs, Job, labour, FlatRate, 0);
     ASSERT_TRUE(r.saved);
     EXPECT_EQ(db::Value(c, QStringLiteral("select STK_POST from service1 where AUTO = :a"),
                         {{QStringLiteral(":a"), r.autoId}}).toDouble(), 0);
@@ -81,16 +84,16 @@ TEST_F(JobLinesTest, LinesOutsideStockAreNeitherCheckedNorPosted)
 
 TEST_F(JobLinesTest, DeletingALineRewritesTheStoredTotals)
 {
-    const Result first = SaveLine(c, Job, part(1), FlatRate, 0);
-    ASSERT_TRUE(SaveLine(c, Job, part(2), FlatRate, 0).saved);
+    const Result first = SaveLine(c, Jobs, Job, part(1), FlatRate, 0);
+    ASSERT_TRUE(SaveLine(c, Jobs, Job, part(2), FlatRate, 0).saved);
     EXPECT_EQ(header("SUM").toDouble(), 300);
-    const Result r = DeleteLine(c, Job, first.autoId, FlatRate, 0);
+    const Result r = DeleteLine(c, Jobs, Job, first.autoId, FlatRate, 0);
     ASSERT_TRUE(r.saved);
     EXPECT_EQ(header("SUM").toDouble(), 200);
     EXPECT_EQ(header("TOTAL").toDouble(), 150);
     EXPECT_EQ(StockOnHand(c, QStringLiteral("P1")), 1);
     // A line that is already gone is a failure, not a success.
-    EXPECT_FALSE(DeleteLine(c, Job, first.autoId, FlatRate, 0).saved);
+    EXPECT_FALSE(DeleteLine(c, Jobs, Job, first.autoId, FlatRate, 0).saved);
 }
 
 TEST_F(JobLinesTest, NumbersOutsideTheirRangesWriteNothing)
@@ -102,12 +105,55 @@ TEST_F(JobLinesTest, NumbersOutsideTheirRangesWriteNothing)
         Line l = part(b.qty);
         l.price = b.price;
         l.discountPercent = b.discount;
-        EXPECT_EQ(SaveLine(c, Job, l, FlatRate, 0).message, BadNumber) << b.qty << " " << b.price << " " << b.discount;
+        EXPECT_EQ(SaveLine(c, Jobs, Job, l, FlatRate, 0).message, BadNumber) << b.qty << " " << b.price << " " << b.discount;
     }
     Line noCode = part(1);
     noCode.code.clear();
-    EXPECT_EQ(SaveLine(c, Job, noCode, FlatRate, 0).message, NoCode);
+    EXPECT_EQ(SaveLine(c, Jobs, Job, noCode, FlatRate, 0).message, NoCode);
     EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from service1")).toInt(), 1);
+}
+
+TEST_F(JobLinesTest, OnlyALockIsReportedWithTheLockMessage)
+{
+    db::SetBusyTimeout(100);
+    db::Connection other; // another workstation, which gives up on a lock at once
+    db::SetBusyTimeout(3000);
+    const Result saved = SaveLine(c, Jobs, Job, part(1), FlatRate, 0);
+    ASSERT_TRUE(saved.saved);
+    Line tooLong = part(1);
+    tooLong.name = QString(300, QLatin1Char('x'));
+    const int gone = saved.autoId + 100;
+    const struct {
+        const char* name;
+        bool jobHeld; // by this workstation while the other one saves
+        std::function<Result()> save;
+        QString message;
+    } cases[] = {
+        {"line save, job held", true, [&] { return SaveLine(other, Jobs, Job, part(1), FlatRate, 0); }, db::LockMessage},
+        {"delete, job held", true, [&] { return DeleteLine(other, Jobs, Job, saved.autoId, FlatRate, 0); },
+         db::LockMessage},
+        {"name too long", false, [&] { return SaveLine(other, Jobs, Job, tooLong, FlatRate, 0); },
+         db::SaveFailedMessage},
+        {"changing a deleted line", false, [&] { return SaveLine(other, Jobs, Job, part(1, gone), FlatRate, 0); },
+         db::SaveFailedMessage},
+        {"deleting a deleted line", false, [&] { return DeleteLine(other, Jobs, Job, gone, FlatRate, 0); },
+         db::SaveFailedMessage},
+        {"line of a deleted job", false,
+         [&] { return SaveLine(other, Jobs, QStringLiteral("SERV1000099"), part(1), FlatRate, 0); },
+         db::SaveFailedMessage},
+    };
+    for (const auto& k : cases) {
+        std::optional<db::WriteTransaction> holding;
+        if (k.jobHeld) {
+            holding.emplace(c);
+            db::LockRow(c, QStringLiteral("service"), QStringLiteral("SERV_NO"), Job);
+        }
+        const Result r = k.save();
+        EXPECT_FALSE(r.saved) << k.name;
+        EXPECT_EQ(r.message, k.message) << k.name;
+    }
+    EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from service1")).toInt(), 2);
+    EXPECT_EQ(header("SUM").toDouble(), 100);
 }
 
 TEST_F(JobLinesTest, VatJobsStoreTheHighestRate)
@@ -116,8 +162,8 @@ TEST_F(JobLinesTest, VatJobsStoreTheHighestRate)
     Line vatPart = part(1);
     vatPart.taxRate = 7;
     Line labour{0, QStringLiteral("0001"), QStringLiteral("labour"), QString(), 1, 100, 0, 0, QStringLiteral("0")};
-    ASSERT_TRUE(SaveLine(c, Job, vatPart, vatOnTop, 0).saved);
-    ASSERT_TRUE(SaveLine(c, Job, labour, vatOnTop, 0).saved);
+    ASSERT_TRUE(SaveLine(c, Jobs, Job, vatPart, vatOnTop, 0).saved);
+    ASSERT_TRUE(SaveLine(c, Jobs, Job, labour, vatOnTop, 0).saved);
     EXPECT_EQ(header("TAX").toInt(), 7);
     EXPECT_NEAR(header("STAX").toDouble(), 7, 1e-9);
     EXPECT_NEAR(header("TOTAL").toDouble(), 207, 1e-9);

@@ -1,4 +1,4 @@
-#include "service/JobCursor.h"
+#include "jobs/JobCursor.h"
 
 #include <QSqlQuery>
 
@@ -10,9 +10,11 @@ void JobCursor::setList(const QString& head, Filter filter, const QString& key)
     m_current.clear();
 }
 
+QString JobCursor::headRange() const { return m_tables.key() + QStringLiteral(" between :low and :high"); }
+
 QString JobCursor::where() const
 {
-    QString sql = QStringLiteral("SERV_NO between :low and :high");
+    QString sql = headRange();
     if (m_filter == Filter::Item)
         sql += QStringLiteral(" and SER_NO1 = :key");
     else if (m_filter == Filter::Customer)
@@ -33,7 +35,9 @@ QVariantMap JobCursor::params() const
 
 bool JobCursor::isEmpty() const
 {
-    return db::Value(m_connection, QStringLiteral("select count(*) from (select 1 from service where %1 limit 1) t").arg(where()),
+    return db::Value(m_connection,
+                     QStringLiteral("select count(*) from (select 1 from %1 where %2 limit 1) t")
+                         .arg(m_tables.header(), where()),
                      params())
                .toInt()
         == 0;
@@ -41,8 +45,9 @@ bool JobCursor::isEmpty() const
 
 bool JobCursor::step(const QString& comparison, const QString& order)
 {
+    const QString key = m_tables.key();
     QVariantMap p = params();
-    QString sql = QStringLiteral("select SERV_NO from service where ") + where();
+    QString sql = QStringLiteral("select %1 from %2 where %3").arg(key, m_tables.header(), where());
     if (!comparison.isEmpty()) {
         // The current job bounds the range on the side the move goes: SQLite
         // seeks with one bound per side, and with the head's own bound it
@@ -51,16 +56,15 @@ bool JobCursor::step(const QString& comparison, const QString& order)
         const QString low = p.value(QStringLiteral(":low")).toString();
         const QString high = p.value(QStringLiteral(":high")).toString();
         if (m_current >= low && m_current <= high) {
-            sql.replace(QStringLiteral("SERV_NO between :low and :high"),
-                        forward ? QStringLiteral("SERV_NO > :current and SERV_NO <= :high")
-                                : QStringLiteral("SERV_NO < :current and SERV_NO >= :low"));
+            sql.replace(headRange(), forward ? QStringLiteral("%1 > :current and %1 <= :high").arg(key)
+                                             : QStringLiteral("%1 < :current and %1 >= :low").arg(key));
             p.remove(forward ? QStringLiteral(":low") : QStringLiteral(":high"));
         } else {
-            sql += QStringLiteral(" and SERV_NO ") + comparison + QStringLiteral(" :current");
+            sql += QStringLiteral(" and %1 %2 :current").arg(key, comparison);
         }
         p.insert(QStringLiteral(":current"), m_current);
     }
-    sql += QStringLiteral(" order by SERV_NO ") + order + QStringLiteral(" limit 1");
+    sql += QStringLiteral(" order by %1 %2 limit 1").arg(key, order);
     const QString found = db::Value(m_connection, sql, p).toString();
     if (found.isEmpty())
         return false;
@@ -78,7 +82,9 @@ bool JobCursor::moveTo(const QString& jobNo)
     QVariantMap p = params();
     p.insert(QStringLiteral(":wanted"), jobNo);
     const QString found =
-        db::Value(m_connection, QStringLiteral("select SERV_NO from service where %1 and SERV_NO = :wanted").arg(where()), p)
+        db::Value(m_connection,
+                  QStringLiteral("select %1 from %2 where %3 and %1 = :wanted").arg(m_tables.key(), m_tables.header(), where()),
+                  p)
             .toString();
     if (found.isEmpty())
         return false;
@@ -90,7 +96,8 @@ QSqlRecord JobCursor::record() const
 {
     if (m_current.isEmpty())
         return {};
-    QSqlQuery q = db::Run(m_connection, QStringLiteral("select * from service where SERV_NO = :n"),
+    QSqlQuery q = db::Run(m_connection,
+                          QStringLiteral("select * from %1 where %2 = :n").arg(m_tables.header(), m_tables.key()),
                           {{QStringLiteral(":n"), m_current}});
     return q.next() ? q.record() : QSqlRecord();
 }

@@ -1,10 +1,10 @@
-#include "service/JobHeader.h"
-#include "service/BillingKey.h"
-#include "service/JobLines.h"
-#include "service/JobNumbering.h"
+#include "jobs/JobHeader.h"
+#include "jobs/BillingKey.h"
+#include "jobs/JobLines.h"
+#include "jobs/JobNumbering.h"
 #include "common/NumberText.h"
 #include "common/ThaiDate.h"
-#include "common/Dialogs.h"
+#include "common/Log.h"
 
 #include <QSqlQuery>
 
@@ -120,13 +120,17 @@ QString NextCustomerCode(const db::Connection& connection)
     return next > 99999 ? QString() : PadZero(QString::number(next), 5);
 }
 
-Outcome SaveHeader(const db::Connection& c, const QString& existingJobNo, const Header& h, const SaveContext& ctx)
+Outcome SaveHeader(const db::Connection& c, const jobs::JobTables& tables, const QString& existingJobNo,
+                   const Header& h, const SaveContext& ctx, const numbering::FirstNumberQuestion& askFirstNumber)
 {
+    auto failed = [](QStringList messages) {
+        Outcome out;
+        out.messages = std::move(messages);
+        return out;
+    };
     const QString problem = CheckHeader(h);
-    if (!problem.isEmpty()) {
-        Dialogs().info(problem);
-        return {};
-    }
+    if (!problem.isEmpty())
+        return failed({problem});
     const bool adding = existingJobNo.isEmpty();
     const QString dueDate = IsThaiDate(h.recvDate) ? DueDateText(h.recvDate, h.custCre) : h.dueDate;
     const joblines::TotalsRule rule{ctx.tax.vat, ctx.typeVat};
@@ -148,7 +152,7 @@ Outcome SaveHeader(const db::Connection& c, const QString& existingJobNo, const 
                 const JobTotalsResult t =
                     ComputeJobTotals({}, ctx.tax.vat, ctx.typeVat, ctx.tax.vat ? 0.0 : h.discount);
                 QVariantMap values = ownedColumns(h, ctx, tech, t, number, out.custNo, dueDate);
-                values.insert(QStringLiteral(":SERV_NO"), number);
+                values.insert(QLatin1Char(':') + tables.key(), number);
                 values.insert(QStringLiteral(":FG_OK"), h.custCre == Cash ? 1 : 0);
                 for (const char* empty : {"COLOR", "LOCATE", "RECIEVE_NO", "REM2", "FP", "F_OK", "WARN_TERM",
                                           "WARN_DATE"})
@@ -157,20 +161,21 @@ Outcome SaveHeader(const db::Connection& c, const QString& existingJobNo, const 
                     values.insert(QLatin1Char(':') + QLatin1String(zero), 0.0);
                 values.insert(QStringLiteral(":SPR_NO"), QStringLiteral("0"));
                 values.insert(QStringLiteral(":TYPE_BUSINESS"), QStringLiteral("0"));
-                db::CheckWidths(QStringLiteral("service"), values);
+                db::CheckWidths(tables.header(), values);
                 QStringList columns;
                 for (auto it = values.cbegin(); it != values.cend(); ++it)
                     columns << it.key().mid(1);
                 db::Exec(c,
-                         QStringLiteral(" insert into service (%1) values (%2)")
-                             .arg(columns.join(QStringLiteral(", ")), QStringList(values.keys()).join(QStringLiteral(", "))),
+                         QStringLiteral(" insert into %1 (%2) values (%3)")
+                             .arg(tables.header(), columns.join(QStringLiteral(", ")),
+                                  QStringList(values.keys()).join(QStringLiteral(", "))),
                          values);
                 out.totals = t;
             };
-            const numbering::Outcome numbered = numbering::InsertWithNewNumber(
-                c, QStringLiteral("service"), QStringLiteral("SERV_NO"), ctx.tax.head(), insert);
+            const numbering::Outcome numbered =
+                numbering::InsertWithNewNumber(c, tables, ctx.tax.head(), askFirstNumber, insert);
             if (numbered.number.isEmpty())
-                return {};
+                return failed(numbered.messages);
             out.saved = true;
             out.jobNo = numbered.number;
             out.dueDate = dueDate;
@@ -180,29 +185,33 @@ Outcome SaveHeader(const db::Connection& c, const QString& existingJobNo, const 
         db::WriteTransaction tx(c);
         // The totals below are figured from the lines: hold the job so that no
         // other workstation adds a line before this update commits.
-        db::LockRow(c, QStringLiteral("service"), QStringLiteral("SERV_NO"), existingJobNo);
-        QSqlQuery stored = db::Run(c, QStringLiteral("select CUST_CRE, FG_OK from service where SERV_NO = :n"),
-                                   {{QStringLiteral(":n"), existingJobNo}});
+        db::LockRow(c, tables.header(), tables.key(), existingJobNo);
+        QSqlQuery stored = db::Run(
+            c, QStringLiteral("select CUST_CRE, FG_OK from %1 where %2 = :n").arg(tables.header(), tables.key()),
+            {{QStringLiteral(":n"), existingJobNo}});
         if (!stored.next())
             throw db::Error(db::Error::Kind::RowMissing, existingJobNo);
         // The paid mark follows the terms only when they change, so a job
         // collected through billing never turns back into a debt.
         const int fgOk = stored.value(0).toString() == h.custCre ? stored.value(1).toInt() : (h.custCre == Cash ? 1 : 0);
         const double discount = ctx.tax.vat ? 0.0 : h.discount;
-        const JobTotalsResult t = ComputeJobTotals(joblines::LineFigures(c, existingJobNo), ctx.tax.vat, ctx.typeVat,
-                                                   discount);
+        const JobTotalsResult t =
+            ComputeJobTotals(joblines::LineFigures(c, tables, existingJobNo), ctx.tax.vat, ctx.typeVat, discount);
         const QString custNo = h.custNo.trimmed();
         QVariantMap values = ownedColumns(h, ctx, tech, t, existingJobNo, custNo, dueDate);
         values.insert(QStringLiteral(":FG_OK"), fgOk);
-        db::CheckWidths(QStringLiteral("service"), values);
+        db::CheckWidths(tables.header(), values);
         const QString sets = setList(values);
         values.insert(QStringLiteral(":pserv_no"), existingJobNo);
-        db::ExecTouching(c, QStringLiteral(" update service set %1 where serv_no = :pserv_no").arg(sets), values);
+        db::ExecTouching(
+            c, QStringLiteral(" update %1 set %2 where %3 = :pserv_no").arg(tables.header(), sets, tables.key()),
+            values);
         tx.commit();
-        return Outcome{true, existingJobNo, custNo, dueDate, t};
+        return Outcome{true, existingJobNo, custNo, dueDate, t, {}};
     } catch (const db::Error& e) {
-        Dialogs().info(e.userMessage());
-        return {};
+        qCWarning(lcBenchkeep) << "saving the header of" << existingJobNo << "in" << tables.header() << "failed:"
+                               << e.detail();
+        return failed({e.userMessage()});
     }
 }
 

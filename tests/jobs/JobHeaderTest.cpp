@@ -1,11 +1,14 @@
-#include "FakeDialogs.h"
 #include "TempDataFolder.h"
-#include "service/JobHeader.h"
+#include "jobs/JobHeader.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
 using namespace jobheader;
+
+namespace {
+const jobs::JobTables Jobs = jobs::JobTables::Jobs();
+} // namespace
 
 namespace {
 class JobHeaderTest : public ::testing::Test {
@@ -41,15 +44,14 @@ protected:
 
     TempDataFolder folder;
     db::Connection c;
-    FakeDialogs dialogs;
     SaveContext ctx;
 };
 } // namespace
 
 TEST_F(JobHeaderTest, WalkInCustomersEachGetTheirOwnCodeAndRow)
 {
-    const Outcome first = SaveHeader(c, QString(), walkIn(QStringLiteral("นายหนึ่ง")), ctx);
-    const Outcome second = SaveHeader(c, QString(), walkIn(QStringLiteral("นายสอง")), ctx);
+    const Outcome first = SaveHeader(c, Jobs, QString(), walkIn(QStringLiteral("นายหนึ่ง")), ctx);
+    const Outcome second = SaveHeader(c, Jobs, QString(), walkIn(QStringLiteral("นายสอง")), ctx);
     ASSERT_TRUE(first.saved && second.saved);
     EXPECT_EQ(first.jobNo, QStringLiteral("SERV1000042"));
     EXPECT_EQ(second.jobNo, QStringLiteral("SERV1000043"));
@@ -69,7 +71,7 @@ TEST_F(JobHeaderTest, ReturnOnCreditSetsDueDateAndBillingGroup)
     h.custCre = QStringLiteral("30 ว.");
     h.process = 2;
     h.recvDate = QStringLiteral("20/01/2545");
-    const Outcome out = SaveHeader(c, QStringLiteral("SERV1000041"), h, ctx);
+    const Outcome out = SaveHeader(c, Jobs, QStringLiteral("SERV1000041"), h, ctx);
     ASSERT_TRUE(out.saved);
     EXPECT_EQ(column(out.jobNo, "DUE_DATE").toString(), QStringLiteral("19/02/2545"));
     EXPECT_EQ(column(out.jobNo, "PBILL").toString(), QStringLiteral("045011") + QStringLiteral("00012"));
@@ -82,26 +84,26 @@ TEST_F(JobHeaderTest, APaidMarkFromBillingSurvivesLaterSaves)
     Header h = walkIn(QStringLiteral("นายหนึ่ง"));
     h.custNo = QStringLiteral("00012");
     h.custCre = QStringLiteral("30 ว.");
-    ASSERT_TRUE(SaveHeader(c, QStringLiteral("SERV1000041"), h, ctx).saved);
+    ASSERT_TRUE(SaveHeader(c, Jobs, QStringLiteral("SERV1000041"), h, ctx).saved);
     db::Exec(c, QStringLiteral("update service set FG_OK = 1 where SERV_NO = 'SERV1000041'")); // collected
     h.rem = QStringLiteral("ลูกค้ารับแล้ว");
-    ASSERT_TRUE(SaveHeader(c, QStringLiteral("SERV1000041"), h, ctx).saved);
+    ASSERT_TRUE(SaveHeader(c, Jobs, QStringLiteral("SERV1000041"), h, ctx).saved);
     EXPECT_EQ(column(QStringLiteral("SERV1000041"), "FG_OK").toInt(), 1);
     h.custCre = QStringLiteral("สด");
-    ASSERT_TRUE(SaveHeader(c, QStringLiteral("SERV1000041"), h, ctx).saved);
+    ASSERT_TRUE(SaveHeader(c, Jobs, QStringLiteral("SERV1000041"), h, ctx).saved);
     EXPECT_EQ(column(QStringLiteral("SERV1000041"), "FG_OK").toInt(), 1);
     h.custCre = QStringLiteral("60 ว.");
-    ASSERT_TRUE(SaveHeader(c, QStringLiteral("SERV1000041"), h, ctx).saved);
+    ASSERT_TRUE(SaveHeader(c, Jobs, QStringLiteral("SERV1000041"), h, ctx).saved);
     EXPECT_EQ(column(QStringLiteral("SERV1000041"), "FG_OK").toInt(), 0);
 }
 
 TEST_F(JobHeaderTest, AnUnknownTechnicianGetsNoCommission)
 {
-    ASSERT_TRUE(SaveHeader(c, QStringLiteral("SERV1000041"), walkIn(QStringLiteral("ก")), ctx).saved);
+    ASSERT_TRUE(SaveHeader(c, Jobs, QStringLiteral("SERV1000041"), walkIn(QStringLiteral("ก")), ctx).saved);
     EXPECT_EQ(column(QStringLiteral("SERV1000041"), "MAKER_PERC").toDouble(), 10);
     Header h = walkIn(QStringLiteral("ก"));
     h.makerName = QStringLiteral("ไม่มีชื่อนี้");
-    ASSERT_TRUE(SaveHeader(c, QStringLiteral("SERV1000041"), h, ctx).saved);
+    ASSERT_TRUE(SaveHeader(c, Jobs, QStringLiteral("SERV1000041"), h, ctx).saved);
     EXPECT_EQ(column(QStringLiteral("SERV1000041"), "MAKER_NO").toString(), QString());
     EXPECT_EQ(column(QStringLiteral("SERV1000041"), "MAKER_PERC").toDouble(), 0);
     EXPECT_EQ(column(QStringLiteral("SERV1000041"), "FOR_MAKER").toDouble(), 0);
@@ -122,16 +124,16 @@ TEST_F(JobHeaderTest, BadDatesAndMissingRowsWriteNothing)
     for (const auto& k : cases) {
         Header h = walkIn(QStringLiteral("ก"));
         k.spoil(h);
-        dialogs.shown.clear();
-        EXPECT_FALSE(SaveHeader(c, QString(), h, ctx).saved) << k.name;
-        EXPECT_EQ(dialogs.shown, QStringList{k.message}) << k.name;
+        const Outcome out = SaveHeader(c, Jobs, QString(), h, ctx);
+        EXPECT_FALSE(out.saved) << k.name;
+        EXPECT_EQ(out.messages, QStringList{k.message}) << k.name;
     }
     EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from service")).toInt(), 1);
     EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from customer")).toInt(), 0);
 
-    dialogs.shown.clear();
-    EXPECT_FALSE(SaveHeader(c, QStringLiteral("SERV1000099"), walkIn(QStringLiteral("ก")), ctx).saved);
-    EXPECT_EQ(dialogs.shown, QStringList{db::SaveFailedMessage});
+    const Outcome missing = SaveHeader(c, Jobs, QStringLiteral("SERV1000099"), walkIn(QStringLiteral("ก")), ctx);
+    EXPECT_FALSE(missing.saved);
+    EXPECT_EQ(missing.messages, QStringList{db::SaveFailedMessage});
 }
 
 TEST_F(JobHeaderTest, WalkInCodesSkipTypedCodesOfOtherForms)
@@ -141,6 +143,6 @@ TEST_F(JobHeaderTest, WalkInCodesSkipTypedCodesOfOtherForms)
     EXPECT_EQ(NextCustomerCode(c), QStringLiteral("00042"));
     db::Exec(c, QStringLiteral("insert into customer (CUST_NO) values ('99999')"));
     EXPECT_TRUE(NextCustomerCode(c).isEmpty());
-    EXPECT_FALSE(SaveHeader(c, QString(), walkIn(QStringLiteral("ก")), ctx).saved);
+    EXPECT_FALSE(SaveHeader(c, Jobs, QString(), walkIn(QStringLiteral("ก")), ctx).saved);
     EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from service")).toInt(), 1);
 }

@@ -1,12 +1,15 @@
 #pragma once
+#include "jobs/JobTables.h"
 #include "data/Database.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 
-// Running numbers of service jobs (and quotations): the 5-character head (a
+// Running numbers of service jobs and quotations: the 5-character head (a
 // 4-character prefix and the tax-system digit) followed by 6 digits, counted
-// per head.
+// per head in each pair of tables.
 namespace numbering {
 
 inline const QString FirstNumberTitle = QStringLiteral("กำหนดเลขที่ใบสำคัญครั้งแรก");
@@ -21,10 +24,9 @@ inline const QString PrefixNotValid =
 inline const QString NumbersExhausted =
     QStringLiteral("เลขที่ใบสำคัญของรหัสนำหน้านี้ใช้ครบ 999999 แล้ว กรุณาเปลี่ยนรหัสนำหน้าใบสำคัญ");
 
-// The highest number of `head` in `table` (the key column `keyColumn`), or
-// empty when the head has none yet.
-QString LastNumber(const db::Connection& connection, const QString& table, const QString& keyColumn,
-                   const QString& head);
+// The highest number of `head` among the documents of `tables`, or empty
+// when the head has none yet.
+QString LastNumber(const db::Connection& connection, const jobs::JobTables& tables, const QString& head);
 
 // The number after `last` (same head, running number + 1), or empty when the
 // running part is not a number or would pass 999999.
@@ -33,18 +35,25 @@ QString NumberAfter(const QString& last);
 // True for an answer to the first-number question: exactly 6 digits.
 bool IsFirstNumberAnswer(const QString& answer);
 
+// Asks the user for the first running number of `head`, which has no number
+// yet (the screen shows FirstNumberTitle and FirstNumberPrompt, offering
+// "000001"): the answer as typed, or nothing when the user cancelled.
+using FirstNumberQuestion = std::function<std::optional<QString>(const QString& head)>;
+
 struct Outcome {
-    QString number;  // the number given, empty on failure
-    QString message; // what the user was told (empty when nothing was shown)
+    QString number;       // the number given, empty on failure or cancel
+    QStringList messages; // what to tell the user, in order (empty: nothing)
 };
 
 // Finds the next number of `head` and inserts the new row with it in one
 // write transaction, so two workstations never get the same number. The
-// first number of a new head is asked from the user (before the transaction:
-// no lock is held while a box is open). A key conflict is retried; a lock
-// that outlasts the busy timeout is reported with the lock message. `insertRow` writes the row
-// for the number it is given and throws db::Error on failure.
-Outcome InsertWithNewNumber(const db::Connection& connection, const QString& table, const QString& keyColumn,
-                            const QString& head, const std::function<void(const QString& number)>& insertRow);
+// first number of a new head is asked through `askFirstNumber` (before the
+// transaction: no lock is held while a box is open). A key conflict is
+// retried; a lock that outlasts the busy timeout is reported with the lock
+// message. `insertRow` writes the row for the number it is given and throws
+// db::Error on failure.
+Outcome InsertWithNewNumber(const db::Connection& connection, const jobs::JobTables& tables, const QString& head,
+                            const FirstNumberQuestion& askFirstNumber,
+                            const std::function<void(const QString& number)>& insertRow);
 
 } // namespace numbering

@@ -1,0 +1,30 @@
+#include "jobs/JobTables.h"
+
+namespace jobs {
+
+JobTables JobTables::Jobs()
+{
+    JobTables t;
+    t.m_header = QStringLiteral("service");
+    t.m_lines = QStringLiteral("service1");
+    t.m_key = QStringLiteral("SERV_NO");
+    t.m_hasJobSheet = true;
+    t.m_checksStock = true;
+    t.m_linesMoveStock = true;
+    t.m_linesWriteCommission = true;
+    t.m_linesWriteLastDiscount = true;
+    return t;
+}
+
+JobTables JobTables::Quotations()
+{
+    // A quotation never moves stock: its lines keep the part's stock mark
+    // but are neither checked nor counted.
+    JobTables t;
+    t.m_header = QStringLiteral("quo_serv");
+    t.m_lines = QStringLiteral("quo_serv1");
+    t.m_key = QStringLiteral("SERV_NO");
+    return t;
+}
+
+} // namespace jobs
