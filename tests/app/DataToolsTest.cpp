@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSqlRecord>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 // Every row of every table, as sorted text per table: equal fingerprints
@@ -168,4 +170,36 @@ TEST_F(SqliteDataToolsTest, TheWindowIsForLevelOneAndBacksUpToTheChosenFolder)
     // A logout while the window is open takes its commands away.
     window.runCommand(cmd::Logout);
     EXPECT_FALSE(part<QPushButton>(tools, "btnCompact")->isEnabled());
+}
+
+// A backup killed at any moment leaves no file under a backup's real name
+// that is not whole. The test runs itself again as the child that keeps
+// writing backups, and kills it with SIGKILL part-way.
+TEST_F(SqliteDataToolsTest, ABackupKilledPartWayLeavesOnlyWholeCopies)
+{
+    const QByteArray childFolder = qgetenv("BENCHKEEP_BACKUP_CHILD");
+    if (!childFolder.isEmpty()) {
+        for (;;)
+            datatools::Backup(QString::fromLocal8Bit(qgetenv("BENCHKEEP_BACKUP_SOURCE")), QString::fromLocal8Bit(childFolder));
+    }
+    QTemporaryDir backups;
+    const QString source = DatabaseFile;
+    for (const int ms : {500, 730, 960, 1190}) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BENCHKEEP_BACKUP_CHILD"), backups.path());
+        env.insert(QStringLiteral("BENCHKEEP_BACKUP_SOURCE"), source);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=SqliteDataToolsTest.ABackupKilledPartWayLeavesOnlyWholeCopies")});
+        ASSERT_TRUE(child.waitForStarted());
+        QThread::msleep(ms);
+        child.kill(); // SIGKILL: no clean-up runs
+        child.waitForFinished();
+    }
+    const QStringList copies = QDir(backups.path()).entryList({QStringLiteral("data-backup-*.abs")}, QDir::Files);
+    for (const QString& name : copies) {
+        const QString file = QDir(backups.path()).filePath(name);
+        EXPECT_EQ(fingerprint(file), fingerprint(source)) << name.toStdString();
+    }
 }
