@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QSqlRecord>
@@ -184,7 +185,10 @@ TEST_F(SqliteDataToolsTest, ABackupKilledPartWayLeavesOnlyWholeCopies)
     }
     QTemporaryDir backups;
     const QString source = DatabaseFile;
-    for (const int ms : {500, 730, 960, 1190}) {
+    const auto backupsWritten = [&] {
+        return QDir(backups.path()).entryList({QStringLiteral("data-backup-*.abs")}, QDir::Files).size();
+    };
+    for (const int ms : {0, 7, 23, 61}) {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("BENCHKEEP_BACKUP_CHILD"), backups.path());
@@ -193,11 +197,19 @@ TEST_F(SqliteDataToolsTest, ABackupKilledPartWayLeavesOnlyWholeCopies)
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=SqliteDataToolsTest.ABackupKilledPartWayLeavesOnlyWholeCopies")});
         ASSERT_TRUE(child.waitForStarted());
+        // Once the child is writing backups it is killed a little later,
+        // each round at another point of a copy.
+        const qsizetype before = backupsWritten();
+        QElapsedTimer waited;
+        waited.start();
+        while (backupsWritten() == before && waited.elapsed() < 60000)
+            QThread::msleep(1);
         QThread::msleep(ms);
         child.kill(); // SIGKILL: no clean-up runs
         child.waitForFinished();
     }
     const QStringList copies = QDir(backups.path()).entryList({QStringLiteral("data-backup-*.abs")}, QDir::Files);
+    EXPECT_GE(copies.size(), 4) << "the child wrote no backup before it was killed";
     for (const QString& name : copies) {
         const QString file = QDir(backups.path()).filePath(name);
         EXPECT_EQ(fingerprint(file), fingerprint(source)) << name.toStdString();
