@@ -2,16 +2,26 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "common/Clock.h"
+#include "common/Log.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
 
 namespace datatools {
 namespace {
+QStringList programTables()
+{
+    QStringList names;
+    for (const schema::Table& table : schema::Tables())
+        names << table.name;
+    return names;
+}
+
 // The findings of "pragma integrity_check": empty when the engine says ok.
 QStringList integrityFindings(const QSqlDatabase& database, QString* failure)
 {
@@ -31,7 +41,7 @@ QStringList integrityFindings(const QSqlDatabase& database, QString* failure)
 // Checks a copy with a plain connection of its own: it must be sound and
 // carry the program's schema. The copy is left in rollback-journal mode so
 // that it can go straight onto a shared folder.
-QString checkCopy(const QString& file)
+QString checkCopy(const QString& file, QMap<QString, qint64>* counts)
 {
     const QString name = QStringLiteral("bk-check-copy-") + file;
     QString problem;
@@ -51,12 +61,45 @@ QString checkCopy(const QString& file)
                 problem = findings.join(QLatin1Char('\n'));
             else if (!q.exec(QStringLiteral("select version from schema_info")) || !q.next())
                 problem = QStringLiteral("ไม่พบตารางของโปรแกรมในสำเนา");
+            for (const QString& table : programTables()) {
+                if (!problem.isEmpty())
+                    break;
+                if (q.exec(QStringLiteral("select count(*) from %1").arg(table)) && q.next())
+                    counts->insert(table, q.value(0).toLongLong());
+                else
+                    problem = QStringLiteral("อ่านตาราง %1 ในสำเนาไม่ได้: %2").arg(table, q.lastError().text());
+            }
             q.finish();
             database.close();
         }
     }
     QSqlDatabase::removeDatabase(name);
     return problem;
+}
+
+// Rows of every table of the program, counted on one connection.
+QMap<QString, qint64> rowCounts(const db::Connection& connection)
+{
+    QMap<QString, qint64> counts;
+    for (const QString& table : programTables())
+        counts.insert(table, db::Value(connection, QStringLiteral("select count(*) from %1").arg(table)).toLongLong());
+    return counts;
+}
+
+// The copy's rows against the source's, counted before and after the copy
+// was written (other workstations may save meanwhile): each table of the
+// copy must hold a count between the two.
+QString compareRowCounts(const QMap<QString, qint64>& before, const QMap<QString, qint64>& after,
+                         const QMap<QString, qint64>& copy)
+{
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const qint64 low = qMin(it.value(), after.value(it.key()));
+        const qint64 high = qMax(it.value(), after.value(it.key()));
+        const qint64 copied = copy.value(it.key(), -1);
+        if (copied < low || copied > high)
+            return QStringLiteral("ตาราง %1 ในสำเนามี %2 แถว แต่แฟ้มข้อมูลมี %3 แถว").arg(it.key()).arg(copied).arg(high);
+    }
+    return {};
 }
 
 Outcome failed(const QString& what, const QString& detail)
@@ -94,21 +137,40 @@ Outcome CopyChecked(const QString& databaseFile, const QString& target)
         return failed(ServerToolsMessage, databaseFile);
     if (QFileInfo::exists(target))
         return failed(QStringLiteral("มีแฟ้มชื่อนี้อยู่แล้ว จะไม่เขียนทับ"), target);
+    // The copy is written and checked under a name of its own and only then
+    // takes the real name: a copy under that name is always whole, even when
+    // the program is stopped half-way.
+    const QString unfinished = target + QStringLiteral(".unfinished");
+    QFile::remove(unfinished);
+    QMap<QString, qint64> before;
+    QMap<QString, qint64> after;
     {
         db::Connection source(QStringLiteral("copy"), databaseFile);
         if (!source.isOpen())
             return failed(QStringLiteral("เปิดแฟ้มข้อมูลไม่ได้"), source.openError());
         try {
-            db::Run(source, QStringLiteral("vacuum into :target"), {{QStringLiteral(":target"), target}});
+            before = rowCounts(source);
+            db::Run(source, QStringLiteral("vacuum into :target"), {{QStringLiteral(":target"), unfinished}});
+            after = rowCounts(source);
         } catch (const db::Error& e) {
-            QFile::remove(target);
-            return failed(QStringLiteral("เขียนสำเนาไม่สำเร็จ"), e.detail());
+            qCWarning(lcBenchkeep) << "copy of" << databaseFile << "failed:" << e.detail();
+            QFile::remove(unfinished);
+            return failed(QStringLiteral("เขียนสำเนาไม่สำเร็จ"), e.userMessage() + QLatin1Char('\n') + e.detail());
         }
     }
-    const QString problem = checkCopy(target);
+    QMap<QString, qint64> copied;
+    QString problem = checkCopy(unfinished, &copied);
+    if (problem.isEmpty())
+        problem = compareRowCounts(before, after, copied);
     if (!problem.isEmpty()) {
-        QFile::remove(target);
+        qCWarning(lcBenchkeep) << "copy" << unfinished << "failed its check:" << problem;
+        QFile::remove(unfinished);
         return failed(QStringLiteral("สำเนาที่เขียนไม่สมบูรณ์ จึงลบทิ้งแล้ว"), problem);
+    }
+    if (!QFile::rename(unfinished, target)) {
+        qCWarning(lcBenchkeep) << "renaming" << unfinished << "to" << target << "failed";
+        QFile::remove(unfinished);
+        return failed(QStringLiteral("ตั้งชื่อสำเนาไม่สำเร็จ"), target);
     }
     Outcome o;
     o.ok = true;
@@ -143,7 +205,10 @@ Outcome Repair(const QString& databaseFile)
 {
     if (db::IsServerLocation(databaseFile))
         return failed(ServerToolsMessage, databaseFile);
-    db::Connection connection(QStringLiteral("repair"), databaseFile);
+    // Opened as it is: a file too damaged to pass the start-up check still
+    // gets its indexes rebuilt.
+    const auto opened = db::Connection::OpenDamaged(QStringLiteral("repair"), databaseFile);
+    const db::Connection& connection = *opened;
     if (!connection.isOpen())
         return failed(QStringLiteral("ตรวจซ่อมฐานข้อมูลไม่สำเร็จ"), connection.openError());
     QString failure;
@@ -177,6 +242,38 @@ Outcome Backup(const QString& databaseFile, const QString& folder)
     if (!o.ok)
         return failed(QStringLiteral("สำรองข้อมูลไม่สำเร็จ"), o.message);
     o.message = QStringLiteral("สำรองข้อมูลเสร็จแล้ว\n%1").arg(QDir::toNativeSeparators(o.copyFile));
+    return o;
+}
+
+Outcome CopyAsItIs(const QString& databaseFile, const QString& folder)
+{
+    if (db::IsServerLocation(databaseFile))
+        return failed(ServerToolsMessage, databaseFile);
+    const QString target = StampedCopyPath(folder, QStringLiteral("damaged"));
+    const QString unfinished = target + QStringLiteral(".unfinished");
+    // The file and its write-ahead log, byte for byte: what the engine
+    // cannot read any more is kept for a specialist.
+    for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+        if (!suffix.isEmpty() && !QFileInfo::exists(databaseFile + suffix))
+            continue;
+        QFile::remove(unfinished + suffix);
+        if (!QFile::copy(databaseFile + suffix, unfinished + suffix)) {
+            qCWarning(lcBenchkeep) << "raw copy of" << databaseFile + suffix << "failed";
+            QFile::remove(unfinished);
+            QFile::remove(unfinished + QStringLiteral("-wal"));
+            return failed(QStringLiteral("สำรองแฟ้มข้อมูลไม่สำเร็จ"), target);
+        }
+    }
+    if (QFileInfo::exists(unfinished + QStringLiteral("-wal")))
+        QFile::rename(unfinished + QStringLiteral("-wal"), target + QStringLiteral("-wal"));
+    if (!QFile::rename(unfinished, target)) {
+        QFile::remove(unfinished);
+        return failed(QStringLiteral("ตั้งชื่อสำเนาไม่สำเร็จ"), target);
+    }
+    Outcome o;
+    o.ok = true;
+    o.copyFile = target;
+    o.message = QStringLiteral("สำรองแฟ้มข้อมูลตามสภาพไว้ที่\n%1").arg(QDir::toNativeSeparators(target));
     return o;
 }
 

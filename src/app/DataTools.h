@@ -27,12 +27,17 @@ Outcome CopyChecked(const QString& databaseFile, const QString& target);
 // without free space.
 Outcome Compact(const QString& databaseFile);
 
-// Runs the engine's integrity check and rebuilds every index. The log holds
-// the findings of the check before the rebuild (and any that remain after).
+// Runs the engine's integrity check and rebuilds every index, also on a file
+// too damaged to open for work. The log holds the findings of the check
+// before the rebuild (and any that remain after).
 Outcome Repair(const QString& databaseFile);
 
 // Writes a checked copy into `folder`.
 Outcome Backup(const QString& databaseFile, const QString& folder);
+
+// Copies the file (and its write-ahead log) byte for byte into `folder`,
+// unchecked: the backup of a file too damaged to be read whole.
+Outcome CopyAsItIs(const QString& databaseFile, const QString& folder);
 
 // The shop name of the first shopsys row; `ok` false when the file does not open.
 QString ShopNameOf(const QString& databaseFile, bool* ok = nullptr);

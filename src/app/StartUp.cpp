@@ -4,6 +4,9 @@
 #include "data/NewDataFolder.h"
 #include "data/SchemaUpgrade.h"
 #include "common/Dialogs.h"
+#include "common/Log.h"
+#include "app/DataTools.h"
+#include "app/UserAccounts.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +40,65 @@ QString askAdminPassword()
         else
             return first;
     }
+}
+const QString RescueTitle = QStringLiteral("ซ่อมแฟ้มข้อมูล");
+const QString RescueQuestion = QStringLiteral(
+    "ผู้ใช้ระดับ 1 ต้องการสำรองแฟ้มนี้ไว้ตามสภาพ แล้วตรวจซ่อมแฟ้มข้อมูลตอนนี้หรือไม่?");
+
+// Brings the file to the program's schema; false (and says why) otherwise.
+bool upgraded()
+{
+    db::Connection connection(QStringLiteral("startup"));
+    QString problem = connection.isOpen() ? UpgradeSchema(connection) : connection.openError();
+    if (problem.isEmpty())
+        return true;
+    Dialogs().info(problem);
+    return false;
+}
+
+// A damaged file stops the start before the main window, where the data
+// tools live: a level-1 user may keep a copy of it as it is and repair it
+// here. True when the file opens for work afterwards.
+bool offerRescue(const db::Connection& failed)
+{
+    if (!Dialogs().question(failed.openError() + QStringLiteral("\n\n") + RescueQuestion))
+        return false;
+    QString userName;
+    QString password;
+    if (!Dialogs().input(RescueTitle, QStringLiteral("ชื่อผู้ใช้ (ระดับ 1)"), userName)
+        || !Dialogs().password(RescueTitle, QStringLiteral("รหัสผ่าน"), password))
+        return false;
+    users::LoginResult login;
+    try {
+        const auto damaged = db::Connection::OpenDamaged(QStringLiteral("rescue"), DatabaseFile);
+        if (damaged->isOpen())
+            login = users::Login(*damaged, userName, password);
+    } catch (const db::Error& e) {
+        qCWarning(lcBenchkeep) << "the users of the damaged file could not be read:" << e.detail();
+        Dialogs().info(QStringLiteral("อ่านรายชื่อผู้ใช้ในแฟ้มที่เสียหายไม่ได้ จึงตรวจสอบสิทธิ์ไม่ได้\n%1").arg(e.detail()));
+        return false;
+    }
+    if (!login.ok || login.level != 1) {
+        Dialogs().info(login.ok ? QStringLiteral("ต้องเป็นผู้ใช้ระดับ 1 จึงซ่อมแฟ้มข้อมูลได้") : users::LoginFailedMessage);
+        return false;
+    }
+    const datatools::Outcome copy = datatools::CopyAsItIs(DatabaseFile, DataFolder);
+    Dialogs().info(copy.message);
+    if (!copy.ok)
+        return false;
+    const datatools::Outcome repair = datatools::Repair(DatabaseFile);
+    if (!repair.ok) {
+        qCWarning(lcBenchkeep) << "repair at start-up failed:" << repair.message << repair.log;
+        Dialogs().info(repair.message);
+        return false;
+    }
+    db::Connection again(QStringLiteral("startup"));
+    if (!again.isOpen()) {
+        Dialogs().info(QStringLiteral("ซ่อมแล้วแต่ยังเปิดแฟ้มข้อมูลไม่ได้ ให้ใช้สำเนาสำรองล่าสุดแทน\n%1").arg(again.openError()));
+        return false;
+    }
+    Dialogs().info(repair.message);
+    return true;
 }
 } // namespace
 
@@ -102,15 +164,13 @@ bool PrepareDataFolder(const QString& workingFolder, const QString& dataFolderOv
     }
     db::Connection probe(QStringLiteral("startup"));
     if (!probe.isOpen()) {
+        qCWarning(lcBenchkeep) << "start-up could not open" << DatabaseFile << ":" << probe.openError();
+        if (probe.openFailure() == db::Error::Kind::Corrupt && !db::IsServerLocation(DatabaseFile))
+            return offerRescue(probe) && upgraded();
         Dialogs().info(probe.openError());
         return false;
     }
-    const QString upgradeProblem = UpgradeSchema(probe);
-    if (!upgradeProblem.isEmpty()) {
-        Dialogs().info(upgradeProblem);
-        return false;
-    }
-    return true;
+    return upgraded();
 }
 
 void LoadShopGlobals()

@@ -2,6 +2,7 @@
 #include "common/StrictNumber.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 QString PadZero(const QString& text, int width)
@@ -20,8 +21,15 @@ bool IsNumberText(const QString& text)
 namespace {
 // Whole satang, halves away from zero. The tiny nudge keeps amounts such as
 // 0.285 (stored as 0.28499999...) rounding the way they are written.
+// Amounts are held within ±LargestAmount so the satang count never
+// overflows; nothing the program stores comes near it.
+constexpr double LargestAmount = 9.0e15;
+
 qint64 roundedSatang(double amount)
 {
+    if (!std::isfinite(amount))
+        return 0;
+    amount = std::clamp(amount, -LargestAmount, LargestAmount);
     return std::llround(amount * 100.0 + std::copysign(1e-7, amount));
 }
 
@@ -54,6 +62,29 @@ QString threeDigitWords(int n)
         words = digitWords[n / 100] + QStringLiteral("ร้อย");
     return words + twoDigitWords(n % 100);
 }
+
+// The hundred-thousands, ten-thousands and thousands of 0 to 999,999.
+QString thousandWords(int thousands)
+{
+    static const QString units[] = {QStringLiteral("แสน"), QStringLiteral("หมื่น"), QStringLiteral("พัน")};
+    const int digits[] = {thousands / 100, thousands / 10 % 10, thousands % 10};
+    QString words;
+    for (int i = 0; i < 3; ++i)
+        if (digits[i] != 0)
+            words += digitWords[digits[i]] + units[i];
+    return words;
+}
+
+// Words of a whole number of millions, itself counted in millions above
+// 999,999 ("หนึ่งพันห้าร้อย" for 1,500 millions).
+QString millionWords(qint64 millions)
+{
+    QString words;
+    if (millions >= 1000000)
+        words = millionWords(millions / 1000000) + QStringLiteral("ล้าน");
+    const int rest = int(millions % 1000000);
+    return words + thousandWords(rest / 1000) + threeDigitWords(rest % 1000);
+}
 } // namespace
 
 QString BahtText(const QString& amount)
@@ -67,26 +98,19 @@ QString BahtText(double amount)
     const qint64 satangTotal = roundedSatang(amount);
     if (satangTotal <= 0)
         return QStringLiteral("ศูนย์บาทถ้วน");
-    // The nine-digit pattern of the printed amount bounds it below one milliard.
-    const qint64 baht = (satangTotal / 100) % 1000000000;
+    const qint64 baht = satangTotal / 100;
     const int satang = int(satangTotal % 100);
-    const int millions = int(baht / 1000000);
+    const qint64 millions = baht / 1000000;
     const int thousands = int(baht / 1000 % 1000);
     const int units = int(baht % 1000);
 
     QString result;
     if (millions > 0)
-        result = threeDigitWords(millions) + QStringLiteral("ล้าน");
+        result = millionWords(millions) + QStringLiteral("ล้าน");
 
-    QString thousandWords;
-    static const QString thousandUnits[] = {QStringLiteral("แสน"), QStringLiteral("หมื่น"),
-                                            QStringLiteral("พัน")};
-    const int thousandDigits[] = {thousands / 100, thousands / 10 % 10, thousands % 10};
-    for (int i = 0; i < 3; ++i)
-        if (thousandDigits[i] != 0)
-            thousandWords += digitWords[thousandDigits[i]] + thousandUnits[i];
-    if (!thousandWords.isEmpty())
-        result += QLatin1Char(' ') + thousandWords;
+    const QString thousandPart = thousandWords(thousands);
+    if (!thousandPart.isEmpty())
+        result += QLatin1Char(' ') + thousandPart;
 
     QString unitWords = units > 0 ? threeDigitWords(units) + QStringLiteral("บาท") : QStringLiteral("บาท");
     if (satang != 0)

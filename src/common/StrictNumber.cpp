@@ -15,3 +15,11 @@ std::optional<double> ParseStrictNumber(const QString& text)
         return std::nullopt;
     return value;
 }
+
+std::optional<double> ParseTypedNumber(const QString& text)
+{
+    const auto value = ParseStrictNumber(text);
+    if (!value || std::fabs(*value) > MaxTypedNumber)
+        return std::nullopt;
+    return value;
+}

@@ -12,9 +12,8 @@ struct DateParts {
     int year; // Buddhist
 };
 
-std::optional<int> digitsValue(const QString& text)
+std::optional<int> digitsValue(const QString& t)
 {
-    const QString t = text.trimmed();
     if (t.isEmpty())
         return std::nullopt;
     for (const QChar c : t)
@@ -23,8 +22,9 @@ std::optional<int> digitsValue(const QString& text)
     return t.toInt();
 }
 
-// Day, month and year of a 10-character date text, or nothing when a
-// position holds anything but digits (blanks around them allowed).
+// Day, month and year of a date text "dd/mm/yyyy", or nothing when a
+// position holds anything but a digit ("15/1 /2567" is not a date: it would
+// fall out of every month range and into a wrong billing key).
 std::optional<DateParts> splitDate(const QString& text)
 {
     const QString t = text.trimmed();
@@ -41,7 +41,7 @@ std::optional<DateParts> splitDate(const QString& text)
 bool isRealDate(const DateParts& p)
 {
     return p.month >= 1 && p.month <= 12 && p.day >= 1 && p.day <= ThaiMonthLength(p.month, p.year)
-        && p.year > BuddhistOffset;
+        && p.year > BuddhistOffset && p.year <= LastEnteredYear;
 }
 
 QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }

@@ -19,7 +19,12 @@ inline const QString DateWrongMessage = QStringLiteral("ข้ อ ม ู ล �
 // the text is incomplete or not a date.
 Outcome<QDate> ThaiTextToDate(const QString& text);
 
-// True when the text is a complete, real date (day 1 to the month's length,
+// The last year a date may be typed with: the furthest due date (6 months)
+// and warranty end (3 years) after it still have a four-digit year.
+inline constexpr int LastEnteredYear = 9996;
+
+// True when the text is a complete, real date, exactly "dd/mm/yyyy" with
+// digits and a year up to LastEnteredYear (day 1 to the month's length,
 // month 1 to 12; February has 29 days when the Gregorian year divides by 4).
 // Anything else, including non-digits, is false.
 bool IsThaiDate(const QString& text);

@@ -106,8 +106,20 @@ bool copyTable(QSqlDatabase& source, QSqlDatabase& target, const schema::Table& 
         return false;
     }
     while (read.next()) {
-        for (int i = 0; i < params.size(); ++i)
+        for (int i = 0; i < params.size(); ++i) {
+            // A server keeps text widths that a SQLite file does not: name
+            // the row and column that would not fit, so the shop can mend it.
+            const schema::Column& column = table.columns.at(i);
+            const QString text = read.value(i).toString();
+            if (column.type == schema::ColumnType::Text && column.width > 0 && text.size() > column.width) {
+                problem = QStringLiteral("ตาราง %1 แถวที่ %2 = \"%3\": คอลัมน์ %4 มีค่า \"%5\" ยาว %6 ตัวอักษร เกินที่คอลัมน์รับได้ %7 ตัวอักษร")
+                              .arg(table.name, table.columns.first().name, read.value(0).toString(), column.name, text)
+                              .arg(text.size())
+                              .arg(column.width);
+                return false;
+            }
             write.bindValue(params.at(i), read.value(i));
+        }
         if (!write.exec()) {
             problem = write.lastError().text() + QStringLiteral(" [") + table.name + QLatin1Char(']');
             return false;
@@ -170,8 +182,11 @@ Outcome Copy(const QString& fromText, const QString& toText)
 
     // A new data.abs is built under another name and renamed at the end.
     const Place building = to.server ? to : Place{false, to.location + QStringLiteral(".copying")};
-    if (!to.server)
-        QFile::remove(building.location);
+    // Another copy may be under way into the same place: its file is not ours
+    // to delete.
+    if (!to.server && QFileInfo::exists(building.location))
+        return failure(QStringLiteral("มีแฟ้ม %1 อยู่แล้ว (การคัดลอกอื่นกำลังทำงานหรือค้างอยู่) ตรวจสอบแล้วลบแฟ้มนั้นก่อน")
+                           .arg(building.location));
     Outcome outcome;
     {
         RawConnection target(building, QStringLiteral("to"), true);

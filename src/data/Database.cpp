@@ -2,6 +2,7 @@
 #include "data/FileSystem.h"
 #include "data/Schema.h"
 #include "common/Globals.h"
+#include "common/Log.h"
 
 #include <QAtomicInteger>
 #include <QFileInfo>
@@ -25,6 +26,35 @@ Error failure(const QSqlError& error, const QString& sql)
     return Error(Classify(error), error.text() + QStringLiteral(" [") + sql.simplified() + QLatin1Char(']'));
 }
 
+// Why a SQLite file could not be read, in Thai, naming the file and keeping
+// the engine's own reason.
+QString OpenFailureText(const QString& file, const QSqlError& error)
+{
+    const QString reason = error.text();
+    switch (Classify(error)) {
+    case Error::Kind::Corrupt:
+        return error.nativeErrorCode() == QLatin1String("26")
+                   ? QStringLiteral("แฟ้ม %1 ไม่ใช่แฟ้มข้อมูลของโปรแกรม (%2)").arg(file, reason)
+                   : QStringLiteral("แฟ้มข้อมูล %1 เสียหาย (%2)").arg(file, reason);
+    case Error::Kind::Lock:
+        return QStringLiteral("แฟ้มข้อมูล %1 ถูกเครื่องอื่นใช้งานค้างอยู่ รอสักครู่แล้วลองใหม่ (%2)").arg(file, reason);
+    case Error::Kind::ReadOnly:
+        return QStringLiteral("แฟ้มข้อมูล %1 เปิดได้เพื่ออ่านอย่างเดียว (%2)").arg(file, reason);
+    case Error::Kind::DiskFull:
+        return QStringLiteral("เนื้อที่ในดิสก์ที่เก็บแฟ้มข้อมูล %1 เต็ม (%2)").arg(file, reason);
+    default:
+        return QStringLiteral("แฟ้ม %1 ไม่ใช่แฟ้มข้อมูลของโปรแกรม (%2)").arg(file, reason);
+    }
+}
+
+// Statements that only read may be sent again after a broken connection
+// was reopened: sending them twice changes nothing.
+bool onlyReads(const QString& sql)
+{
+    const QString head = sql.trimmed().left(6).toLower();
+    return head.startsWith(QLatin1String("select")) || head.startsWith(QLatin1String("with"));
+}
+
 void bindAll(QSqlQuery& query, const QVariantMap& params)
 {
     for (auto it = params.cbegin(); it != params.cend(); ++it) {
@@ -39,6 +69,29 @@ void SetBusyTimeout(int milliseconds) { busyTimeoutMs = milliseconds; }
 
 void SetRollbackJournalEverywhere(bool on) { rollbackJournalEverywhere = on; }
 
+// The connection options a URI may carry. Anything else (a password in any
+// spelling, a password file, service files) is refused.
+const QStringList& ServerUriKeys()
+{
+    static const QStringList keys = {
+        QStringLiteral("user"), QStringLiteral("host"), QStringLiteral("port"), QStringLiteral("dbname"),
+        QStringLiteral("sslmode"), QStringLiteral("sslrootcert"), QStringLiteral("sslcert"), QStringLiteral("sslkey"),
+        QStringLiteral("sslcrl"), QStringLiteral("connect_timeout"), QStringLiteral("application_name"),
+        QStringLiteral("target_session_attrs"), QStringLiteral("keepalives"), QStringLiteral("keepalives_idle"),
+        QStringLiteral("keepalives_interval"), QStringLiteral("keepalives_count"), QStringLiteral("gssencmode")};
+    return keys;
+}
+
+namespace {
+// A value as libpq reads it between single quotes.
+QString quotedOption(QString value)
+{
+    value.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    value.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QLatin1Char('\'') + value + QLatin1Char('\'');
+}
+} // namespace
+
 bool IsServerLocation(const QString& location)
 {
     return location.endsWith(QStringLiteral(".uri"), Qt::CaseInsensitive);
@@ -51,9 +104,21 @@ QString CheckServerUri(const QString& uri)
         || url.path().size() < 2)
         return QStringLiteral("ที่อยู่ฐานข้อมูล \"%1\" ไม่ถูกต้อง ต้องเป็นแบบ postgresql://เครื่อง:พอร์ต/ชื่อฐานข้อมูล")
             .arg(uri);
-    const QUrlQuery query(url);
-    if (!url.password().isEmpty() || query.hasQueryItem(QStringLiteral("password")))
-        return QStringLiteral("ห้ามใส่รหัสผ่านในที่อยู่ฐานข้อมูล ให้เก็บรหัสผ่านไว้ในแฟ้ม .pgpass ของผู้ใช้แต่ละเครื่องแทน");
+    const QString passwordRefused =
+        QStringLiteral("ห้ามใส่รหัสผ่านในที่อยู่ฐานข้อมูล ให้เก็บรหัสผ่านไว้ในแฟ้ม .pgpass ของผู้ใช้แต่ละเครื่องแทน");
+    if (!url.password().isEmpty())
+        return passwordRefused;
+    for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+        if (key.contains(QLatin1String("pass"), Qt::CaseInsensitive) || value.contains(QLatin1String("password"), Qt::CaseInsensitive))
+            return passwordRefused;
+        if (!ServerUriKeys().contains(key))
+            return QStringLiteral("ที่อยู่ฐานข้อมูลมีตัวเลือก \"%1\" ที่โปรแกรมไม่รับ").arg(key);
+        // The driver joins the options with ';' and libpq reads the result:
+        // a value may not carry either's separators or control characters.
+        for (const QChar c : value)
+            if (c == QLatin1Char(';') || c.category() == QChar::Other_Control)
+                return QStringLiteral("ค่าของตัวเลือก \"%1\" ในที่อยู่ฐานข้อมูลมีอักขระที่ใช้ไม่ได้").arg(key);
+    }
     return {};
 }
 
@@ -94,7 +159,7 @@ bool OpenServer(QSqlDatabase& database, const QString& uri, QString* problem)
         else if (key == QLatin1String("dbname"))
             database.setDatabaseName(value);
         else
-            options << key + QLatin1Char('=') + value;
+            options << key + QLatin1Char('=') + quotedOption(value);
     }
     database.setConnectOptions(options.join(QLatin1Char(';')));
     if (!database.open()) {
@@ -113,7 +178,25 @@ Error::Error(Kind kind, const QString& detail)
 {
 }
 
-QString Error::userMessage() const { return m_kind == Kind::Lock ? LockMessage : SaveFailedMessage; }
+QString Error::userMessage() const
+{
+    switch (m_kind) {
+    case Kind::Lock:
+        return LockMessage;
+    case Kind::ReadOnly:
+        return ReadOnlyMessage;
+    case Kind::DiskFull:
+        return DiskFullMessage;
+    case Kind::Corrupt:
+        return CorruptMessage;
+    case Kind::ConnectionLost:
+        return ConnectionLostMessage;
+    case Kind::CommitUnknown:
+        return CommitUnknownMessage;
+    default:
+        return SaveFailedMessage;
+    }
+}
 
 Error::Kind Classify(const QSqlError& error)
 {
@@ -128,6 +211,12 @@ Error::Kind Classify(const QSqlError& error)
             return Error::Kind::Lock;
         if (native == 2067 || native == 1555)
             return Error::Kind::Duplicate;
+        if (primary == 8)
+            return Error::Kind::ReadOnly;
+        if (primary == 13)
+            return Error::Kind::DiskFull;
+        if (primary == 11 || primary == 26)
+            return Error::Kind::Corrupt;
         return Error::Kind::Other;
     }
     if (code == QLatin1String("55P03") || code == QLatin1String("40P01") || code == QLatin1String("40001"))
@@ -136,6 +225,17 @@ Error::Kind Classify(const QSqlError& error)
         return Error::Kind::Duplicate;
     if (code == QLatin1String("22001"))
         return Error::Kind::TooLong;
+    if (code == QLatin1String("53100"))
+        return Error::Kind::DiskFull;
+    if (code == QLatin1String("25006"))
+        return Error::Kind::ReadOnly;
+    if (code == QLatin1String("XX001") || code == QLatin1String("XX002"))
+        return Error::Kind::Corrupt;
+    // Class 08 (connection exception), an administrator's shutdown, or a
+    // connection the driver found broken before the server could answer.
+    if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P0"))
+        || (code.isEmpty() && error.type() == QSqlError::ConnectionError))
+        return Error::Kind::ConnectionLost;
     return Error::Kind::Other;
 }
 
@@ -148,6 +248,27 @@ Connection::Connection(const QString& purpose, const QString& location)
         openServer(location);
     else
         open(location);
+}
+
+Connection::Connection(const QString& purpose, const QString& file, AsItIs)
+    : m_name(QStringLiteral("bk-%1-%2").arg(purpose).arg(++connectionCounter))
+{
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+        m_openError = QStringLiteral("ไม่พบแฟ้มข้อมูล %1").arg(file);
+        return;
+    }
+    database.setDatabaseName(file);
+    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+    m_open = database.open();
+    if (!m_open)
+        m_openError = QStringLiteral("เปิดแฟ้มข้อมูล %1 ไม่ได้: %2").arg(file, database.lastError().text());
+    m_readsBlockWriters = true;
+}
+
+std::unique_ptr<Connection> Connection::OpenDamaged(const QString& purpose, const QString& file)
+{
+    return std::unique_ptr<Connection>(new Connection(purpose, file, AsItIs{}));
 }
 
 void Connection::openServer(const QString& uriFile)
@@ -183,26 +304,52 @@ void Connection::open(const QString& file)
         return;
     }
     QSqlQuery pragma(database);
+    pragma.exec(QStringLiteral("pragma busy_timeout = %1").arg(busyTimeoutMs));
+    // The file is read before anything is written to it: a file the program
+    // refuses (empty, foreign, damaged, from a newer program) stays as it was.
+    if (!pragma.exec(QStringLiteral("select max(version) from schema_info")) || !pragma.next()) {
+        m_openFailure = Classify(pragma.lastError());
+        m_openError = OpenFailureText(file, pragma.lastError());
+        pragma.finish();
+        database.close();
+        return;
+    }
+    const int version = pragma.value(0).toInt();
+    pragma.finish();
     // WAL lets a list open on one screen coexist with a save on another; it
-    // does not work on network folders, where the rollback journal stays.
-    if (!IsNetworkFileSystem(file) && !rollbackJournalEverywhere)
-        pragma.exec(QStringLiteral("pragma journal_mode = wal"));
-    else // a file that was once used in WAL mode on a local disk
-        pragma.exec(QStringLiteral("pragma journal_mode = delete"));
+    // does not work on network folders, where the rollback journal stays. A
+    // file of a newer program is left in its mode: start-up refuses it.
+    if (version <= schema::CurrentVersion()) {
+        if (!IsNetworkFileSystem(file) && !rollbackJournalEverywhere)
+            pragma.exec(QStringLiteral("pragma journal_mode = wal"));
+        else // a file that was once used in WAL mode on a local disk
+            pragma.exec(QStringLiteral("pragma journal_mode = delete"));
+    }
     m_readsBlockWriters = pragma.exec(QStringLiteral("pragma journal_mode")) && pragma.next()
                        && pragma.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0;
     pragma.finish();
-    pragma.exec(QStringLiteral("pragma busy_timeout = %1").arg(busyTimeoutMs));
     // Counting a list position or skipping to a page walks an index of a
     // 200,000-row register; the default 2 MB cache holds less than that and
     // falls back to a read call per page.
     pragma.exec(QStringLiteral("pragma cache_size = -%1").arg(cacheKiB));
-    if (!pragma.exec(QStringLiteral("select version from schema_info")) || !pragma.next()) {
-        m_openError = QStringLiteral("แฟ้ม %1 ไม่ใช่แฟ้มข้อมูลของโปรแกรม").arg(file);
-        database.close();
-        return;
-    }
     m_open = true;
+}
+
+bool Connection::reopen() const
+{
+    QSqlDatabase database = this->database();
+    database.close();
+    m_inTransaction = false;
+    if (!database.open()) {
+        qCWarning(lcBenchkeep) << "reopening" << m_name << "failed:" << database.lastError().text();
+        return false;
+    }
+    if (isPostgres()) {
+        QSqlQuery setup(database);
+        setup.exec(QStringLiteral("set lock_timeout = %1").arg(busyTimeoutMs));
+    }
+    qCInfo(lcBenchkeep) << "reopened" << m_name << "after the connection broke";
+    return true;
 }
 
 Connection::~Connection()
@@ -220,7 +367,7 @@ QSqlDatabase Connection::database() const { return QSqlDatabase::database(m_name
 bool Connection::isPostgres() const { return database().driverName() == QLatin1String("QPSQL"); }
 
 namespace {
-QSqlQuery run(const Connection& connection, const QString& sql, const QVariantMap& params, bool forwardOnly)
+QSqlQuery runOnce(const Connection& connection, const QString& sql, const QVariantMap& params, bool forwardOnly)
 {
     QSqlQuery query(connection.database());
     query.setForwardOnly(forwardOnly);
@@ -230,6 +377,24 @@ QSqlQuery run(const Connection& connection, const QString& sql, const QVariantMa
     if (!query.exec())
         throw failure(query.lastError(), sql);
     return query;
+}
+
+// A server connection that broke (a restart, a network drop) is opened
+// again at once, so the next try works; a read outside a transaction is
+// sent again, anything else is reported as not stored.
+QSqlQuery run(const Connection& connection, const QString& sql, const QVariantMap& params, bool forwardOnly)
+{
+    try {
+        return runOnce(connection, sql, params, forwardOnly);
+    } catch (const Error& e) {
+        if (e.kind() != Error::Kind::ConnectionLost || !connection.isPostgres())
+            throw;
+        qCWarning(lcBenchkeep) << "connection" << connection.name() << "broke:" << e.detail();
+        const bool retry = !connection.inTransaction() && onlyReads(sql);
+        if (!connection.reopen() || !retry)
+            throw;
+        return runOnce(connection, sql, params, forwardOnly);
+    }
 }
 } // namespace
 
@@ -289,19 +454,29 @@ void CheckWidths(const QString& table, const QVariantMap& values)
 
 WriteTransaction::WriteTransaction(const Connection& connection) : m_connection(connection)
 {
-    QSqlDatabase database = connection.database();
     const QString begin = connection.isPostgres() ? QStringLiteral("begin") : QStringLiteral("begin immediate");
-    QSqlQuery query(database);
-    if (!query.exec(begin))
-        throw failure(query.lastError(), begin);
+    // Nothing of the transaction is sent before its begin: a begin that
+    // meets a broken connection is sent again on the reopened one.
+    for (int attempt = 0;; ++attempt) {
+        QSqlQuery query(connection.database());
+        if (query.exec(begin))
+            break;
+        const Error e = failure(query.lastError(), begin);
+        if (e.kind() != Error::Kind::ConnectionLost || attempt > 0 || !connection.reopen())
+            throw e;
+        qCWarning(lcBenchkeep) << "begin on" << connection.name() << "met a broken connection:" << e.detail();
+    }
+    connection.m_inTransaction = true;
 }
 
 WriteTransaction::~WriteTransaction()
 {
     if (!m_done) {
         QSqlQuery rollback(m_connection.database());
-        rollback.exec(QStringLiteral("rollback"));
+        if (!rollback.exec(QStringLiteral("rollback")))
+            qCWarning(lcBenchkeep) << "rollback on" << m_connection.name() << "failed:" << rollback.lastError().text();
     }
+    m_connection.m_inTransaction = false;
     // (The same statements serve both engines: PostgreSQL's "begin" in the
     // constructor is ended by these plain "commit" and "rollback" too.)
 }
@@ -309,9 +484,19 @@ WriteTransaction::~WriteTransaction()
 void WriteTransaction::commit()
 {
     QSqlQuery commit(m_connection.database());
-    if (!commit.exec(QStringLiteral("commit")))
-        throw failure(commit.lastError(), QStringLiteral("commit"));
+    if (!commit.exec(QStringLiteral("commit"))) {
+        const Error e = failure(commit.lastError(), QStringLiteral("commit"));
+        if (e.kind() != Error::Kind::ConnectionLost)
+            throw e;
+        // The server may have stored the transaction before the line broke:
+        // the caller reads the row again and shows what is stored.
+        m_done = true;
+        m_connection.m_inTransaction = false;
+        m_connection.reopen();
+        throw Error(Error::Kind::CommitUnknown, e.detail());
+    }
     m_done = true;
+    m_connection.m_inTransaction = false;
 }
 
 } // namespace db

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantMap>
+#include <memory>
 #include <stdexcept>
 
 // The connection layer. Each screen owns one Connection to the shop's
@@ -17,6 +18,17 @@ inline const QString LockMessage = QStringLiteral(
     "ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
 // The message of a save that failed for any other reason.
 inline const QString SaveFailedMessage = QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ");
+// Messages of failures that are not locks, each naming its cause.
+inline const QString ReadOnlyMessage =
+    QStringLiteral("บันทึกไม่ได้ แฟ้มข้อมูลเปิดได้เพื่ออ่านอย่างเดียว ให้ผู้ดูแลเครื่องตรวจสิทธิ์การเขียนแฟ้มข้อมูล");
+inline const QString DiskFullMessage =
+    QStringLiteral("บันทึกไม่ได้ เนื้อที่ในดิสก์ที่เก็บแฟ้มข้อมูลเต็ม ให้ลบแฟ้มที่ไม่ใช้ออกก่อน แล้วลองใหม่");
+inline const QString CorruptMessage =
+    QStringLiteral("บันทึกไม่ได้ แฟ้มข้อมูลเสียหาย ให้ผู้ดูแลระบบใช้เครื่องมือซ่อมแฟ้มข้อมูล (ตรวจซ่อม) แล้วลองใหม่");
+inline const QString ConnectionLostMessage =
+    QStringLiteral("การเชื่อมต่อกับเครื่องแม่ข่ายขาดหาย ยังไม่ได้บันทึก กรุณาลองใหม่อีกครั้ง");
+inline const QString CommitUnknownMessage = QStringLiteral(
+    "การเชื่อมต่อกับเครื่องแม่ข่ายขาดหายระหว่างบันทึก จึงไม่ทราบว่าบันทึกแล้วหรือไม่ กรุณาดูข้อมูลที่แสดงอยู่ซึ่งอ่านใหม่จากแฟ้มข้อมูล");
 
 class Error : public std::runtime_error {
 public:
@@ -25,13 +37,19 @@ public:
         Duplicate,  // a unique key is already taken
         RowMissing, // an update or delete touched no row
         TooLong,    // a text is longer than its column
+        ReadOnly,   // the file or database may only be read
+        DiskFull,   // no room left for the write
+        Corrupt,    // the file is damaged or not a database
+        ConnectionLost, // the server connection broke; nothing was stored
+        CommitUnknown,  // the connection broke at commit: stored or not, unknown
         Other
     };
     Error(Kind kind, const QString& detail);
     Kind kind() const { return m_kind; }
     QString detail() const { return m_detail; }
-    // The Thai message for the user: the lock message for a lock, the
-    // general save message otherwise.
+    // The Thai message for the user: the lock message for a lock, a message
+    // naming the cause for a read-only file, a full disk, a damaged file or a
+    // lost server, the general save message otherwise.
     QString userMessage() const;
 
 private:
@@ -40,7 +58,8 @@ private:
 };
 
 // Classifies an engine error: SQLite by its native code (5 busy, 6 locked,
-// 517 busy snapshot; 2067 and 1555 unique), PostgreSQL by SQLSTATE.
+// 517 busy snapshot; 2067 and 1555 unique; 8 read-only, 13 full, 11 and 26
+// damaged), PostgreSQL by SQLSTATE (and a broken connection by Qt's type).
 Error::Kind Classify(const QSqlError& error);
 
 // How long a connection opened from now on waits for another workstation's
@@ -54,9 +73,13 @@ void SetRollbackJournalEverywhere(bool on);
 // SQLite file.
 bool IsServerLocation(const QString& location);
 // Checks a PostgreSQL connection URI: an empty text when it may be used,
-// else a Thai message. A URI carrying a password is refused: passwords belong
-// in the user's ~/.pgpass, not in a shared folder.
+// else a Thai message. A URI carrying a password in any form is refused
+// (passwords belong in the user's ~/.pgpass, not in a shared folder), and so
+// is any option outside ServerUriKeys() or a value the driver would split.
 QString CheckServerUri(const QString& uri);
+// The connection options a URI may name (user, host, port, dbname, ssl...).
+const QStringList& ServerUriKeys();
+
 // Reads the one-line URI file; empty with `problem` set on failure.
 QString ReadServerUri(const QString& file, QString* problem);
 // Opens `database` (a QPSQL connection not yet opened) to `uri`.
@@ -70,13 +93,18 @@ public:
     // Opens a connection to an explicit location: a SQLite file or a
     // database.uri file (tools, tests, creation).
     Connection(const QString& purpose, const QString& location);
+    // Opens a SQLite file as it is, without reading the program's tables or
+    // changing its journal mode: the data tools reach a damaged file so.
+    static std::unique_ptr<Connection> OpenDamaged(const QString& purpose, const QString& file);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
     bool isOpen() const { return m_open; }
-    // Why the connection could not be opened, in Thai, naming the file.
+    // Why the connection could not be opened, in Thai, naming the file, and
+    // the kind of that failure (Corrupt for a damaged file).
     QString openError() const { return m_openError; }
+    Error::Kind openFailure() const { return m_openFailure; }
     QSqlDatabase database() const;
     QString name() const { return m_name; }
     bool isPostgres() const;
@@ -86,12 +114,24 @@ public:
     // rows at once and end the statement.
     bool readsBlockWriters() const { return m_readsBlockWriters; }
 
+    // After a server connection broke: opens it again. False when the
+    // server still does not answer.
+    bool reopen() const;
+    // True while a WriteTransaction is open on this connection: a broken
+    // connection then lost the transaction, and no statement is retried.
+    bool inTransaction() const { return m_inTransaction; }
+
 private:
+    friend class WriteTransaction;
+    struct AsItIs {};
+    Connection(const QString& purpose, const QString& file, AsItIs);
     void open(const QString& file);
     void openServer(const QString& uriFile);
     QString m_name;
     bool m_open = false;
     bool m_readsBlockWriters = false;
+    mutable bool m_inTransaction = false;
+    Error::Kind m_openFailure = Error::Kind::Other;
     QString m_openError;
 };
 

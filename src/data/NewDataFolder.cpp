@@ -78,14 +78,19 @@ bool buildDatabase(const QString& file, const QString& adminPassword, QString& p
 
 QString CreateDataFolder(const QString& folder, const QString& adminPassword)
 {
+    // Everything is checked before anything is made: a refused request
+    // leaves no empty folder behind.
+    if (adminPassword.isEmpty())
+        return QStringLiteral("ต้องกำหนดรหัสผ่านของผู้ดูแลระบบ");
     QDir dir(folder);
-    if (!dir.exists() && !QDir().mkpath(folder))
-        return QStringLiteral("สร้างโฟลเดอร์ข้อมูล %1 ไม่ได้").arg(folder);
     const QString target = dir.filePath(DatabaseFileName);
     if (QFile::exists(target))
         return QStringLiteral("มีแฟ้มข้อมูล %1 อยู่แล้ว จะไม่เขียนทับ").arg(target);
-    if (adminPassword.isEmpty())
-        return QStringLiteral("ต้องกำหนดรหัสผ่านของผู้ดูแลระบบ");
+    if (QFile::exists(dir.filePath(DatabaseUriFileName)))
+        return QStringLiteral("โฟลเดอร์ %1 ใช้ฐานข้อมูลบนเครื่องแม่ข่ายตามแฟ้ม %2 อยู่แล้ว จะไม่สร้างแฟ้มข้อมูลที่ไม่มีใครใช้")
+            .arg(folder, DatabaseUriFileName);
+    if (!dir.exists() && !QDir().mkpath(folder))
+        return QStringLiteral("สร้างโฟลเดอร์ข้อมูล %1 ไม่ได้").arg(folder);
 
     // Built under another name and renamed at the end, so that a half-made
     // file can never be taken for the shop's data.

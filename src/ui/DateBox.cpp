@@ -1,5 +1,7 @@
 #include "ui/DateBox.h"
 
+#include <QKeyEvent>
+
 namespace {
 // '9' takes a digit or a blank, so a half-typed or empty box keeps its shape.
 const QString DateMask = QStringLiteral("99/99/9999; ");
@@ -9,6 +11,22 @@ QString fitted(const QString& text, int width)
 {
     return text.leftJustified(width, QLatin1Char(' '), true);
 }
+
+// "15/1 /2567" as typed (the mask lets "/" skip a blank) becomes
+// "15/01/2567": a day or month of one digit gets its leading zero. Anything
+// else is left as typed, for the date check to refuse.
+QString padded(const QString& text)
+{
+    QStringList parts = text.split(QLatin1Char('/'));
+    if (parts.size() != 3)
+        return text;
+    for (int i = 0; i < 2; ++i) {
+        const QString digits = parts[i].trimmed();
+        if (digits.size() == 1 && digits[0].isDigit())
+            parts[i] = QLatin1Char('0') + digits;
+    }
+    return parts.join(QLatin1Char('/'));
+}
 } // namespace
 
 DateBox::DateBox(QWidget* parent) : QLineEdit(parent)
@@ -16,7 +34,27 @@ DateBox::DateBox(QWidget* parent) : QLineEdit(parent)
     setInputMask(DateMask);
 }
 
-QString DateBox::dateText() const { return fitted(displayText(), 10); }
+void DateBox::showAsStored()
+{
+    if (dateText() != fitted(displayText(), 10))
+        setText(dateText());
+}
+
+void DateBox::keyPressEvent(QKeyEvent* event)
+{
+    // Before Enter is handled: a padded date is complete, so the box accepts it.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        showAsStored();
+    QLineEdit::keyPressEvent(event);
+}
+
+void DateBox::focusOutEvent(QFocusEvent* event)
+{
+    showAsStored();
+    QLineEdit::focusOutEvent(event);
+}
+
+QString DateBox::dateText() const { return padded(fitted(displayText(), 10)); }
 
 void DateBox::setDateText(const QString& text)
 {

@@ -8,9 +8,19 @@ class DateBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit DateBox(QWidget* parent = nullptr);
+    // The date as stored: a day or month typed with one digit ("15/1 /2567")
+    // gets its leading zero.
     QString dateText() const;
     void setDateText(const QString& text);
     bool isBlank() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Shows dateText() when what was typed differs from it.
+    void showAsStored();
 };
 
 // A masked box for a time "hh:mm"; blank is "  :  ".

@@ -1,12 +1,31 @@
 #include "ui/NumberBox.h"
 #include "common/StrictNumber.h"
 
+#include <QValidator>
+#include <cmath>
+
+namespace {
+// Refuses the keystroke that would make a number larger than the program
+// carries; any other text is left for the save's own check and message.
+class SizeLimit : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        const auto value = ParseStrictNumber(input);
+        return value && std::fabs(*value) > MaxTypedNumber ? Invalid : Acceptable;
+    }
+};
+} // namespace
+
 NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight);
+    setValidator(new SizeLimit(this));
+    setToolTip(NumberTooLargeMessage);
 }
 
-std::optional<double> NumberBox::value() const { return ParseStrictNumber(text()); }
+std::optional<double> NumberBox::value() const { return ParseTypedNumber(text()); }
 
 void NumberBox::setValue(double number)
 {

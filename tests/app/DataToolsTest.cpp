@@ -6,10 +6,13 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QSqlRecord>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 // Every row of every table, as sorted text per table: equal fingerprints
@@ -168,4 +171,47 @@ TEST_F(SqliteDataToolsTest, TheWindowIsForLevelOneAndBacksUpToTheChosenFolder)
     // A logout while the window is open takes its commands away.
     window.runCommand(cmd::Logout);
     EXPECT_FALSE(part<QPushButton>(tools, "btnCompact")->isEnabled());
+}
+
+// A backup killed at any moment leaves no file under a backup's real name
+// that is not whole. The test runs itself again as the child that keeps
+// writing backups, and kills it with SIGKILL part-way.
+TEST_F(SqliteDataToolsTest, ABackupKilledPartWayLeavesOnlyWholeCopies)
+{
+    const QByteArray childFolder = qgetenv("BENCHKEEP_BACKUP_CHILD");
+    if (!childFolder.isEmpty()) {
+        for (;;)
+            datatools::Backup(QString::fromLocal8Bit(qgetenv("BENCHKEEP_BACKUP_SOURCE")), QString::fromLocal8Bit(childFolder));
+    }
+    QTemporaryDir backups;
+    const QString source = DatabaseFile;
+    const auto backupsWritten = [&] {
+        return QDir(backups.path()).entryList({QStringLiteral("data-backup-*.abs")}, QDir::Files).size();
+    };
+    for (const int ms : {0, 7, 23, 61}) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BENCHKEEP_BACKUP_CHILD"), backups.path());
+        env.insert(QStringLiteral("BENCHKEEP_BACKUP_SOURCE"), source);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=SqliteDataToolsTest.ABackupKilledPartWayLeavesOnlyWholeCopies")});
+        ASSERT_TRUE(child.waitForStarted());
+        // Once the child is writing backups it is killed a little later,
+        // each round at another point of a copy.
+        const qsizetype before = backupsWritten();
+        QElapsedTimer waited;
+        waited.start();
+        while (backupsWritten() == before && waited.elapsed() < 60000)
+            QThread::msleep(1);
+        QThread::msleep(ms);
+        child.kill(); // SIGKILL: no clean-up runs
+        child.waitForFinished();
+    }
+    const QStringList copies = QDir(backups.path()).entryList({QStringLiteral("data-backup-*.abs")}, QDir::Files);
+    EXPECT_GE(copies.size(), 4) << "the child wrote no backup before it was killed";
+    for (const QString& name : copies) {
+        const QString file = QDir(backups.path()).filePath(name);
+        EXPECT_EQ(fingerprint(file), fingerprint(source)) << name.toStdString();
+    }
 }

@@ -75,6 +75,7 @@ TEST_F(LoginTest, EveryFailedLoginEndsTheLoginWithOneNeutralMessage)
         QString password;
     } failures[] = {{"admin", TempDataFolder::AdminPassword.toUpper()}, // the password's case counts
                     {"nobody", TempDataFolder::AdminPassword},
+                    {"admin", QString()}, // an existing user with an empty password
                     {"", QString()}};
     for (const auto& f : failures) {
         login(w, QStringLiteral("Admin"), TempDataFolder::AdminPassword);

@@ -3,9 +3,13 @@
 #include "common/Globals.h"
 #include "app/StartUp.h"
 #include "data/Database.h"
+#include "app/UserAccounts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -111,4 +115,94 @@ TEST(StartUp, AFolderNamingAServerIsOpenedOnTheServer)
     EXPECT_FALSE(QFile::exists(QDir(shop.path()).filePath(QStringLiteral("data.abs"))));
     DataFolder.clear();
     DatabaseFile.clear();
+}
+
+namespace {
+// Runs `sql` on the file with a plain connection, then leaves it in
+// rollback-journal mode with everything written into the file itself.
+void rawExec(const QString& file, const QStringList& statements)
+{
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        raw.setDatabaseName(file);
+        ASSERT_TRUE(raw.open());
+        QSqlQuery q(raw);
+        for (const QString& sql : statements)
+            ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << q.lastError().text().toStdString();
+        q.exec(QStringLiteral("pragma journal_mode = delete"));
+        q.finish();
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+}
+
+char journalByte(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.read(19).at(18) : 0;
+}
+} // namespace
+
+TEST(SqliteStartUp, AFileOfANewerProgramIsRefusedUnchanged)
+{
+    TempDataFolder folder(TempDataFolder::Engine::Sqlite);
+    rawExec(DatabaseFile, {QStringLiteral("update schema_info set version = 99")});
+    ASSERT_EQ(journalByte(DatabaseFile), 1); // rollback journal
+    FakeDialogs dialogs;
+    EXPECT_FALSE(PrepareDataFolder(QString(), folder.path()));
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown.first().contains(QStringLiteral("รุ่นใหม่กว่า")));
+    EXPECT_EQ(journalByte(DatabaseFile), 1) << "not switched to WAL";
+}
+
+// A file too damaged to open is reported as damaged, with its path, and a
+// level-1 user may keep a copy of it as it is and repair it from there.
+TEST(SqliteStartUp, ADamagedFileIsNamedSoAndReachesTheDataTools)
+{
+    TempDataFolder folder(TempDataFolder::Engine::Sqlite);
+    int page = 0;
+    int pageSize = 0;
+    {
+        db::Connection c;
+        page = db::Value(c, QStringLiteral("select rootpage from sqlite_master where name = 'schema_info'")).toInt();
+        pageSize = db::Value(c, QStringLiteral("pragma page_size")).toInt();
+    }
+    rawExec(DatabaseFile, {QStringLiteral("pragma wal_checkpoint(truncate)")});
+    {
+        QFile f(DatabaseFile);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(qint64(page - 1) * pageSize));
+        f.write(QByteArray(64, '\xff')); // no b-tree page starts so
+    }
+    QFile damaged(DatabaseFile);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+    const QByteArray damagedBytes = damaged.readAll();
+    damaged.close();
+
+    FakeDialogs dialogs;
+    dialogs.answers << false;
+    EXPECT_FALSE(PrepareDataFolder(QString(), folder.path()));
+    ASSERT_FALSE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(dialogs.shown.first().contains(QStringLiteral("เสียหาย"))) << dialogs.shown.first().toStdString();
+    EXPECT_TRUE(dialogs.shown.first().contains(DatabaseFile));
+
+    // A wrong password reaches nothing.
+    dialogs.shown.clear();
+    dialogs.answers << true;
+    dialogs.inputs << QStringLiteral("admin") << QStringLiteral("wrong");
+    EXPECT_FALSE(PrepareDataFolder(QString(), folder.path()));
+    EXPECT_EQ(dialogs.shown.last(), users::LoginFailedMessage);
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("data-damaged-*")}).isEmpty());
+
+    // The administrator gets a byte-for-byte copy, then the repair runs.
+    dialogs.shown.clear();
+    dialogs.answers << true;
+    dialogs.inputs << QStringLiteral("admin") << TempDataFolder::AdminPassword;
+    PrepareDataFolder(QString(), folder.path());
+    const QStringList copies = QDir(folder.path()).entryList({QStringLiteral("data-damaged-*.abs")});
+    ASSERT_EQ(copies.size(), 1);
+    QFile copy(QDir(folder.path()).filePath(copies.first()));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), damagedBytes);
+    EXPECT_GE(dialogs.shown.size(), 2);
 }

@@ -1,7 +1,9 @@
 #include "FakeDialogs.h"
 #include "common/NumberText.h"
+#include "common/StrictNumber.h"
 #include "common/ThaiDate.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,7 +28,8 @@ TEST(IsThaiDate, AcceptsOnlyRealDates)
         {"29/02/2547", true},  {"29/02/2546", false}, {"31/04/2545", false}, {"  /  /    ", false},
         {"31/12/2545", true},  {"00/01/2545", false}, {"15/13/2545", false}, {"1a/01/2545", false},
         {"01-01-2545", false}, {"ab/cd/efgh", false}, {"", false},           {" 5/01/2545", false},
-        {"05/01/2545 ", true},
+        {"05/01/2545 ", true}, {"15/1 /2567", false}, {"1 /01/2567", false}, {"31/12/9996", true},
+        {"01/01/9997", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsThaiDate(QString::fromUtf8(c.text)), c.expected) << c.text;
@@ -75,6 +78,7 @@ TEST(DueDateText, FollowsThePaymentTerm)
         {"15/01/2545", "สด", "15/01/2545"},   {"15/01/2545", "30 ว.", "14/02/2545"},
         {"30/12/2545", "3 ว.", "02/01/2546"}, {"15/01/2545", "120 ว.", "15/05/2545"},
         {"15/01/2545", "9 ด.", "15/01/2545"}, {"  /  /    ", "30 ว.", ""},
+        {"15/11/2545", "1 ด.", "31/12/2545"}, // a month term landing in December
     };
     for (const auto& c : cases)
         EXPECT_EQ(DueDateText(QString::fromUtf8(c.start), QString::fromUtf8(c.term)), QString::fromUtf8(c.expected))
@@ -97,6 +101,7 @@ TEST(WarrantyEndText, FollowsTheWarrantyTerm)
         {"10/05/2545", "2 ป.", "10/05/2547"}, {"01/01/2545", "1 ด.", "31/01/2545"},
         {"15/03/2545", "", "15/03/2545"},     {"15/03/2545", "สด", "15/03/2545"},
         {"15/03/2545", "0 ด.", "15/03/2545"}, {"15/08/2545", "6 ด.", "14/02/2546"},
+        {"27/03/2545", "1 ด.", "26/04/2545"}, // the 27th: the boundary of the day rules
     };
     for (const auto& c : cases)
         EXPECT_EQ(WarrantyEndText(QString::fromUtf8(c.start), QString::fromUtf8(c.term)),
@@ -146,6 +151,8 @@ TEST(BahtText, WritesAmountsInThaiWords)
         {"11.11", " สิบเอ็ดบาท สิบเอ็ดสตางค์ "},
         {"0.285", " บาท ยี่สิบเก้าสตางค์ "},
         {"abc", "ศูนย์บาทถ้วน"},
+        {"999999999.99", "เก้าร้อยเก้าสิบเก้าล้าน เก้าแสนเก้าหมื่นเก้าพัน เก้าร้อยเก้าสิบเก้าบาท เก้าสิบเก้าสตางค์ "},
+        {"1500000000", "หนึ่งพันห้าร้อยล้าน บาทถ้วน"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(BahtText(QString::fromLatin1(c.amount)), QString::fromUtf8(c.words)) << c.amount;
@@ -157,4 +164,16 @@ TEST(MoneyText, GroupsThousandsAndRoundsHalvesAway)
     EXPECT_EQ(MoneyText(1234567.005), QStringLiteral("1,234,567.01"));
     EXPECT_EQ(MoneyText(-1500.5), QStringLiteral("-1,500.50"));
     EXPECT_EQ(MoneyText(999.999), QStringLiteral("1,000.00"));
+    // Far beyond anything typed, still no overflow.
+    EXPECT_EQ(MoneyText(1e20), QStringLiteral("9,000,000,000,000,000.00"));
+    EXPECT_EQ(MoneyText(std::nan("")), QStringLiteral("0.00"));
+}
+
+TEST(ParseTypedNumber, StopsAtTheLargestAmountTheProgramCarries)
+{
+    EXPECT_EQ(ParseTypedNumber(QStringLiteral("999999999.99")), 999999999.99);
+    EXPECT_EQ(ParseTypedNumber(QStringLiteral("-999999999.99")), -999999999.99);
+    EXPECT_FALSE(ParseTypedNumber(QStringLiteral("1000000000")));
+    EXPECT_FALSE(ParseTypedNumber(QStringLiteral("100000000000000000000")));
+    EXPECT_FALSE(ParseTypedNumber(QStringLiteral("1e20")));
 }

@@ -2,7 +2,9 @@
 #include "data/Database.h"
 #include "ui/LocateListDialog.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -167,9 +169,74 @@ TEST(Connection, EngineErrorsAreClassifiedByTheirCodes)
         {"5", K::Lock},       {"517", K::Lock},      {"2067", K::Duplicate}, {"1555", K::Duplicate},
         {"1", K::Other},      {"23505", K::Duplicate}, {"55P03", K::Lock},    {"40P01", K::Lock},
         {"22001", K::TooLong}, {"42601", K::Other},
+        {"8", K::ReadOnly},   {"1032", K::ReadOnly}, {"13", K::DiskFull},   {"11", K::Corrupt},
+        {"26", K::Corrupt},   {"53100", K::DiskFull}, {"25006", K::ReadOnly}, {"XX001", K::Corrupt},
+        {"08006", K::ConnectionLost}, {"57P01", K::ConnectionLost},
     };
     for (const auto& c : cases)
         EXPECT_EQ(db::Classify(QSqlError(QString(), QString(), QSqlError::StatementError, QString::fromLatin1(c.code))),
                   c.kind)
             << c.code;
+}
+
+// A failure that is not a lock is never reported as one: the real engine's
+// read-only and full-file errors reach the user as what they are.
+TEST(Connection, SqliteSavesThatAreNotLocksNameTheirCause)
+{
+    TempDataFolder folder;
+    const struct {
+        const char* setup;
+        db::Error::Kind kind;
+        QString message;
+    } cases[] = {
+        {"pragma query_only = 1", db::Error::Kind::ReadOnly, db::ReadOnlyMessage},
+        {"pragma max_page_count = 1", db::Error::Kind::DiskFull, db::DiskFullMessage},
+    };
+    for (const auto& c : cases) {
+        Connection connection;
+        db::Run(connection, QString::fromLatin1(c.setup));
+        try {
+            db::WriteTransaction tx(connection);
+            for (int i = 0; i < 200; ++i)
+                db::Exec(connection, QStringLiteral("insert into brand (BRAND) values (:b)"),
+                         {{QStringLiteral(":b"), QStringLiteral("ยี่ห้อที่ %1 ").arg(i).repeated(4)}});
+            tx.commit();
+            ADD_FAILURE() << c.setup << ": the save went through";
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.kind(), c.kind) << c.setup << " " << e.detail().toStdString();
+            EXPECT_EQ(e.userMessage(), c.message) << c.setup;
+        }
+    }
+}
+
+// A file the program refuses is left exactly as it was: not switched to
+// WAL, not grown into a database.
+TEST(Connection, SqliteRefusedFilesAreNotChanged)
+{
+    QTemporaryDir dir;
+    const QString empty = dir.filePath(QStringLiteral("empty.abs"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    const QString foreign = dir.filePath(QStringLiteral("foreign.abs"));
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+        raw.setDatabaseName(foreign);
+        ASSERT_TRUE(raw.open());
+        QSqlQuery(raw).exec(QStringLiteral("create table notes (x text)"));
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+    for (const QString& file : {empty, foreign}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        {
+            Connection c(QStringLiteral("t"), file);
+            EXPECT_FALSE(c.isOpen());
+            EXPECT_TRUE(c.openError().contains(file));
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before) << file.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-wal")));
+    }
 }

@@ -52,6 +52,12 @@ TEST(ServerUri, PasswordsAndOtherThanPostgresqlUrisAreRefused)
         {"postgres://shop@server/benchkeep?sslmode=require", true},
         {"postgresql://shop:secret@server/benchkeep", false},
         {"postgresql://server/benchkeep?user=shop&password=secret", false},
+        {"postgresql://server/benchkeep?user=shop&sslmode=disable;password=secret", false},
+        {"postgresql://server/benchkeep?application_name=x%20password%3Dsecret", false},
+        {"postgresql://server/benchkeep?PassWord=secret", false},
+        {"postgresql://server/benchkeep?passfile=/tmp/p", false},
+        {"postgresql://server/benchkeep?service=shop", false},
+        {"postgresql://server/benchkeep?application_name=counter%201", true},
         {"postgresql://server:5432", false},
         {"mysql://server/benchkeep", false},
         {"/srv/shop/data.abs", false},
@@ -137,4 +143,54 @@ TEST(OnServer, AShopCopiedToTheServerAndBackKeepsEveryRowAndSum)
     ASSERT_TRUE(returned.isOpen());
     EXPECT_EQ(contents(returned), contents(original));
     EXPECT_FALSE(copydata::Copy(server, backFile).ok); // an existing data.abs is never overwritten
+}
+
+// The server ends a workstation's session (a restart, a dropped line): the
+// next read is sent again on a new connection, a write says the connection
+// was lost and stored nothing, and the try after it works. A transaction
+// whose commit met the break is reported as of unknown outcome.
+TEST(OnServer, ABrokenConnectionIsReopenedAndTheNextTryWorks)
+{
+    TempDataFolder folder;
+    db::Connection workstation;
+    db::Connection server;
+    const auto cut = [&] {
+        const int pid = db::Value(workstation, QStringLiteral("select pg_backend_pid()")).toInt();
+        db::Run(server, QStringLiteral("select pg_terminate_backend(:pid)"), {{QStringLiteral(":pid"), pid}});
+    };
+    const auto brands = [&] { return db::Value(server, QStringLiteral("select count(*) from brand")).toInt(); };
+    int made = 0;
+    const auto brand = [&] { return QVariantMap{{QStringLiteral(":b"), QStringLiteral("ยี่ห้อ %1").arg(++made)}}; };
+    const QString insert = QStringLiteral("insert into brand (BRAND) values (:b)");
+
+    cut();
+    EXPECT_EQ(db::Value(workstation, QStringLiteral("select count(*) from brand")).toInt(), 0);
+
+    cut();
+    try {
+        db::Exec(workstation, insert, brand());
+        ADD_FAILURE() << "a write on a broken connection went through";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.kind(), db::Error::Kind::ConnectionLost) << e.detail().toStdString();
+        EXPECT_EQ(e.userMessage(), db::ConnectionLostMessage);
+    }
+    EXPECT_EQ(brands(), 0);
+    db::Exec(workstation, insert, brand());
+    EXPECT_EQ(brands(), 1);
+
+    cut(); // a begin on a broken connection is sent again
+    {
+        db::WriteTransaction tx(workstation);
+        db::Exec(workstation, insert, brand());
+        cut();
+        EXPECT_THROW(
+            try { tx.commit(); } catch (const db::Error& e) {
+                EXPECT_EQ(e.kind(), db::Error::Kind::CommitUnknown);
+                throw;
+            },
+            db::Error);
+    }
+    EXPECT_EQ(brands(), 1);
+    db::Exec(workstation, insert, brand());
+    EXPECT_EQ(brands(), 2);
 }

@@ -341,6 +341,20 @@ TEST_F(ShortRegisters, JobNamesAreChangedAndDeletedByRowNotByCode)
     EXPECT_EQ(dialogs.shown.last(), QStringLiteral("รหัสข้อมูลซ้ำ ..."));
 }
 
+TEST_F(ShortRegisters, AJobNameCodeEditedToOneInUseIsRefusedAtSave)
+{
+    exec(QStringLiteral("insert into job_table (JOB_NO, JOB_NAME) values ('01', 'ล้างแอร์'), ('02', 'ซ่อม')"));
+    TRef_Job w;
+    open(w);
+    w.goToRow(1);
+    ASSERT_EQ(w.text(QStringLiteral("JOB_NO")), QStringLiteral("02"));
+    click(w, "editButton");
+    type(w, "JOB_NO", QStringLiteral("01")); // no Enter in the code box
+    click(w, "saveButton");
+    EXPECT_EQ(dialogs.shown.last(), QStringLiteral("รหัสข้อมูลซ้ำ ..."));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from job_table where JOB_NO = '01'")).toInt(), 1);
+}
+
 TEST_F(ShortRegisters, BrandsListInNameOrderAndDeleteFreely)
 {
     exec(QStringLiteral("insert into brand (BRAND) values ('Toyota'), ('Honda'), ('Mazda')"));

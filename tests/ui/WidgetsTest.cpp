@@ -26,6 +26,14 @@ TEST(DateBox, TextIsAlwaysTenCharacters)
     QTest::keyClicks(&box, QStringLiteral("0702"));
     EXPECT_EQ(box.dateText(), QStringLiteral("07/02/    "));
     EXPECT_EQ(box.dateText().size(), 10);
+
+    // A day or month typed with one digit and "/" gets its leading zero.
+    box.clear();
+    box.home(false);
+    QTest::keyClicks(&box, QStringLiteral("15/1/2567"));
+    EXPECT_EQ(box.dateText(), QStringLiteral("15/01/2567"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(box.displayText(), QStringLiteral("15/01/2567"));
 }
 
 TEST(TimeBox, BlankIsTheMaskText)

@@ -48,7 +48,8 @@ const char* lastNames[] = {"ใจดี", "รักไทย", "ศรีส�
                            "เจริญผล", "พึ่งบุญ", "ศักดิ์ดี", "มั่นคง", "นาคสวัสดิ์", "จันทร์หอม", "พานิชกุล",
                            "อินทร์แก้ว", "ชัยมงคล", "ประเสริฐวงศ์", "สายทอง", "บัวขาว", "ทรัพย์มาก", "ยิ้มแย้ม"};
 const char* titles[] = {"นาย", "นาง", "นางสาว", "คุณ"};
-const char* companies[] = {"บริษัท", "ห้างหุ้นส่วนจำกัด", "ร้าน"};
+// CUST_HEAD holds six characters: the forms as a shop abbreviates them.
+const char* companies[] = {"บจก.", "หจก.", "ร้าน"};
 const char* companyWords[] = {"ไทยเจริญ", "รุ่งเรืองกิจ", "สยามเครื่องเย็น", "ศรีนครการช่าง", "เอกชัยพาณิชย์",
                               "ทวีทรัพย์", "มหาชัยอีเล็คทริค", "บางกอกแอร์", "นำชัยซัพพลาย"};
 const char* roads[] = {"ถ.สุขุมวิท", "ถ.พหลโยธิน", "ถ.เพชรเกษม", "ถ.รามคำแหง", "ถ.ลาดพร้าว", "ถ.มิตรภาพ",
@@ -136,7 +137,10 @@ struct Db {
 class Insert {
 public:
     Insert(Db& db, const std::string& table, const std::vector<std::string>& columns)
+        : m_table(table), m_columns(columns)
     {
+        for (const std::string& c : columns)
+            m_widths.push_back(schema::TextWidth(QString::fromStdString(table), QString::fromStdString(c)));
         std::string names, marks;
         for (const std::string& c : columns) {
             names += (names.empty() ? "" : ",") + c;
@@ -151,6 +155,14 @@ public:
     ~Insert() { sqlite3_finalize(m_statement); }
     Insert& operator<<(const std::string& v)
     {
+        // Generated data keeps every column width, as the program's own
+        // saves do (a server refuses anything longer).
+        const int width = m_widths.at(size_t(m_at));
+        if (width > 0 && int(v.size()) > width && QString::fromStdString(v).size() > width) {
+            std::fprintf(stderr, "%s.%s: \"%s\" is longer than %d characters\n", m_table.c_str(),
+                         m_columns.at(size_t(m_at)).c_str(), v.c_str(), width);
+            std::exit(2);
+        }
         sqlite3_bind_text(m_statement, ++m_at, v.c_str(), int(v.size()), SQLITE_TRANSIENT);
         return *this;
     }
@@ -176,6 +188,9 @@ public:
     }
 
 private:
+    std::string m_table;
+    std::vector<std::string> m_columns;
+    std::vector<int> m_widths;
     sqlite3_stmt* m_statement = nullptr;
     int m_at = 0;
 };
