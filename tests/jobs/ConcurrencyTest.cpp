@@ -70,6 +70,11 @@ void checkRace(const db::Connection& c, const RaceResult& r)
               r.jobs.size());
     EXPECT_EQ(db::Value(c, QStringLiteral("select count(distinct SERV_NO) from service")).toInt(), r.jobs.size() + 1);
     EXPECT_EQ(db::Value(c, QStringLiteral("select count(distinct CUST_NO) from customer")).toInt(), r.jobs.size());
+    // Each job still names its own walk-in customer after its return.
+    EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from service s join customer k on k.CUST_NO = s.CUST_NO"
+                                          " and k.CUST_NAME = s.CUST_NAME where s.SERV_NO <> 'SERV1000001'"))
+                  .toInt(),
+              r.jobs.size());
     EXPECT_EQ(r.returned, r.jobs.size());
     EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from service where PROCESS = 2")).toInt(), r.jobs.size());
     // No line reported saved is lost, and no other line appeared.

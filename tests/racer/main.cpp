@@ -75,6 +75,9 @@ int main(int argc, char* argv[])
             else
                 out << "refused " << jobNo << ' ' << r.message << Qt::endl;
         }
+        // The return is saved as the job screen saves it: with the job's
+        // customer as shown.
+        h.custNo = job.custNo;
         h.recvDate = h.finiDate = QStringLiteral("16/01/2567");
         h.process = 2;
         const jobheader::Outcome back = jobheader::SaveHeader(c, tables, job.jobNo, h, ctx);
