@@ -1,6 +1,7 @@
 #include "service/JobLinesPanel.h"
 #include "service/PartsRequisition.h"
 #include "common/Globals.h"
+#include "common/UserSession.h"
 #include "common/NumberText.h"
 #include "data/StockOnHand.h"
 #include "common/Dialogs.h"
@@ -217,6 +218,9 @@ void JobLinesPanel::setState(State state)
     const bool commands = m_commandsAllowed && !open && !m_jobNo.isEmpty();
     for (QPushButton* b : lineCommands())
         b->setEnabled(commands);
+    // Levels 4 and 5 add lines but change or remove none.
+    for (QPushButton* b : {m_edit, m_delete})
+        b->setEnabled(commands && LevelMayEdit(UserLevel));
     m_table->setEnabled(!open);
     m_entry->setVisible(open);
     emit entryOpened(open);
@@ -344,6 +348,8 @@ void JobLinesPanel::saveLine()
 
 void JobLinesPanel::editLine()
 {
+    if (!LevelMayEdit(UserLevel))
+        return;
     if (m_lines.isEmpty()) {
         Dialogs().info(QStringLiteral("ไม่มีรายการแก้ไข..."));
         return;
@@ -375,6 +381,8 @@ void JobLinesPanel::editLine()
 
 void JobLinesPanel::deleteLine()
 {
+    if (!LevelMayEdit(UserLevel))
+        return;
     if (m_lines.isEmpty()) {
         Dialogs().info(QStringLiteral("ไม่มีรายการลบ..."));
         return;

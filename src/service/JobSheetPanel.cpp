@@ -1,4 +1,6 @@
 #include "service/JobSheetPanel.h"
+#include "common/Globals.h"
+#include "common/UserSession.h"
 #include "jobs/JobSheet.h"
 #include "data/Schema.h"
 #include "common/Dialogs.h"
@@ -97,6 +99,9 @@ void JobSheetPanel::setEntryOpen(bool open)
     const bool commands = m_allowed && !open && !m_jobNo.isEmpty();
     for (QPushButton* b : {m_add, m_edit, m_delete, m_print})
         b->setEnabled(commands);
+    // Levels 4 and 5 add work but change or remove none.
+    for (QPushButton* b : {m_edit, m_delete})
+        b->setEnabled(commands && LevelMayEdit(UserLevel));
     m_entry->setVisible(open);
     m_table->setEnabled(!open);
 }
@@ -111,6 +116,8 @@ void JobSheetPanel::addWork()
 
 void JobSheetPanel::editWork()
 {
+    if (!LevelMayEdit(UserLevel))
+        return;
     if (m_table->rowCount() == 0) {
         Dialogs().info(QStringLiteral("ไม่มีรายการให้แก้ไข..."));
         return;
@@ -134,6 +141,8 @@ void JobSheetPanel::saveWork()
 
 void JobSheetPanel::deleteWork()
 {
+    if (!LevelMayEdit(UserLevel))
+        return;
     if (m_table->rowCount() == 0) {
         Dialogs().info(QStringLiteral("ไม่มีรายการให้ลบ..."));
         return;

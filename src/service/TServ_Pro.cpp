@@ -90,6 +90,8 @@ TServ_Pro::TServ_Pro(JobScreenMode mode, QWidget* parent)
 {
     setOpenFlag(&ServProOpen);
     buildCommands();
+    // A login or logout elsewhere changes what this screen allows at once.
+    connect(&UserSession::instance(), &UserSession::levelChanged, this, [this] { refreshEditAllowed(); });
     m_tabs->addTab(m_lines, QStringLiteral(" รายการอะไหล่ "));
     m_tabs->addTab(m_sheet, QStringLiteral("ใบงาน"));
 

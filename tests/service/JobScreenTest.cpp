@@ -2,6 +2,7 @@
 #include "TempDataFolder.h"
 #include "common/CashDrawer.h"
 #include "common/Globals.h"
+#include "common/UserSession.h"
 #include "service/JobLinesPanel.h"
 #include "service/JobSheetPanel.h"
 #include "service/TServ_Pro.h"
@@ -171,7 +172,21 @@ TEST_F(JobScreenTest, LevelsAboveThreeCannotEditOrDelete)
         EXPECT_EQ(screen->command(QStringLiteral("แ&ก้ไข"))->isEnabled(), may) << level;
         EXPECT_EQ(screen->command(QStringLiteral("ล&บ"))->isVisible(), may) << level;
         EXPECT_TRUE(screen->command(QStringLiteral("เ&พิ่ม"))->isEnabled()) << level;
+        // Lines and work rows: added at every level, changed and removed at 1-3 only.
+        for (const char* name : {"addPart", "addWork"})
+            EXPECT_TRUE(screen->findChild<QPushButton*>(QLatin1String(name))->isEnabled()) << level << name;
+        for (const char* name : {"editLine", "deleteLine", "editWork", "deleteWork"})
+            EXPECT_EQ(screen->findChild<QPushButton*>(QLatin1String(name))->isEnabled(), may) << level << name;
     }
+    // Logging in with another level changes an open screen at once.
+    SetUserLevel(2);
+    ServProOpen = false;
+    auto screen = open(JobScreenMode::ByDocument);
+    SetUserLevel(5);
+    EXPECT_FALSE(screen->command(QStringLiteral("แ&ก้ไข"))->isEnabled());
+    EXPECT_FALSE(screen->findChild<QPushButton*>(QStringLiteral("deleteLine"))->isEnabled());
+    SetUserLevel(1);
+    EXPECT_TRUE(screen->findChild<QPushButton*>(QStringLiteral("deleteLine"))->isEnabled());
 }
 
 TEST_F(JobScreenTest, JobSheetCommandsWaitForTheJobToBeSaved)
