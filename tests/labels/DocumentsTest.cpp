@@ -108,7 +108,8 @@ TEST(CustomerList, LongNamesShrinkToTheirBox)
     const Document labels = LabelSheet({customer("1", longName, "", "", "", "")});
     const Item name = labels.items("customer.name").first();
     EXPECT_EQ(name.text, longName);
-    EXPECT_LT(name.style.pointSize, 14);
+    EXPECT_EQ(name.style.pointSize, 14);
+    EXPECT_LT(name.style.shrink, 1.0);
     expectEveryTextFits(labels);
 }
 
