@@ -1,21 +1,25 @@
+#include "app/CommandLine.h"
+#include "app/DocumentExporters.h"
 #include "app/SerialCashDrawer.h"
 #include "app/StartUp.h"
 #include "app/TPservice.h"
 #include "common/Globals.h"
+#include "common/Log.h"
 #include "data/CopyData.h"
 #include "data/NewDataFolder.h"
 #include "print/Exporters.h"
+#include "print/PageDump.h"
 #include "print/PreviewSinks.h"
 #include "print/Renderer.h"
 #include "ui/QtDialogs.h"
 #include "ui/ThaiFont.h"
-#include "app/DocumentExporters.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTextStream>
 #include <QTimer>
 #include <cstdio>
+#include <exception>
 
 namespace {
 // benchkeep --create-data-folder DIR: the administrator's password is read
@@ -61,58 +65,77 @@ int copyData(const QString& from, const QString& to)
     return o.ok ? 0 : 1;
 }
 
-QString optionValue(const QStringList& args, const QString& name)
+// Prints the documents of --pdf and --dump when none, or an unknown one, is named.
+const print::Exporter* exporterNamed(const QString& name, const QString& usage)
 {
-    const int i = args.indexOf(name);
-    return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : QString();
-}
-
-
-bool isCommandLineRun(int argc, char* argv[])
-{
-    for (int i = 1; i < argc; ++i)
-        if (qstrcmp(argv[i], "--create-data-folder") == 0 || qstrcmp(argv[i], "--pdf") == 0
-            || qstrcmp(argv[i], "--create-database") == 0 || qstrcmp(argv[i], "--copy-data") == 0)
-            return true;
-    return false;
-}
-
-// benchkeep [--data-folder DIR] --pdf OUT.pdf NAME [options]: builds the
-// document NAME through the same code as the preview and writes it as PDF.
-int exportPdf(const QStringList& args)
-{
+    if (const print::Exporter* exporter = print::FindExporter(name))
+        return exporter;
     QTextStream err(stderr);
-    const QString out = optionValue(args, QStringLiteral("--pdf"));
-    // The document name is the first argument after the options the program knows.
-    QStringList rest = args.mid(1);
-    for (const QString& option : {QStringLiteral("--pdf"), QStringLiteral("--data-folder")}) {
-        const qsizetype i = rest.indexOf(option);
-        if (i >= 0)
-            rest.remove(i, qMin<qsizetype>(2, rest.size() - i));
-    }
-    const print::Exporter* exporter = rest.isEmpty() ? nullptr : print::FindExporter(rest.first());
-    if (out.isEmpty() || !exporter) {
-        err << "usage: benchkeep [--data-folder DIR] --pdf OUT.pdf DOCUMENT [options]\n"
-            << "documents:\n";
-        for (const print::Exporter& e : print::RegisteredExporters())
-            err << "  " << e.name << " " << e.usage << "\n";
-        err.flush();
-        return 2;
-    }
-    if (!PrepareDataFolder(QDir::currentPath(), optionValue(args, QStringLiteral("--data-folder"))))
-        return 1;
+    if (!name.isEmpty())
+        err << "no document named " << name << "\n";
+    err << "usage: " << usage << "\ndocuments:\n";
+    for (const print::Exporter& e : print::RegisteredExporters())
+        err << "  " << e.name << " " << e.usage << "\n";
+    return nullptr;
+}
+
+// The document asked for, built through the same code as the preview.
+std::optional<print::Document> buildDocument(const print::Exporter& exporter, const CommandLine& cl)
+{
+    if (!PrepareDataFolder(QDir::currentPath(), cl.dataFolder))
+        return std::nullopt;
     LoadShopGlobals();
     QString problem;
-    const std::optional<print::Document> document = exporter->build(rest.mid(1), problem);
-    if (!document) {
+    std::optional<print::Document> document;
+    try {
+        document = exporter.build(cl.documentOptions, problem);
+    } catch (const std::exception& e) {
+        // A document that meets a database error it does not handle itself.
+        qCWarning(lcBenchkeep) << "building" << exporter.name << "failed:" << e.what();
+        problem = QString::fromUtf8(e.what());
+    }
+    if (!document)
+        QTextStream(stderr) << problem << Qt::endl;
+    return document;
+}
+
+// benchkeep [--data-folder DIR] --pdf OUT.pdf DOCUMENT [options]: writes the
+// document as PDF.
+int exportPdf(const CommandLine& cl)
+{
+    const print::Exporter* exporter =
+        exporterNamed(cl.document, QStringLiteral("benchkeep [--data-folder DIR] --pdf OUT.pdf DOCUMENT [options]"));
+    if (!exporter)
+        return 2;
+    const std::optional<print::Document> document = buildDocument(*exporter, cl);
+    if (!document)
+        return 1;
+    QTextStream err(stderr);
+    QString problem;
+    if (!print::WritePdf(*document, cl.value, &problem)) {
         err << problem << Qt::endl;
         return 1;
     }
-    if (!print::WritePdf(*document, out, &problem)) {
-        err << problem << Qt::endl;
+    err << "wrote " << cl.value << " (" << document->pageCount() << " pages)" << Qt::endl;
+    return 0;
+}
+
+// benchkeep [--data-folder DIR] --dump DOCUMENT [options]: writes the
+// document's pages as text (print/PageDump.h) to standard output.
+int dumpDocument(const CommandLine& cl)
+{
+    const print::Exporter* exporter =
+        exporterNamed(cl.document, QStringLiteral("benchkeep [--data-folder DIR] --dump DOCUMENT [options]"));
+    if (!exporter)
+        return 2;
+    const std::optional<print::Document> document = buildDocument(*exporter, cl);
+    if (!document)
+        return 1;
+    const QByteArray text = print::PageDump(*document).toUtf8();
+    if (std::fwrite(text.constData(), 1, size_t(text.size()), stdout) != size_t(text.size()) || std::fflush(stdout) != 0) {
+        std::perror("benchkeep: writing the dump");
         return 1;
     }
-    err << "wrote " << out << " (" << document->pageCount() << " pages)" << Qt::endl;
     return 0;
 }
 } // namespace
@@ -120,52 +143,48 @@ int exportPdf(const QStringList& args)
 int main(int argc, char* argv[])
 {
     // Command-line work needs no screen.
-    if (isCommandLineRun(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (RunsWithoutWindow(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("benchkeep"));
+    QApplication::setApplicationVersion(QStringLiteral("7.02"));
     QApplication::setApplicationDisplayName(QStringLiteral("BENCHKEEP 7.02"));
     QApplication::setFont(ScreenFont());
 
-    const QStringList args = QApplication::arguments();
-    if (args.contains(QStringLiteral("--create-data-folder"))) {
-        const QString folder = optionValue(args, QStringLiteral("--create-data-folder"));
-        if (folder.isEmpty()) {
-            std::fputs("usage: benchkeep --create-data-folder DIR  (password on standard input)\n", stderr);
-            return 2;
-        }
-        return createDataFolder(folder);
-    }
-
-    if (args.contains(QStringLiteral("--create-database"))) {
-        const QString uri = optionValue(args, QStringLiteral("--create-database"));
-        if (uri.isEmpty()) {
-            std::fputs("usage: benchkeep --create-database postgresql://HOST:PORT/DBNAME?user=USER"
-                       "  (password of the shop's admin on standard input)\n", stderr);
-            return 2;
-        }
-        return createDatabase(uri);
-    }
-    if (args.contains(QStringLiteral("--copy-data"))) {
-        const qsizetype i = args.indexOf(QStringLiteral("--copy-data"));
-        if (i + 2 >= args.size()) {
-            std::fputs("usage: benchkeep --copy-data FROM TO  (each a data.abs, a data folder or postgresql://...)\n",
-                       stderr);
-            return 2;
-        }
-        return copyData(args.at(i + 1), args.at(i + 2));
-    }
-
     RegisterDocumentExporters();
-    if (args.contains(QStringLiteral("--pdf")))
-        return exportPdf(args);
+    const CommandLine cl = ParseCommandLine(QApplication::arguments());
+    if (!cl.problem.isEmpty()) {
+        QTextStream(stderr) << "benchkeep: " << cl.problem << "\n"
+                            << "benchkeep --help shows the options." << Qt::endl;
+        return 2;
+    }
+    switch (cl.task) {
+    case CommandLine::Task::Help:
+        QTextStream(stdout) << cl.helpText << Qt::flush;
+        return 0;
+    case CommandLine::Task::Version:
+        QTextStream(stdout) << "benchkeep " << QApplication::applicationVersion() << Qt::endl;
+        return 0;
+    case CommandLine::Task::CreateDataFolder:
+        return createDataFolder(cl.value);
+    case CommandLine::Task::CreateDatabase:
+        return createDatabase(cl.value);
+    case CommandLine::Task::CopyData:
+        return copyData(cl.value, cl.target);
+    case CommandLine::Task::Pdf:
+        return exportPdf(cl);
+    case CommandLine::Task::Dump:
+        return dumpDocument(cl);
+    case CommandLine::Task::Window:
+        break;
+    }
 
     print::PrintPreviewSink previewSink;
     SetPreview(&previewSink);
     QtDialogService dialogs;
     SetDialogs(&dialogs);
 
-    if (!PrepareDataFolder(QDir::currentPath(), optionValue(args, QStringLiteral("--data-folder"))))
+    if (!PrepareDataFolder(QDir::currentPath(), cl.dataFolder))
         return 1;
     LoadShopGlobals();
     UserLevel = 0;
@@ -175,7 +194,7 @@ int main(int argc, char* argv[])
     TPservice window;
     window.showMaximized();
     // Used by the start-up benchmark: quit once the window has been shown.
-    if (args.contains(QStringLiteral("--quit-when-shown")))
+    if (cl.quitWhenShown)
         QTimer::singleShot(0, &app, [&window] { window.hide(); QApplication::exit(0); });
     return app.exec();
 }

@@ -290,15 +290,6 @@ QString CreateIndexStatement(const Index& index)
         .arg(index.unique ? QStringLiteral("unique ") : QString(), index.name, index.table, index.expression);
 }
 
-QList<Index> StockIndexes()
-{
-    QList<Index> list;
-    for (const Index& i : Indexes())
-        if (StockIndexColumns.value(i.table) == i.expression)
-            list << i;
-    return list;
-}
-
 int TextWidth(const QString& table, const QString& column)
 {
     const Table* t = FindTable(table);

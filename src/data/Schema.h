@@ -32,7 +32,9 @@ struct Index {
 
 enum class Engine { Sqlite, Postgres };
 
-// The version that CreateStatements() builds and that upgrades lead to.
+// The version that CreateStatements() builds and that upgrades lead to. A
+// change to the tables or indexes raises it and adds a step, written out in
+// full, to SchemaUpgrade.cpp.
 int CurrentVersion();
 
 const QList<Table>& Tables();
@@ -42,9 +44,6 @@ const QList<Index>& Indexes();
 // CREATE TABLE and CREATE INDEX statements of the whole schema.
 QStringList CreateStatements(Engine engine);
 QString CreateIndexStatement(const Index& index);
-// The indexes the stock-on-hand sums are read from (service1, invoice1 and
-// order1 by part code, posting mark and quantity).
-QList<Index> StockIndexes();
 
 // Width of a text column, 0 for other columns or unknown ones.
 int TextWidth(const QString& table, const QString& column);

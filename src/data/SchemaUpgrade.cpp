@@ -1,23 +1,31 @@
 #include "data/SchemaUpgrade.h"
+#include "common/Log.h"
 #include "data/Schema.h"
 
-namespace {
-// Version 2: the part-code indexes of the lines that move stock also hold
-// the posting mark and quantity, so stock on hand is summed from them alone.
-UpgradeStep coveringStockIndexes()
-{
-    UpgradeStep step{2, {}};
-    for (const char* old : {"ix_service1_spr_no", "ix_invoice1_pro_no", "ix_order1_pro_no"})
-        step.statements << QStringLiteral("drop index if exists %1").arg(QLatin1String(old));
-    for (const schema::Index& i : schema::StockIndexes())
-        step.statements << schema::CreateIndexStatement(i);
-    return step;
-}
-} // namespace
-
+// Each step is written out once, as the statements it ran when it was made,
+// and never changes after: a file is brought from one version to the next by
+// the same text whatever the schema of later versions looks like (Schema.cpp
+// describes only the newest). The statements run on SQLite and PostgreSQL
+// alike unless a step gives the server its own (serverStatements). A new
+// step goes at the end together with a new CurrentVersion(); the upgrade
+// test brings its version-1 fixture through every step and compares the
+// result with a new file.
 const QList<UpgradeStep>& UpgradeSteps()
 {
-    static const QList<UpgradeStep> steps = {coveringStockIndexes()};
+    static const QList<UpgradeStep> steps = {
+        // Version 2: the part-code indexes of the lines that move stock also
+        // hold the posting mark and quantity, so stock on hand is summed from
+        // them alone.
+        {2,
+         {
+             QStringLiteral("drop index if exists ix_service1_spr_no"),
+             QStringLiteral("drop index if exists ix_invoice1_pro_no"),
+             QStringLiteral("drop index if exists ix_order1_pro_no"),
+             QStringLiteral("create index ix_service1_spr_no_stk_post_qty on service1 (SPR_NO, STK_POST, QTY)"),
+             QStringLiteral("create index ix_invoice1_pro_no_stk_post_pro_qty on invoice1 (PRO_NO, STK_POST, PRO_QTY)"),
+             QStringLiteral("create index ix_order1_pro_no_stk_post_pro_qty on order1 (PRO_NO, STK_POST, PRO_QTY)"),
+         }},
+    };
     return steps;
 }
 
@@ -33,13 +41,15 @@ QString UpgradeSchema(const db::Connection& connection, const QList<UpgradeStep>
             if (step.version <= stored)
                 continue;
             db::WriteTransaction tx(connection);
-            for (const QString& sql : step.statements)
+            const bool server = connection.isPostgres() && !step.serverStatements.isEmpty();
+            for (const QString& sql : server ? step.serverStatements : step.statements)
                 db::Exec(connection, sql);
             db::Exec(connection, QStringLiteral("update schema_info set version = :v"),
                      {{QStringLiteral(":v"), step.version}});
             tx.commit();
         }
     } catch (const db::Error& e) {
+        qCWarning(lcBenchkeep) << "schema upgrade failed:" << e.detail();
         return QStringLiteral("ปรับปรุงโครงสร้างแฟ้มข้อมูลไม่สำเร็จ: %1").arg(e.detail());
     }
     return {};

@@ -10,6 +10,9 @@
 struct UpgradeStep {
     int version;
     QStringList statements;
+    // The statements on a PostgreSQL server where they differ from SQLite's;
+    // empty when `statements` run on both.
+    QStringList serverStatements = {};
 };
 
 // The program's upgrade steps, oldest first.

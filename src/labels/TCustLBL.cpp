@@ -2,6 +2,7 @@
 #include "labels/CustomerDocuments.h"
 
 #include "common/Dialogs.h"
+#include "common/Log.h"
 #include "common/Preview.h"
 
 #include <QEvent>
@@ -148,7 +149,8 @@ void TCustLBL::setMode(Mode mode)
     m_endBox->clear();
     try {
         m_choice = ChoiceList(connection(), mode);
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
+        qCWarning(lcBenchkeep) << "reading failed:" << e.detail();
         m_choice = {};
         Dialogs().info(ReadFailed);
     }
@@ -190,7 +192,8 @@ bool TCustLBL::buildResult()
     try {
         m_result = BuildResult(connection(), m_mode, m_startBox->text(), m_endBox->text());
         return true;
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
+        qCWarning(lcBenchkeep) << "reading failed:" << e.detail();
         m_result = {};
         Dialogs().info(ReadFailed);
         return false;

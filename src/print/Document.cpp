@@ -1,6 +1,5 @@
 #include "print/Document.h"
-
-#include <QTextStream>
+#include "print/PageDump.h"
 
 namespace print {
 
@@ -40,25 +39,7 @@ QStringList Document::texts(const QString& role) const
     return found;
 }
 
-QString Document::dump() const
-{
-    static const char* kinds[] = {"text", "memo", "line", "rect", "picture", "barcode"};
-    QString out;
-    QTextStream s(&out);
-    s.setRealNumberPrecision(2);
-    s.setRealNumberNotation(QTextStream::FixedNotation);
-    for (int p = 0; p < pages.size(); ++p) {
-        s << "page " << p + 1 << "\n";
-        for (const Item& i : pages.at(p).items) {
-            s << "  " << kinds[int(i.kind)] << " " << i.role << " @" << i.box.x() << "," << i.box.y()
-              << " " << i.box.width() << "x" << i.box.height();
-            if (!i.text.isEmpty())
-                s << " \"" << i.text << "\"";
-            s << "\n";
-        }
-    }
-    return out;
-}
+QString Document::dump() const { return PageDump(*this); }
 
 bool IsCode39Text(const QString& text)
 {

@@ -37,6 +37,9 @@ struct TextStyle {
     // A text wider than its box is printed smaller, down to half of its size,
     // and clipped beyond that (names and addresses of any length).
     bool shrinkToFit = false;
+    // Set by the layout: the share of pointSize a shrinkToFit text is
+    // printed at (1 when it fits).
+    double shrink = 1.0;
 };
 
 struct Item {
@@ -79,8 +82,7 @@ public:
     // The texts (text and memo items) with `role` on page `page`.
     QStringList texts(int page, const QString& role) const;
     QStringList texts(const QString& role) const;
-    // The page model as plain text, one item a line (for failure messages
-    // and golden comparisons).
+    // The page model as plain text (PageDump.h).
     QString dump() const;
 };
 

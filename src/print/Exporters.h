@@ -7,8 +7,10 @@
 
 namespace print {
 
-// Documents that the command line writes straight to PDF without a window:
+// Documents that the command line writes without a window, as PDF or as
+// the text of their pages (print/PageDump.h):
 //   benchkeep --data-folder DIR --pdf OUT.pdf NAME [options]
+//   benchkeep --data-folder DIR --dump NAME [options]
 // Each document registers itself by name (see app/DocumentExporters.cpp). The
 // build function reads its options from `args` (everything after NAME) and
 // returns the document, or nothing with a Thai message in `problem`.

@@ -310,7 +310,7 @@ private:
             if (e.kind == Item::Kind::Text && e.style.shrinkToFit && !item.text.isEmpty()) {
                 const double width = TextWidthMm(item.text, item.style);
                 if (width > item.box.width())
-                    item.style.pointSize *= qMax(0.5, item.box.width() / width * 0.99);
+                    item.style.shrink = qMax(0.5, item.box.width() / width * 0.99);
             }
             if (e.kind == Item::Kind::Memo)
                 item.lines = WrapLines(item.text, item.box.width(), item.style);

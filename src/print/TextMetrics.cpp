@@ -11,7 +11,7 @@ namespace print {
 QFont ResolvedFont(const TextStyle& style)
 {
     QFont font(style.family);
-    font.setPixelSize(qMax(1, int(std::lround(style.pointSize * DocumentSizeFactor * 25.4 / 72.0 * UnitsPerMm))));
+    font.setPixelSize(qMax(1, int(std::lround(style.pointSize * style.shrink * DocumentSizeFactor * 25.4 / 72.0 * UnitsPerMm))));
     font.setBold(style.bold);
     font.setUnderline(style.underline);
     font.setHintingPreference(QFont::PreferNoHinting);

@@ -12,7 +12,8 @@ namespace print {
 // pixels has rounded metrics.
 inline constexpr double UnitsPerMm = 100.0;
 
-// The font of a style in 1/100 mm units (design size times DocumentSizeFactor).
+// The font of a style in 1/100 mm units (design size times its shrink and
+// DocumentSizeFactor).
 QFont ResolvedFont(const TextStyle& style);
 
 double TextWidthMm(const QString& text, const TextStyle& style);

@@ -1,4 +1,5 @@
 #include "reports/PartsList.h"
+#include "common/Log.h"
 #include "data/StockOnHand.h"
 #include "print/Exporters.h"
 #include "print/Report.h"
@@ -122,8 +123,9 @@ void RegisterExporter()
         }
         try {
             return Document(FetchAll(connection, search));
-        } catch (const db::Error&) {
-            problem = QStringLiteral("ไม่สามารถอ่านข้อมูลอะไหล่ได้");
+        } catch (const db::Error& e) {
+            qCWarning(lcBenchkeep) << "reading failed:" << e.detail();
+            problem = QStringLiteral("ไม่สามารถอ่านข้อมูลอะไหล่ได้: %1").arg(e.detail());
             return std::nullopt;
         }
     };

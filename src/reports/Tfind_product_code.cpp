@@ -1,5 +1,6 @@
 #include "reports/Tfind_product_code.h"
 #include "common/Dialogs.h"
+#include "common/Log.h"
 #include "common/Preview.h"
 
 #include <QApplication>
@@ -104,7 +105,8 @@ void PartsListModel::fetchMore(const QModelIndex& parent)
     QList<partslist::Line> next;
     try {
         next = partslist::Fetch(m_connection, m_search, int(m_lines.size()), PageSize);
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
+        qCWarning(lcBenchkeep) << "reading failed:" << e.detail();
         m_more = false; // the grid keeps what it has; a new search tries again
         Dialogs().info(ReadFailedMessage);
         return;
@@ -212,7 +214,8 @@ void Tfind_product_code::runQuery()
     const auto restore = busy();
     try {
         m_model->search(currentSearch());
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
+        qCWarning(lcBenchkeep) << "reading failed:" << e.detail();
         m_model->clear();
         Dialogs().info(ReadFailedMessage);
     }
@@ -254,7 +257,8 @@ void Tfind_product_code::printList()
         const auto restore = busy();
         try {
             lines = partslist::FetchAll(connection(), currentSearch());
-        } catch (const db::Error&) {
+        } catch (const db::Error& e) {
+            qCWarning(lcBenchkeep) << "reading failed:" << e.detail();
             Dialogs().info(ReadFailedMessage);
             return;
         }

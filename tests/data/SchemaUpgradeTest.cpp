@@ -1,8 +1,18 @@
+#include "Golden.h"
+#include "SourceTree.h"
 #include "TempDataFolder.h"
+#include "data/NewDataFolder.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
+#include "data/StockOnHand.h"
 
+#include <QFile>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +31,82 @@ bool hasIndex(const db::Connection& c, const QString& name)
                                        : QStringLiteral("select count(*) from sqlite_master where type = 'index' and name = :n");
     return db::Value(c, sql, {{QStringLiteral(":n"), name}}).toInt() > 0;
 }
+
+// Every table with its columns and types, and every index as the engine
+// keeps it, one line each.
+QString shape(const db::Connection& c)
+{
+    QStringList lines;
+    for (const QString& table : c.database().tables()) {
+        const QSqlRecord record = c.database().record(table);
+        for (int i = 0; i < record.count(); ++i)
+            lines << QStringLiteral("%1.%2 %3").arg(table, record.fieldName(i), record.field(i).metaType().name());
+    }
+    QSqlQuery indexes = db::Run(
+        c, c.isPostgres() ? QStringLiteral("select indexdef from pg_indexes where schemaname = 'public'")
+                          : QStringLiteral("select sql from sqlite_master where type = 'index' and sql is not null"));
+    while (indexes.next())
+        lines << indexes.value(0).toString();
+    lines.sort();
+    return lines.join(QLatin1Char('\n'));
+}
+
+QStringList statements(const QString& fixture)
+{
+    QFile file(SourceFile(QStringLiteral("tests/data/fixtures/") + fixture));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error(("cannot read " + file.fileName() + ": " + file.errorString()).toStdString());
+    QStringList list;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1String("--")))
+            list << line.trimmed().chopped(line.trimmed().endsWith(QLatin1Char(';')) ? 1 : 0);
+    return list;
+}
+
+// A database as the first release made it, from the checked-in fixtures: a
+// data.abs, or on a server run a new database on the test server.
+class FirstVersionFile {
+public:
+    FirstVersionFile()
+    {
+        const bool server = TempDataFolder::ServerRun();
+        const QString name = QStringLiteral("first-version");
+        {
+            QSqlDatabase d = QSqlDatabase::addDatabase(server ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), name);
+            QString problem;
+            if (server) {
+                const QString uri = TempDataFolder::NewEmptyServerDatabase();
+                QFile file(location());
+                if (!file.open(QIODevice::WriteOnly) || file.write(uri.toUtf8() + '\n') < 0)
+                    throw std::runtime_error(("cannot write " + file.fileName()).toStdString());
+                if (!db::OpenServer(d, uri, &problem))
+                    throw std::runtime_error(problem.toStdString());
+            } else {
+                d.setDatabaseName(location());
+                if (!d.open())
+                    throw std::runtime_error(d.lastError().text().toStdString());
+            }
+            const QStringList sql = statements(server ? QStringLiteral("schema-v1.postgres.sql")
+                                                      : QStringLiteral("schema-v1.sqlite.sql"))
+                + statements(QStringLiteral("schema-v1-rows.sql"));
+            for (const QString& statement : sql) {
+                QSqlQuery q(d);
+                if (!q.exec(statement))
+                    throw std::runtime_error((q.lastError().text() + " [" + statement + "]").toStdString());
+            }
+            d.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    // data.abs, or database.uri naming the server database.
+    QString location() const
+    {
+        return m_dir.filePath(TempDataFolder::ServerRun() ? DatabaseUriFileName : DatabaseFileName);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
 } // namespace
 
 TEST(SchemaUpgrade, AppliesPendingStepsInOrderEachWithItsVersion)
@@ -59,22 +145,41 @@ TEST(SchemaUpgrade, AFileFromANewerProgramIsRefused)
     EXPECT_EQ(storedVersion(c), 99);
 }
 
-TEST(SchemaUpgrade, AFirstVersionFileGetsTheCoveringStockIndexes)
+TEST(SchemaUpgrade, TheServerRunsItsOwnStatementsWhereAStepGivesThem)
 {
     TempDataFolder folder;
     db::Connection c;
-    // A file as the first version made it.
-    for (const schema::Index& i : schema::StockIndexes())
-        db::Exec(c, QStringLiteral("drop index %1").arg(i.name));
-    db::Exec(c, QStringLiteral("create index ix_service1_spr_no on service1 (SPR_NO)"));
-    db::Exec(c, QStringLiteral("create index ix_invoice1_pro_no on invoice1 (PRO_NO)"));
-    db::Exec(c, QStringLiteral("update schema_info set version = 1"));
+    db::Exec(c, QStringLiteral("insert into brand (BRAND) values ('x')"));
+    const QList<UpgradeStep> steps = {{later(1), {QStringLiteral("update brand set BRAND = 'file'")},
+                                       {QStringLiteral("update brand set BRAND = 'server'")}}};
+    EXPECT_TRUE(UpgradeSchema(c, steps).isEmpty());
+    EXPECT_EQ(db::Value(c, QStringLiteral("select BRAND from brand")).toString(),
+              folder.onServer() ? QStringLiteral("server") : QStringLiteral("file"));
+}
 
-    EXPECT_TRUE(UpgradeSchema(c).isEmpty());
+TEST(SchemaUpgrade, AFirstVersionFileComesUpAsANewFileWithItsRows)
+{
+    FirstVersionFile old;
+    db::Connection c(QStringLiteral("old"), old.location());
+    ASSERT_TRUE(c.isOpen()) << c.openError().toStdString();
+    ASSERT_EQ(storedVersion(c), 1);
+    ASSERT_TRUE(hasIndex(c, QStringLiteral("ix_service1_spr_no")));
+
+    EXPECT_EQ(UpgradeSchema(c), QString());
     EXPECT_EQ(storedVersion(c), schema::CurrentVersion());
-    EXPECT_FALSE(hasIndex(c, QStringLiteral("ix_service1_spr_no")));
-    EXPECT_FALSE(hasIndex(c, QStringLiteral("ix_invoice1_pro_no")));
-    ASSERT_EQ(schema::StockIndexes().size(), 3);
-    for (const schema::Index& i : schema::StockIndexes())
-        EXPECT_TRUE(hasIndex(c, i.name)) << i.name.toStdString();
+    for (const char* gone : {"ix_service1_spr_no", "ix_invoice1_pro_no", "ix_order1_pro_no"})
+        EXPECT_FALSE(hasIndex(c, QLatin1String(gone))) << gone;
+    for (const char* made : {"ix_service1_spr_no_stk_post_qty", "ix_invoice1_pro_no_stk_post_pro_qty",
+                             "ix_order1_pro_no_stk_post_pro_qty"})
+        EXPECT_TRUE(hasIndex(c, QLatin1String(made))) << made;
+    // Every table, column and index of a file made today, and no other.
+    TempDataFolder fresh;
+    db::Connection made(QStringLiteral("fresh"), fresh.databaseFile());
+    const QString difference = FirstDifference(shape(made), shape(c));
+    EXPECT_TRUE(difference.isEmpty()) << "- new file, + upgraded\n" << difference.toStdString();
+    // The rows are still there, and the stock sums read them.
+    EXPECT_EQ(db::Value(c, QStringLiteral("select CUST_NAME from customer where CUST_NO = '00001'")).toString(),
+              QStringLiteral("คุณเอ"));
+    EXPECT_EQ(db::Value(c, QStringLiteral("select OF_NAME from shopsys")).toString(), QStringLiteral("ร้านซ่อมดี"));
+    EXPECT_DOUBLE_EQ(StockOnHand(c, QStringLiteral("B100")), 7.0);
 }

@@ -3,6 +3,7 @@
 #include "print/Exporters.h"
 #include "print/Renderer.h"
 #include "print/TextMetrics.h"
+#include "support/Golden.h"
 #include "support/PdfText.h"
 #include "common/Clock.h"
 
@@ -60,44 +61,23 @@ TEST(FillLines, AddressLinesOfOneCustomer)
     }
 }
 
+// Twelve labels a page, two across then down, with the page number and the
+// guide marks on every page.
 TEST(LabelSheet, TwelveLabelsAPageAcrossThenDown)
 {
     const Document d = LabelSheet(rows(13));
-    ASSERT_EQ(d.pageCount(), 2);
-    EXPECT_EQ(d.paper, print::LetterPaper);
-    const QList<Item> names = d.items(0, "customer.name");
-    ASSERT_EQ(names.size(), 12);
-    const double left = 9.906, top = 9.906 + 15.6;
-    for (int i = 0; i < 12; ++i) {
-        EXPECT_TRUE(names.at(i).text.endsWith(QString::number(i + 1)));
-        EXPECT_NEAR(names.at(i).box.left(), left + (i % 2) * 97.9 + 6.9, 1e-9) << i;
-        EXPECT_NEAR(names.at(i).box.top(), top + (i / 2) * 38.6 + 9.5, 1e-9) << i;
-    }
-    EXPECT_EQ(d.texts(1, "customer.name").size(), 1);
-    for (int p = 0; p < 2; ++p) {
-        EXPECT_EQ(d.texts(p, "page.caption"), QStringList{"หน้า"});
-        EXPECT_EQ(d.texts(p, "page.no"), QStringList{QString::number(p + 1)});
-        EXPECT_EQ(d.items(p, "guide.left").size(), 2); // header and footer marks
-    }
-    EXPECT_EQ(d.texts(0, "deliver.to").size(), 12);
+    ExpectMatchesGolden(d, "tests/labels/golden/label-sheet.txt");
     expectEveryTextFits(d);
 }
 
+// Nine entries a page numbered on across pages; the page footer sits at the
+// bottom margin on the last page too.
 TEST(CustomerList, NineEntriesAPageNumberedAcrossPages)
 {
     SetClock(QDateTime(QDate(2026, 12, 13), QTime(10, 0)));
     const Document d = CustomerList(rows(10));
     SetClock({});
-    ASSERT_EQ(d.pageCount(), 2);
-    EXPECT_EQ(d.texts(0, "row.no"), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
-    EXPECT_EQ(d.texts(1, "row.no"), QStringList{"10"});
-    EXPECT_EQ(d.texts(1, "customer.address"), QStringList{"435/8 หมู่ 10 ถ.พหลโยธิน แขวงจอมพล เขตจตุจักร"});
-    EXPECT_EQ(d.texts(1, "customer.last"), QStringList{"กรุงเทพมหานคร  10900"});
-    EXPECT_EQ(d.texts(1, "title"), QStringList{"รายงานข้อมูลลูกค้า"});
-    EXPECT_EQ(d.texts(1, "print.date"), QStringList{"13/12/2569"});
-    EXPECT_EQ(d.texts(1, "page.no"), QStringList{"2"});
-    // The page footer sits at the bottom margin on the last page too.
-    EXPECT_NEAR(d.items(1, "page.no").first().box.top(), 279.4 - 9.906 - 10.6 + 2.1, 1e-9);
+    ExpectMatchesGolden(d, "tests/labels/golden/customer-list.txt");
     expectEveryTextFits(d);
 }
 
@@ -108,7 +88,8 @@ TEST(CustomerList, LongNamesShrinkToTheirBox)
     const Document labels = LabelSheet({customer("1", longName, "", "", "", "")});
     const Item name = labels.items("customer.name").first();
     EXPECT_EQ(name.text, longName);
-    EXPECT_LT(name.style.pointSize, 14);
+    EXPECT_EQ(name.style.pointSize, 14);
+    EXPECT_LT(name.style.shrink, 1.0);
     expectEveryTextFits(labels);
 }
 

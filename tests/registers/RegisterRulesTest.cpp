@@ -6,6 +6,7 @@
 #include "registers/Ean13.h"
 #include "registers/Envelope.h"
 #include "print/PreviewSinks.h"
+#include "support/Golden.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -426,29 +427,9 @@ TEST_F(RegisterLists, EnvelopeCommandPreviewsTheShownRow)
     open(w);
     click(w, "envelopeButton");
     ASSERT_EQ(sink.documents.size(), 1);
-    const print::Document& d = sink.documents.first();
-    EXPECT_EQ(d.pageCount(), 1);
-    EXPECT_EQ(d.paper, print::A4Paper);
-    const struct {
-        const char* role;
-        const char* text;
-        double left, top; // millimetres on the page: margin 10 + position in the band
-    } expected[] = {
-        {"shop.name", "ร้านซ่อมดี", 16.9, 14.2},
-        {"shop.address", "1 ถนนสุขุมวิท กรุงเทพฯ 10110", 16.9, 19.5},
-        {"deliver.to", "กรุณาส่ง", 43.9, 28.8},
-        {"addressee.name", "ช่างหนึ่ง", 58.7, 42.3},
-        {"addressee.address1", "9 ซอยสาม", 58.7, 52.1},
-        {"addressee.address2", "", 58.7, 62.1},
-        {"addressee.address3", "นนทบุรี 11000", 58.4, 72.2},
-    };
-    for (const auto& e : expected) {
-        const QList<print::Item> items = d.items(0, QLatin1String(e.role));
-        ASSERT_EQ(items.size(), 1) << e.role;
-        EXPECT_EQ(items.first().text, QString::fromUtf8(e.text)) << e.role;
-        EXPECT_NEAR(items.first().box.left(), e.left, 0.01) << e.role;
-        EXPECT_NEAR(items.first().box.top(), e.top, 0.01) << e.role;
-    }
+    // A4, the shop at the top left, the maker's name and address below
+    // "กรุณาส่ง"; the empty second address line keeps its place.
+    ExpectMatchesGolden(sink.documents.first(), "tests/registers/golden/envelope-maker.txt");
 }
 
 TEST_F(RegisterLists, InUseLookupsAreServedByIndexes)

@@ -3,6 +3,7 @@
 #include "reports/PartsList.h"
 #include "reports/Tfind_product_code.h"
 #include "support/FakeDialogs.h"
+#include "support/Golden.h"
 #include "support/TempDataFolder.h"
 #include "common/Clock.h"
 
@@ -161,17 +162,10 @@ TEST_F(PartsListTest, ScreenSearchesAndPrintsTheList)
     EXPECT_EQ(screen.model()->data(screen.model()->index(0, PartsListModel::OnHandColumn), Qt::DisplayRole),
               QStringLiteral("7"));
 
+    // The list as shown, in the grid's order, with its stock figures and total.
     screen.printButton()->click();
     ASSERT_EQ(previews.documents.size(), 1);
-    const print::Document& d = previews.documents.first();
-    EXPECT_EQ(d.pageCount(), 1);
-    EXPECT_EQ(d.texts(QStringLiteral("title")), QStringList{QStringLiteral("ทะเบียนอะไหล่")});
-    EXPECT_EQ(d.texts(QStringLiteral("print.date")), QStringList{QStringLiteral("05/03/2567")});
-    EXPECT_EQ(d.texts(QStringLiteral("row.no")), QStringList({"1", "2"}));
-    EXPECT_EQ(d.texts(QStringLiteral("part.code")), QStringList({"B100", "A100"}));
-    EXPECT_EQ(d.texts(QStringLiteral("part.onhand")), QStringList({"7", "1.5"}));
-    EXPECT_EQ(d.texts(QStringLiteral("sum.onhand")), QStringList{QStringLiteral("8.50")});
-    EXPECT_EQ(d.texts(QStringLiteral("page.no")), QStringList{QStringLiteral("1")});
+    ExpectMatchesGolden(previews.documents.first(), "tests/reports/golden/parts-list-group.txt");
     EXPECT_TRUE(dialogs.shown.isEmpty());
     SetClock({});
 }
