@@ -79,10 +79,12 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                  QStringLiteral("OUT"));
     const QCommandLineOption dump(QStringLiteral("dump"),
                                   QStringLiteral("Writes the pages of DOCUMENT as text to standard output."));
+    const QCommandLineOption force(QStringLiteral("force"),
+                                   QStringLiteral("With --pdf: replaces OUT when it exists already."));
     const QCommandLineOption quitWhenShown(QStringLiteral("quit-when-shown"),
                                            QStringLiteral("Quits once the main window has been shown."));
     const QList<QCommandLineOption> options = {help,     version, dataFolder, createDataFolder, createDatabase,
-                                               copyData, pdf,     dump,       quitWhenShown};
+                                               copyData, pdf,     dump,       force, quitWhenShown};
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Benchkeep, the repair shop's program."));
@@ -109,6 +111,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     }
     cl.dataFolder = parser.value(dataFolder);
     cl.quitWhenShown = parser.isSet(quitWhenShown);
+    cl.force = parser.isSet(force);
 
     QStringList tasks;
     for (const QString& name : TaskOptions)

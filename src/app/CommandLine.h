@@ -8,7 +8,7 @@
 //   benchkeep --create-data-folder DIR                      password on stdin
 //   benchkeep --create-database URI                         password on stdin
 //   benchkeep --copy-data FROM TO
-//   benchkeep [--data-folder DIR] --pdf OUT.pdf DOCUMENT [document options]
+//   benchkeep [--data-folder DIR] [--force] --pdf OUT.pdf DOCUMENT [document options]
 //   benchkeep [--data-folder DIR] --dump DOCUMENT [document options]
 //
 // The program's own options come before DOCUMENT; everything after it
@@ -19,6 +19,7 @@ struct CommandLine {
     Task task = Task::Window;
     QString dataFolder;          // --data-folder
     bool quitWhenShown = false;  // --quit-when-shown (the start-up benchmark)
+    bool force = false;          // --force: --pdf may replace an existing file
     QString value;               // the folder, URI, FROM or PDF file of the task
     QString target;              // TO of --copy-data
     QString document;            // DOCUMENT of --pdf and --dump (empty: none given)

@@ -15,6 +15,7 @@
 #include "ui/ThaiFont.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QDir>
 #include <QTextStream>
 #include <QTimer>
@@ -107,10 +108,15 @@ int exportPdf(const CommandLine& cl)
         exporterNamed(cl.document, QStringLiteral("benchkeep [--data-folder DIR] --pdf OUT.pdf DOCUMENT [options]"));
     if (!exporter)
         return 2;
+    QTextStream err(stderr);
+    // Another file of that name is kept unless the user says to replace it.
+    if (QFileInfo::exists(cl.value) && !cl.force) {
+        err << "มีแฟ้ม " << cl.value << " อยู่แล้ว จะไม่เขียนทับ (ใช้ --force เพื่อเขียนทับ)" << Qt::endl;
+        return 1;
+    }
     const std::optional<print::Document> document = buildDocument(*exporter, cl);
     if (!document)
         return 1;
-    QTextStream err(stderr);
     QString problem;
     if (!print::WritePdf(*document, cl.value, &problem)) {
         err << problem << Qt::endl;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QPrinter>
 #include <zint.h>
 
@@ -160,20 +161,27 @@ void SetUpPrinter(QPrinter& printer, const Document& document)
 
 bool WritePdf(const Document& document, const QString& path, QString* error)
 {
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly)) {
-            if (error)
-                *error = QStringLiteral("เขียนแฟ้ม %1 ไม่ได้").arg(path);
-            return false;
-        }
+    // Written whole under a name of its own, then put in the file's place:
+    // a file of that name is either the old one or the new one, never half.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = QStringLiteral("เขียนแฟ้ม %1 ไม่ได้: %2").arg(path, file.errorString());
+        return false;
     }
-    QPdfWriter writer(path);
-    writer.setResolution(1200);
-    writer.setPageLayout(layoutFor(document));
-    writer.setTitle(document.title);
-    writer.setCreator(QStringLiteral("BENCHKEEP 7.02"));
-    PaintDocument(document, writer);
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(1200);
+        writer.setPageLayout(layoutFor(document));
+        writer.setTitle(document.title);
+        writer.setCreator(QStringLiteral("BENCHKEEP 7.02"));
+        PaintDocument(document, writer);
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = QStringLiteral("เขียนแฟ้ม %1 ไม่ได้: %2").arg(path, file.errorString());
+        return false;
+    }
     return true;
 }
 

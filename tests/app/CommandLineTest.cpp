@@ -5,6 +5,7 @@
 #include "print/Exporters.h"
 #include "print/PageDump.h"
 
+#include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -132,4 +133,28 @@ TEST(CommandLine, DumpWritesThePagesOfTheDocumentTheExporterBuilds)
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, print::PageDump(*d));
     EXPECT_EQ(d->texts("customer.name"), QStringList({"ลูกค้า 00002", "ลูกค้า 00003"}));
+}
+
+TEST(CommandLine, APdfReplacesAnExistingFileOnlyWhenForced)
+{
+    TempDataFolder folder;
+    const QString out = folder.path() + QStringLiteral("labels.pdf");
+    {
+        QFile existing(out);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("the shop's own file");
+    }
+    const QStringList args = {"--data-folder", folder.path(), "--pdf", out, "labels"};
+    const ProgramRun refused = benchkeep(args);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("--force"))) << refused.err.toStdString();
+    QFile kept(out);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the shop's own file"));
+    kept.close();
+
+    const ProgramRun forced = benchkeep(QStringList{"--force"} << args);
+    EXPECT_EQ(forced.status, 0) << forced.err.toStdString();
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().startsWith("%PDF"));
 }
