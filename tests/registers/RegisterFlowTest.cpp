@@ -2,6 +2,7 @@
 // technician registers.
 #include "RegisterFixture.h"
 #include "common/Globals.h"
+#include "ui/Failures.h"
 
 #include <QLabel>
 #include <QTableView>
@@ -180,7 +181,8 @@ TEST_F(CustomerRegister, ASaveThatFindsTheRowGoneIsAFailure)
     type(w, "CUST_NAME", QStringLiteral("ชื่อใหม่"));
     exec(QStringLiteral("delete from customer where CUST_NO = '00001'"));
     click(w, "saveButton");
-    EXPECT_EQ(dialogs.shown, QStringList{db::SaveFailedMessage});
+    EXPECT_EQ(dialogs.shown, QStringList{db::SaveFailedMessage + QStringLiteral("\nสาเหตุ: ไม่พบรายการนี้ในฐานข้อมูลแล้ว"
+                                                                                " เครื่องอื่นอาจลบหรือเปลี่ยนรหัสไปแล้ว")});
     EXPECT_EQ(w.state().text(), QStringLiteral("edit"));
     EXPECT_EQ(w.text(QStringLiteral("CUST_NAME")), QStringLiteral("ชื่อใหม่"));
 }
@@ -201,6 +203,20 @@ TEST_F(CustomerRegister, ASaveThatMeetsALockSaysSoAndKeepsTheInput)
     click(w, "saveButton");
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_EQ(value(QStringLiteral("select CUST_NAME from customer where CUST_NO = '00001'")), QStringLiteral("ชื่อใหม่"));
+}
+
+TEST_F(CustomerRegister, AListThatCannotBeReadSaysWhyOnce)
+{
+    TRef_Cust_Sql w;
+    open(w);
+    exec(QStringLiteral("alter table customer rename to customer_elsewhere"));
+    click(w, "refreshButton");
+    QApplication::processEvents(); // the grids ask for rows too; one message tells it
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown.first().startsWith(failures::ReadFailed + QStringLiteral("\nสาเหตุ: ฐานข้อมูลแจ้งว่า ")))
+        << dialogs.shown.first().toStdString();
+    EXPECT_EQ(w.currentRow(), -1);
+    EXPECT_TRUE(w.text(QStringLiteral("CUST_NO")).isEmpty());
 }
 
 TEST_F(CustomerRegister, SaveChecksTheCodeAndTheCreditTerms)
