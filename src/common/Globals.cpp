@@ -18,8 +18,6 @@ int UserLevel = 0;
 
 int ScreenMode = 0;
 QString ServiceMode;
-QString CustRegCaller;
-QString SupplyRegCaller;
 QString BuySaleReportMode;
 QString ServiceReportMode;
 

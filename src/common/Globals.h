@@ -28,8 +28,6 @@ extern int UserLevel;
 // Menu commands, read by the screen they open.
 extern int ScreenMode;            // 1 service jobs, 3 parts stock intake, 7 repair quotations
 extern QString ServiceMode;       // job screen: "1" by item number, "2" by customer, "3" by document
-extern QString CustRegCaller;     // "0" customer register from the menu, "1" picking for a job screen
-extern QString SupplyRegCaller;   // the same for the supplier register
 extern QString BuySaleReportMode; // purchase report screen
 extern QString ServiceReportMode; // service report screen
 

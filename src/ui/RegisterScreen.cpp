@@ -78,7 +78,6 @@ RegisterScreen::RegisterScreen(RegisterSpec spec, QWidget* parent)
     const RegisterSpec& s = m_store.spec();
     setWindowTitle(s.caption);
     setFont(ScreenFont());
-    m_picking = s.callerFlag && *s.callerFlag == QLatin1String("1");
 
     QList<RegisterListModel::Column> shown{{s.keyColumn, s.searchGridCodeCaption}};
     if (s.nameColumn.compare(s.keyColumn, Qt::CaseInsensitive) != 0)
@@ -212,12 +211,11 @@ void RegisterScreen::buildCommandBar(QVBoxLayout* root)
         normal << envelope;
     }
     m_pick = commandButton(QStringLiteral("กลับ/ใช้ข้อมูลนี้"), QStringLiteral("pickButton"), this);
-    m_pick->setVisible(m_picking);
+    m_pick->setVisible(false);
     bar->addWidget(m_pick);
     connect(m_pick, &QPushButton::clicked, this, [this] { closeScreen(true); });
     normal << m_pick;
-    m_close = commandButton(m_picking ? QStringLiteral("กลับไม่ใช้ข้อมูล") : s.closeCaption,
-                            QStringLiteral("closeButton"), this);
+    m_close = commandButton(s.closeCaption, QStringLiteral("closeButton"), this);
     bar->addWidget(m_close);
     connect(m_close, &QPushButton::clicked, this, [this] { closeScreen(false); });
     if (!s.closeWhileEditing)
@@ -247,6 +245,13 @@ void RegisterScreen::firstActivation()
 {
     m_model->reload();
     goToRow(0);
+}
+
+void RegisterScreen::startPicking()
+{
+    m_picking = true;
+    m_pick->setVisible(true);
+    m_close->setText(QStringLiteral("กลับไม่ใช้ข้อมูล"));
 }
 
 QWidget* RegisterScreen::editor(const QString& column) const { return m_boxes->editor(column); }
@@ -489,11 +494,8 @@ void RegisterScreen::cancel()
         Dialogs().info(spec().cancelMessage);
     m_state->setMode(EditState::Mode::Normal);
     setSaveAllowed(true);
-    if (spec().callerFlag) {
-        // A cancelled edit also gives up the pick.
-        m_picking = false;
-        *spec().callerFlag = QStringLiteral("0");
-    }
+    // A cancelled edit also gives up the pick.
+    m_picking = false;
     goToRow(m_row);
 }
 
@@ -551,11 +553,8 @@ QSqlRecord RegisterScreen::freshRecord()
 
 void RegisterScreen::closeScreen(bool useRecord)
 {
-    if (!useRecord) {
+    if (!useRecord)
         m_picking = false;
-        if (spec().callerFlag)
-            *spec().callerFlag = QStringLiteral("0");
-    }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->close();
     else
@@ -570,8 +569,6 @@ void RegisterScreen::closeEvent(QCloseEvent* event)
         if (!record.isEmpty())
             emit picked(record);
     }
-    if (spec().callerFlag)
-        *spec().callerFlag = QStringLiteral("0");
     ScreenWindow::closeEvent(event);
 }
 

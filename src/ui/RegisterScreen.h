@@ -48,6 +48,10 @@ public:
     int currentRow() const { return m_row; }
     void goToRow(int row);
 
+    // Makes this window pick a row for the screen that opened it (before
+    // it is shown): "กลับ/ใช้ข้อมูลนี้" appears and the close button reads
+    // "กลับไม่ใช้ข้อมูล". The row goes out through `picked`.
+    void startPicking();
     // True while this window picks a row for the screen that opened it.
     bool isPicking() const { return m_picking; }
 
@@ -71,7 +75,8 @@ public:
     bool checkKeyFree();
 
 signals:
-    // A pick: the chosen row, read afresh, as the window closes.
+    // A pick: the chosen row, read afresh, as the window closes (by
+    // "กลับ/ใช้ข้อมูลนี้" or the window's own close box).
     void picked(const QSqlRecord& record);
 
 protected:
