@@ -76,7 +76,7 @@ Tdata_serv_tools::Tdata_serv_tools(QWidget* parent) : ScreenWindow(QStringLitera
     connect(m_compact, &QPushButton::clicked, this, &Tdata_serv_tools::compact);
     connect(m_repair, &QPushButton::clicked, this, &Tdata_serv_tools::repair);
     connect(m_backup, &QPushButton::clicked, this, &Tdata_serv_tools::backup);
-    connect(m_quit, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_quit, &QPushButton::clicked, this, &ScreenWindow::closeScreen);
     connect(&UserSession::instance(), &UserSession::levelChanged, this, [this](int level) { setBusy(level != 1); });
 }
 

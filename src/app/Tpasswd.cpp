@@ -129,7 +129,7 @@ Tpasswd::Tpasswd(QWidget* parent) : ScreenWindow(QStringLiteral("Tpasswd"), pare
     layout->addWidget(m_admin);
 
     connect(m_login, &QPushButton::clicked, this, &Tpasswd::login);
-    connect(m_goToWork, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_goToWork, &QPushButton::clicked, this, &ScreenWindow::closeScreen);
     connect(m_logout, &QPushButton::clicked, this, &Tpasswd::logout);
     connect(m_add, &QPushButton::clicked, this, &Tpasswd::addUser);
     connect(m_edit, &QPushButton::clicked, this, &Tpasswd::editUser);
@@ -147,8 +147,8 @@ Tpasswd::Tpasswd(QWidget* parent) : ScreenWindow(QStringLiteral("Tpasswd"), pare
 
 void Tpasswd::firstActivation()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->move(150, 100);
+    if (QMdiSubWindow* f = frame())
+        f->move(150, 100);
     // A new login window ends the previous login at once.
     SetUserLevel(0);
     m_login->setEnabled(true);
@@ -194,14 +194,14 @@ void Tpasswd::login()
         reloadUsers();
         m_admin->show();
     }
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->adjustSize();
+    if (QMdiSubWindow* f = frame())
+        f->adjustSize();
 }
 
 void Tpasswd::logout()
 {
     SetUserLevel(0);
-    close();
+    closeScreen();
 }
 
 void Tpasswd::levelChanged(int level)
@@ -214,8 +214,8 @@ void Tpasswd::levelChanged(int level)
         m_admin->hide();
         m_adminPassword->clear();
         m_adminPassword2->clear();
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->adjustSize();
+        if (QMdiSubWindow* f = frame())
+            f->adjustSize();
     }
     if (level == 0) {
         m_greeting->clear();

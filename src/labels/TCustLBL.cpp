@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -110,7 +109,7 @@ TCustLBL::TCustLBL(QWidget* parent)
     connect(selectedButton, &QPushButton::clicked, this, &TCustLBL::showSelected);
     connect(labelsButton, &QPushButton::clicked, this, &TCustLBL::printLabels);
     connect(listButton, &QPushButton::clicked, this, &TCustLBL::printList);
-    connect(quitButton, &QPushButton::clicked, this, &TCustLBL::quit);
+    connect(quitButton, &QPushButton::clicked, this, &ScreenWindow::closeScreen);
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& index) { gridClicked(index.row()); });
     // The choice list's current row follows the grid while it shows the list.
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -268,14 +267,6 @@ void TCustLBL::printList()
     }
     if (PreviewSink* sink = Preview())
         sink->present(CustomerList(m_result.rows));
-}
-
-void TCustLBL::quit()
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
 }
 
 void TCustLBL::showChoice()

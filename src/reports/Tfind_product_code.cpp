@@ -186,7 +186,7 @@ Tfind_product_code::Tfind_product_code(QWidget* parent)
     connect(m_grid, &QTableView::clicked, this, &Tfind_product_code::cellClicked);
     connect(m_grid, &QTableView::doubleClicked, this, &Tfind_product_code::cellDoubleClicked);
     connect(m_print, &QPushButton::clicked, this, &Tfind_product_code::printList);
-    connect(quit, &QPushButton::clicked, this, &QWidget::close);
+    connect(quit, &QPushButton::clicked, this, &ScreenWindow::closeScreen);
 }
 
 void Tfind_product_code::firstActivation()

@@ -44,7 +44,7 @@ TRef_Office_Sql::TRef_Office_Sql(QWidget* parent)
     QAction* cancelAction = bar->addAction(QStringLiteral("&ยกเลิก"), this, &TRef_Office_Sql::cancel);
     QAction* saveAction = bar->addAction(QStringLiteral("&บันทึก"), this, &TRef_Office_Sql::save);
     QAction* refreshAction = bar->addAction(QStringLiteral("Refresh"), this, &TRef_Office_Sql::refresh);
-    QAction* closeAction = bar->addAction(QStringLiteral("เลิก"), this, &QWidget::close);
+    QAction* closeAction = bar->addAction(QStringLiteral("เลิก"), this, &ScreenWindow::closeScreen);
     for (QAction* a : bar->actions())
         a->setObjectName(a->text());
 

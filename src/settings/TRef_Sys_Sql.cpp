@@ -45,7 +45,7 @@ TRef_Sys_Sql::TRef_Sys_Sql(QWidget* parent)
     QAction* saveAction = bar->addAction(QStringLiteral("บัน&ทึก"), this, &TRef_Sys_Sql::save);
     QAction* refreshAction = bar->addAction(QStringLiteral("Refresh"), this, &TRef_Sys_Sql::reload);
     refreshAction->setVisible(false);
-    QAction* closeAction = bar->addAction(QStringLiteral("เ&ลิก"), this, &QWidget::close);
+    QAction* closeAction = bar->addAction(QStringLiteral("เ&ลิก"), this, &ScreenWindow::closeScreen);
     for (QAction* a : bar->actions())
         a->setObjectName(a->text());
 

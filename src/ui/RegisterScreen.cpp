@@ -15,7 +15,6 @@
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -555,10 +554,7 @@ void RegisterScreen::closeScreen(bool useRecord)
 {
     if (!useRecord)
         m_picking = false;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    closeScreen();
 }
 
 void RegisterScreen::closeEvent(QCloseEvent* event)

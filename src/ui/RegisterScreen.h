@@ -69,6 +69,7 @@ public:
     void printEnvelope();
     // "กลับ/ใช้ข้อมูลนี้" hands the row back; otherwise the pick is dropped.
     void closeScreen(bool useRecord);
+    using ScreenWindow::closeScreen;
 
     // Is the typed key free? Shows the duplicate message and returns the
     // focus to the key box when it is not.
