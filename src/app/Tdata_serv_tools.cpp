@@ -104,9 +104,9 @@ void Tdata_serv_tools::setBusy(bool busy)
 
 void Tdata_serv_tools::showShopName()
 {
-    bool ok = false;
-    const QString name = datatools::ShopNameOf(DatabaseFile, &ok);
-    m_shopName->setText(ok ? name : QStringLiteral("(เปิดแฟ้มข้อมูลไม่ได้)"));
+    QString problem;
+    const QString name = datatools::ShopNameOf(DatabaseFile, &problem);
+    m_shopName->setText(problem.isEmpty() ? name : QStringLiteral("(%1)").arg(problem));
 }
 
 void Tdata_serv_tools::compact()

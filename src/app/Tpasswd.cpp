@@ -4,6 +4,7 @@
 #include "data/Schema.h"
 #include "common/Dialogs.h"
 #include "ui/EditState.h"
+#include "ui/Failures.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -170,10 +171,12 @@ void Tpasswd::login()
         result = users::Login(connection(), m_userName->text(), m_password->text());
     } catch (const db::Error& e) {
         SetUserLevel(0);
-        Dialogs().info(e.userMessage());
+        failures::Show(QStringLiteral("เข้าระบบไม่ได้ตอนนี้"), e);
         return;
-    } catch (const std::exception&) {
-        result = {}; // the password check itself failed: a failed login
+    } catch (const std::exception& e) { // the password library itself failed
+        SetUserLevel(0);
+        failures::Show(QStringLiteral("ตรวจรหัสผ่านไม่ได้"), e);
+        return;
     }
     // Every failure looks the same and ends any login in force.
     SetUserLevel(result.ok ? result.level : 0);
@@ -229,7 +232,7 @@ void Tpasswd::reloadUsers(const QString& current)
         m_users = users::List(connection());
     } catch (const db::Error& e) {
         m_users.clear();
-        Dialogs().info(e.userMessage());
+        failures::Show(QStringLiteral("อ่านรายชื่อผู้ใช้ไม่ได้"), e);
     }
     m_index = m_users.isEmpty() ? -1 : 0;
     for (int i = 0; i < m_users.size(); ++i)

@@ -3,6 +3,7 @@
 
 #include "common/Dialogs.h"
 #include "common/Preview.h"
+#include "ui/Failures.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -147,9 +148,9 @@ void TCustLBL::setMode(Mode mode)
     m_endBox->clear();
     try {
         m_choice = ChoiceList(connection(), mode);
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
         m_choice = {};
-        Dialogs().info(ReadFailed);
+        failures::Show(ReadFailed, e);
     }
     m_choiceRow = 0;
     const ModeInfo& info = Info(mode);
@@ -189,9 +190,9 @@ bool TCustLBL::buildResult()
     try {
         m_result = BuildResult(connection(), m_mode, m_startBox->text(), m_endBox->text());
         return true;
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
         m_result = {};
-        Dialogs().info(ReadFailed);
+        failures::Show(ReadFailed, e);
         return false;
     }
 }

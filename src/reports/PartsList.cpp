@@ -2,6 +2,7 @@
 #include "data/StockOnHand.h"
 #include "print/Exporters.h"
 #include "print/Report.h"
+#include "ui/Failures.h"
 
 #include <QLocale>
 
@@ -122,8 +123,8 @@ void RegisterExporter()
         }
         try {
             return Document(FetchAll(connection, search));
-        } catch (const db::Error&) {
-            problem = QStringLiteral("ไม่สามารถอ่านข้อมูลอะไหล่ได้");
+        } catch (const db::Error& e) {
+            problem = failures::Logged(QStringLiteral("ไม่สามารถอ่านข้อมูลอะไหล่ได้"), e);
             return std::nullopt;
         }
     };

@@ -1,6 +1,7 @@
 #include "reports/Tfind_product_code.h"
 #include "common/Dialogs.h"
 #include "common/Preview.h"
+#include "ui/Failures.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -104,9 +105,9 @@ void PartsListModel::fetchMore(const QModelIndex& parent)
     QList<partslist::Line> next;
     try {
         next = partslist::Fetch(m_connection, m_search, int(m_lines.size()), PageSize);
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
         m_more = false; // the grid keeps what it has; a new search tries again
-        Dialogs().info(ReadFailedMessage);
+        failures::Show(ReadFailedMessage, e);
         return;
     }
     m_more = next.size() == PageSize;
@@ -212,9 +213,9 @@ void Tfind_product_code::runQuery()
     const auto restore = busy();
     try {
         m_model->search(currentSearch());
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
         m_model->clear();
-        Dialogs().info(ReadFailedMessage);
+        failures::Show(ReadFailedMessage, e);
     }
 }
 
@@ -254,8 +255,8 @@ void Tfind_product_code::printList()
         const auto restore = busy();
         try {
             lines = partslist::FetchAll(connection(), currentSearch());
-        } catch (const db::Error&) {
-            Dialogs().info(ReadFailedMessage);
+        } catch (const db::Error& e) {
+            failures::Show(ReadFailedMessage, e);
             return;
         }
     }

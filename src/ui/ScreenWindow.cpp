@@ -1,5 +1,6 @@
 #include "ui/ScreenWindow.h"
 #include "common/Dialogs.h"
+#include "ui/Failures.h"
 
 #include <QMdiSubWindow>
 
@@ -37,7 +38,7 @@ void ScreenWindow::showEvent(QShowEvent* event)
     try {
         firstActivation();
     } catch (const db::Error& e) {
-        Dialogs().info(e.userMessage());
+        failures::Show(failures::ReadFailed, e);
     }
 }
 

@@ -35,7 +35,7 @@ public:
 protected:
     // Opening work, run once when the screen is first shown (not at all
     // when its connection could not be opened). A database error that
-    // escapes it is shown with its Thai message.
+    // escapes it is logged and shown with its cause.
     virtual void firstActivation() {}
     void showEvent(QShowEvent* event) override;
 
