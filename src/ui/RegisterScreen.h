@@ -5,8 +5,8 @@
 #include "ui/RegisterStore.h"
 #include "ui/ScreenWindow.h"
 
-#include <QHash>
 #include <QSqlRecord>
+#include <optional>
 
 class QGridLayout;
 class QHBoxLayout;
