@@ -3,6 +3,7 @@
 #include "data/Schema.h"
 #include "common/Clock.h"
 #include "common/Log.h"
+#include "ui/Failures.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,6 +110,14 @@ Outcome failed(const QString& what, const QString& detail)
     return o;
 }
 
+// A database failure: logged, and told as the lock message or with its cause.
+Outcome failed(const QString& what, const db::Error& error)
+{
+    Outcome o;
+    o.message = failures::Logged(what, error);
+    return o;
+}
+
 // Compact, repair and backup work on a SQLite file; a server keeps its own.
 const QString ServerToolsMessage = QStringLiteral(
     "ข้อมูลอยู่บนเครื่องแม่ข่าย PostgreSQL: ให้ผู้ดูแลเครื่องแม่ข่ายใช้เครื่องมือของ PostgreSQL"
@@ -153,9 +162,8 @@ Outcome CopyChecked(const QString& databaseFile, const QString& target)
             db::Run(source, QStringLiteral("vacuum into :target"), {{QStringLiteral(":target"), unfinished}});
             after = rowCounts(source);
         } catch (const db::Error& e) {
-            qCWarning(lcBenchkeep) << "copy of" << databaseFile << "failed:" << e.detail();
             QFile::remove(unfinished);
-            return failed(QStringLiteral("เขียนสำเนาไม่สำเร็จ"), e.userMessage() + QLatin1Char('\n') + e.detail());
+            return failed(QStringLiteral("เขียนสำเนาไม่สำเร็จ"), e);
         }
     }
     QMap<QString, qint64> copied;
@@ -190,7 +198,7 @@ Outcome Compact(const QString& databaseFile)
     try {
         db::Run(connection, QStringLiteral("vacuum"));
     } catch (const db::Error& e) {
-        Outcome o = failed(QStringLiteral("บีบอัดฐานข้อมูลไม่สำเร็จ (ให้เครื่องอื่นปิดโปรแกรมก่อน แล้วลองใหม่)"), e.detail());
+        Outcome o = failed(QStringLiteral("บีบอัดฐานข้อมูลไม่สำเร็จ"), e);
         o.copyFile = copy.copyFile;
         return o;
     }
@@ -220,7 +228,7 @@ Outcome Repair(const QString& databaseFile)
     try {
         db::Run(connection, QStringLiteral("reindex"));
     } catch (const db::Error& e) {
-        Outcome f = failed(QStringLiteral("สร้างดัชนีใหม่ไม่สำเร็จ ข้อมูลยังอยู่ครบ"), e.detail());
+        Outcome f = failed(QStringLiteral("สร้างดัชนีใหม่ไม่สำเร็จ ข้อมูลยังอยู่ครบ"), e);
         f.log = o.log;
         return f;
     }
@@ -277,19 +285,18 @@ Outcome CopyAsItIs(const QString& databaseFile, const QString& folder)
     return o;
 }
 
-QString ShopNameOf(const QString& databaseFile, bool* ok)
+QString ShopNameOf(const QString& databaseFile, QString* problem)
 {
-    if (ok)
-        *ok = false;
     db::Connection connection(QStringLiteral("shopname"), databaseFile);
-    if (!connection.isOpen())
+    if (!connection.isOpen()) {
+        *problem = connection.openError();
         return {};
+    }
     try {
-        const QString name = db::Value(connection, QStringLiteral("Select of_name from shopsys"), {}, QString()).toString();
-        if (ok)
-            *ok = true;
-        return name;
-    } catch (const db::Error&) {
+        problem->clear();
+        return db::Value(connection, QStringLiteral("Select of_name from shopsys"), {}, QString()).toString();
+    } catch (const db::Error& e) {
+        *problem = failures::Logged(QStringLiteral("อ่านชื่อสถานประกอบการไม่ได้"), e);
         return {};
     }
 }

@@ -39,7 +39,8 @@ Outcome Backup(const QString& databaseFile, const QString& folder);
 // unchecked: the backup of a file too damaged to be read whole.
 Outcome CopyAsItIs(const QString& databaseFile, const QString& folder);
 
-// The shop name of the first shopsys row; `ok` false when the file does not open.
-QString ShopNameOf(const QString& databaseFile, bool* ok = nullptr);
+// The shop name of the first shopsys row; `problem` says why there is none
+// (the file does not open, or the row cannot be read), empty when read.
+QString ShopNameOf(const QString& databaseFile, QString* problem);
 
 } // namespace datatools

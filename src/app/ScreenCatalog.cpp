@@ -74,8 +74,6 @@ QHash<QString, ScreenEntry> buildCatalog()
     }
     c.insert(cmd::RepairQuotation, guarded(&ServiceOpen));
 
-    c.insert(cmd::Customers, guarded(nullptr, [] { CustRegCaller = QStringLiteral("0"); }));
-    c.insert(cmd::Suppliers, guarded(nullptr, [] { SupplyRegCaller = QStringLiteral("0"); }));
     c[cmd::Customers].create = [] { return new TRef_Cust_Sql; };
     c[cmd::Suppliers].create = [] { return new TRef_Supply_Sql; };
     c[cmd::Parts].create = [] { return new TRef_Part_Sql; };

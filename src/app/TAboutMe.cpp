@@ -9,9 +9,8 @@
 // No public address is known for the maker yet; this is a placeholder.
 const QString TAboutMe::WebAddress = QStringLiteral("https://benchkeep.example/");
 
-TAboutMe::TAboutMe(QWidget* parent) : QWidget(parent)
+TAboutMe::TAboutMe(QWidget* parent) : ScreenWindow(QStringLiteral("TAboutMe"), parent, Data::None)
 {
-    setObjectName(QStringLiteral("TAboutMe"));
     setWindowTitle(QStringLiteral("Norvane"));
 
     auto* heading = new QLabel(QStringLiteral("Norvane Benchkeep"), this);
@@ -36,7 +35,7 @@ TAboutMe::TAboutMe(QWidget* parent) : QWidget(parent)
     closeButton->setIconSize(QSize(32, 32));
     closeButton->setAutoRaise(true);
     closeButton->setToolTip(QStringLiteral("เลิก... ครับ"));
-    connect(closeButton, &QToolButton::clicked, this, &QWidget::close);
+    connect(closeButton, &QToolButton::clicked, this, &ScreenWindow::closeScreen);
 
     auto* text = new QVBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(heading), static_cast<QWidget*>(subtitle),

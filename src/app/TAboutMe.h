@@ -1,8 +1,8 @@
 #pragma once
-#include <QWidget>
+#include "ui/ScreenWindow.h"
 
 // The about box.
-class TAboutMe : public QWidget {
+class TAboutMe : public ScreenWindow {
     Q_OBJECT
 public:
     explicit TAboutMe(QWidget* parent = nullptr);

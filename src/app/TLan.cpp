@@ -70,9 +70,8 @@ QString TLan::InstructionsText()
         "------------------------------ จบ ------------------------------\n");
 }
 
-TLan::TLan(QWidget* parent) : QWidget(parent)
+TLan::TLan(QWidget* parent) : ScreenWindow(QStringLiteral("TLan"), parent, Data::None)
 {
-    setObjectName(QStringLiteral("TLan"));
     setWindowTitle(Caption);
     auto* text = new QPlainTextEdit(InstructionsText(), this);
     text->setObjectName(QStringLiteral("txtInstructions"));
@@ -82,14 +81,10 @@ TLan::TLan(QWidget* parent) : QWidget(parent)
     layout->addWidget(text);
 }
 
-void TLan::showEvent(QShowEvent* event)
+void TLan::firstActivation()
 {
-    QWidget::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            sub->move(50, 5);
-            sub->resize(900, 640);
-        }
+    if (QMdiSubWindow* f = frame()) {
+        f->move(50, 5);
+        f->resize(900, 640);
     }
 }

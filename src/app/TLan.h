@@ -1,8 +1,8 @@
 #pragma once
-#include <QWidget>
+#include "ui/ScreenWindow.h"
 
 // How to share one data folder between several workstations on a LAN.
-class TLan : public QWidget {
+class TLan : public ScreenWindow {
     Q_OBJECT
 public:
     explicit TLan(QWidget* parent = nullptr);
@@ -10,8 +10,5 @@ public:
     static QString InstructionsText();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool m_placed = false;
+    void firstActivation() override;
 };

@@ -1,5 +1,6 @@
 #include "app/TPoke.h"
 #include "common/CashDrawer.h"
+#include "ui/Failures.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -9,13 +10,6 @@ const QString TPoke::Caption = QStringLiteral("Norva_CashDrawer");
 TPoke::TPoke(QWidget* parent) : ScreenWindow(QStringLiteral("TPoke"), parent)
 {
     setWindowTitle(Caption);
-    if (connection().isOpen()) {
-        try {
-            m_comPort = db::Value(connection(), QStringLiteral("select COM_PORT from sevrsys"), {}, QString()).toString();
-        } catch (const db::Error&) {
-            m_comPort.clear(); // unreadable setting: no drawer
-        }
-    }
     m_open = new QPushButton(QStringLiteral("เปิดลิ้นชัก"), this);
     m_open->setObjectName(QStringLiteral("btnOpenDrawer"));
     m_open->setMinimumSize(260, 120);
@@ -25,4 +19,14 @@ TPoke::TPoke(QWidget* parent) : ScreenWindow(QStringLiteral("TPoke"), parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_open);
     connect(m_open, &QPushButton::clicked, this, [this] { OpenCashDrawer(m_comPort); });
+}
+
+void TPoke::firstActivation()
+{
+    try {
+        m_comPort = db::Value(connection(), QStringLiteral("select COM_PORT from sevrsys"), {}, QString()).toString();
+    } catch (const db::Error& e) {
+        m_comPort.clear(); // an unreadable setting: no drawer
+        failures::Show(QStringLiteral("อ่านพอร์ตของลิ้นชักเก็บเงินจากข้อมูลระบบไม่ได้"), e);
+    }
 }

@@ -4,7 +4,7 @@
 class QPushButton;
 
 // The cash-drawer window: one large button that opens the drawer on the
-// port of the service settings, read once when the window is made.
+// port of the service settings, read once when the window first shows.
 class TPoke : public ScreenWindow {
     Q_OBJECT
 public:
@@ -12,6 +12,9 @@ public:
     QString comPort() const { return m_comPort; }
 
     static const QString Caption;
+
+protected:
+    void firstActivation() override;
 
 private:
     QString m_comPort;

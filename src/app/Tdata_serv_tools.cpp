@@ -76,7 +76,7 @@ Tdata_serv_tools::Tdata_serv_tools(QWidget* parent) : ScreenWindow(QStringLitera
     connect(m_compact, &QPushButton::clicked, this, &Tdata_serv_tools::compact);
     connect(m_repair, &QPushButton::clicked, this, &Tdata_serv_tools::repair);
     connect(m_backup, &QPushButton::clicked, this, &Tdata_serv_tools::backup);
-    connect(m_quit, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_quit, &QPushButton::clicked, this, &ScreenWindow::closeScreen);
     connect(&UserSession::instance(), &UserSession::levelChanged, this, [this](int level) { setBusy(level != 1); });
 }
 
@@ -104,9 +104,9 @@ void Tdata_serv_tools::setBusy(bool busy)
 
 void Tdata_serv_tools::showShopName()
 {
-    bool ok = false;
-    const QString name = datatools::ShopNameOf(DatabaseFile, &ok);
-    m_shopName->setText(ok ? name : QStringLiteral("(เปิดแฟ้มข้อมูลไม่ได้)"));
+    QString problem;
+    const QString name = datatools::ShopNameOf(DatabaseFile, &problem);
+    m_shopName->setText(problem.isEmpty() ? name : QStringLiteral("(%1)").arg(problem));
 }
 
 void Tdata_serv_tools::compact()

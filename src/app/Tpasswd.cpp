@@ -4,6 +4,7 @@
 #include "data/Schema.h"
 #include "common/Dialogs.h"
 #include "ui/EditState.h"
+#include "ui/Failures.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -129,7 +130,7 @@ Tpasswd::Tpasswd(QWidget* parent) : ScreenWindow(QStringLiteral("Tpasswd"), pare
     layout->addWidget(m_admin);
 
     connect(m_login, &QPushButton::clicked, this, &Tpasswd::login);
-    connect(m_goToWork, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_goToWork, &QPushButton::clicked, this, &ScreenWindow::closeScreen);
     connect(m_logout, &QPushButton::clicked, this, &Tpasswd::logout);
     connect(m_add, &QPushButton::clicked, this, &Tpasswd::addUser);
     connect(m_edit, &QPushButton::clicked, this, &Tpasswd::editUser);
@@ -147,8 +148,8 @@ Tpasswd::Tpasswd(QWidget* parent) : ScreenWindow(QStringLiteral("Tpasswd"), pare
 
 void Tpasswd::firstActivation()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->move(150, 100);
+    if (QMdiSubWindow* f = frame())
+        f->move(150, 100);
     // A new login window ends the previous login at once.
     SetUserLevel(0);
     m_login->setEnabled(true);
@@ -170,10 +171,12 @@ void Tpasswd::login()
         result = users::Login(connection(), m_userName->text(), m_password->text());
     } catch (const db::Error& e) {
         SetUserLevel(0);
-        Dialogs().info(e.userMessage());
+        failures::Show(QStringLiteral("เข้าระบบไม่ได้ตอนนี้"), e);
         return;
-    } catch (const std::exception&) {
-        result = {}; // the password check itself failed: a failed login
+    } catch (const std::exception& e) { // the password library itself failed
+        SetUserLevel(0);
+        failures::Show(QStringLiteral("ตรวจรหัสผ่านไม่ได้"), e);
+        return;
     }
     // Every failure looks the same and ends any login in force.
     SetUserLevel(result.ok ? result.level : 0);
@@ -194,14 +197,14 @@ void Tpasswd::login()
         reloadUsers();
         m_admin->show();
     }
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->adjustSize();
+    if (QMdiSubWindow* f = frame())
+        f->adjustSize();
 }
 
 void Tpasswd::logout()
 {
     SetUserLevel(0);
-    close();
+    closeScreen();
 }
 
 void Tpasswd::levelChanged(int level)
@@ -214,8 +217,8 @@ void Tpasswd::levelChanged(int level)
         m_admin->hide();
         m_adminPassword->clear();
         m_adminPassword2->clear();
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->adjustSize();
+        if (QMdiSubWindow* f = frame())
+            f->adjustSize();
     }
     if (level == 0) {
         m_greeting->clear();
@@ -229,7 +232,7 @@ void Tpasswd::reloadUsers(const QString& current)
         m_users = users::List(connection());
     } catch (const db::Error& e) {
         m_users.clear();
-        Dialogs().info(e.userMessage());
+        failures::Show(QStringLiteral("อ่านรายชื่อผู้ใช้ไม่ได้"), e);
     }
     m_index = m_users.isEmpty() ? -1 : 0;
     for (int i = 0; i < m_users.size(); ++i)

@@ -1,6 +1,7 @@
 #include "app/UserAccounts.h"
 #include "data/Database.h"
 #include "data/PasswordHash.h"
+#include "ui/Failures.h"
 
 #include <QSqlRecord>
 
@@ -104,11 +105,12 @@ SaveResult Save(const db::Connection& connection, const SaveRequest& r)
         }
         transaction.commit();
     } catch (const db::Error& e) {
+        const QString message = failures::Logged(db::SaveFailedMessage, e);
         if (e.kind() == db::Error::Kind::Duplicate)
             return refuse(SaveProblem::Duplicate, DuplicateNameMessage);
-        return refuse(SaveProblem::Database, e.userMessage());
-    } catch (const std::exception&) { // the password library ran out of memory
-        return refuse(SaveProblem::Database, db::SaveFailedMessage);
+        return refuse(SaveProblem::Database, message);
+    } catch (const std::exception& e) { // the password library ran out of memory
+        return refuse(SaveProblem::Database, failures::Logged(db::SaveFailedMessage, e));
     }
     return {};
 }

@@ -16,8 +16,6 @@ QString ShopTypeVat;
 
 int UserLevel = 0;
 
-QString CustRegCaller;
-QString SupplyRegCaller;
 QString BuySaleReportMode;
 QString ServiceReportMode;
 

@@ -26,8 +26,6 @@ extern QString ShopTypeVat;
 extern int UserLevel;
 
 // Menu commands, read by the screen they open.
-extern QString CustRegCaller;     // "0" customer register from the menu, "1" picking for a job screen
-extern QString SupplyRegCaller;   // the same for the supplier register
 extern QString BuySaleReportMode; // purchase report screen
 extern QString ServiceReportMode; // service report screen
 

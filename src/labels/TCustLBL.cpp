@@ -4,6 +4,7 @@
 #include "common/Dialogs.h"
 #include "common/Log.h"
 #include "common/Preview.h"
+#include "ui/Failures.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -12,7 +13,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -111,7 +111,7 @@ TCustLBL::TCustLBL(QWidget* parent)
     connect(selectedButton, &QPushButton::clicked, this, &TCustLBL::showSelected);
     connect(labelsButton, &QPushButton::clicked, this, &TCustLBL::printLabels);
     connect(listButton, &QPushButton::clicked, this, &TCustLBL::printList);
-    connect(quitButton, &QPushButton::clicked, this, &TCustLBL::quit);
+    connect(quitButton, &QPushButton::clicked, this, &ScreenWindow::closeScreen);
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& index) { gridClicked(index.row()); });
     // The choice list's current row follows the grid while it shows the list.
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -150,9 +150,8 @@ void TCustLBL::setMode(Mode mode)
     try {
         m_choice = ChoiceList(connection(), mode);
     } catch (const db::Error& e) {
-        qCWarning(lcBenchkeep) << "reading failed:" << e.detail();
         m_choice = {};
-        Dialogs().info(ReadFailed);
+        failures::Show(ReadFailed, e);
     }
     m_choiceRow = 0;
     const ModeInfo& info = Info(mode);
@@ -193,9 +192,8 @@ bool TCustLBL::buildResult()
         m_result = BuildResult(connection(), m_mode, m_startBox->text(), m_endBox->text());
         return true;
     } catch (const db::Error& e) {
-        qCWarning(lcBenchkeep) << "reading failed:" << e.detail();
         m_result = {};
-        Dialogs().info(ReadFailed);
+        failures::Show(ReadFailed, e);
         return false;
     }
 }
@@ -271,14 +269,6 @@ void TCustLBL::printList()
     }
     if (PreviewSink* sink = Preview())
         sink->present(CustomerList(m_result.rows));
-}
-
-void TCustLBL::quit()
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
 }
 
 void TCustLBL::showChoice()

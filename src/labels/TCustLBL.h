@@ -36,7 +36,6 @@ private:
     void showSelected();
     void printLabels();
     void printList();
-    void quit();
     void gridClicked(int row);
 
     bool buildResult();

@@ -1,6 +1,7 @@
 #include "registers/Envelope.h"
 #include "print/Report.h"
 #include "common/Preview.h"
+#include "ui/Failures.h"
 #include "ui/RegisterScreen.h"
 
 namespace registers {
@@ -67,8 +68,9 @@ void PrintEnvelope(RegisterScreen& screen)
     try {
         text = ReadEnvelope(screen.connection(), spec.table, spec.keyColumn,
                             screen.currentRecord().value(spec.keyColumn).toString(), spec.envelopeColumns);
-    } catch (const db::Error&) {
-        return; // the list shows nothing to address
+    } catch (const db::Error& e) {
+        failures::Show(QStringLiteral("อ่านชื่อที่อยู่สำหรับพิมพ์ซองไม่ได้"), e);
+        return;
     }
     if (PreviewSink* sink = Preview())
         sink->present(EnvelopeDocument(text));

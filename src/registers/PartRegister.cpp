@@ -1,6 +1,7 @@
 #include "registers/Ean13.h"
 #include "registers/Registers.h"
 #include "data/StockOnHand.h"
+#include "ui/Failures.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -63,7 +64,10 @@ void TRef_Part_Sql::showExtras(const QSqlRecord& record)
     double onHand = 0;
     try {
         onHand = StockOnHand(connection(), record.value(QStringLiteral("PRO_NO")).toString());
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
+        m_stock->clear(); // no number rather than a wrong one
+        failures::Show(QStringLiteral("อ่านจำนวนคงเหลือของอะไหล่นี้ไม่ได้"), e);
+        return;
     }
     m_stock->setText(NumberText(ShownStockOnHand(record.value(QStringLiteral("CUT_STOCK")).toString(), onHand)));
 }

@@ -1,5 +1,4 @@
 #include "registers/Registers.h"
-#include "common/Globals.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -8,6 +7,7 @@ namespace registers {
 namespace {
 QPointer<RegisterScreen> openForPick(RegisterScreen* screen, QWidget* caller, PickedRow onPicked)
 {
+    screen->startPicking();
     QPointer<QWidget> guard(caller);
     // With the caller as the receiver's context the connection ends when the
     // caller is destroyed; the guard makes sure of it inside the call too.
@@ -34,13 +34,11 @@ QPointer<RegisterScreen> openForPick(RegisterScreen* screen, QWidget* caller, Pi
 
 QPointer<RegisterScreen> PickCustomer(QWidget* caller, PickedRow onPicked)
 {
-    CustRegCaller = QStringLiteral("1");
     return openForPick(new TRef_Cust_Sql, caller, std::move(onPicked));
 }
 
 QPointer<RegisterScreen> PickSupplier(QWidget* caller, PickedRow onPicked)
 {
-    SupplyRegCaller = QStringLiteral("1");
     return openForPick(new TRef_Supply_Sql, caller, std::move(onPicked));
 }
 

@@ -1,6 +1,5 @@
 #include "registers/Registers.h"
 #include "registers/Envelope.h"
-#include "common/Globals.h"
 
 namespace registers {
 namespace {
@@ -123,7 +122,6 @@ RegisterSpec CustomerSpec()
     s.searchGridCodeCaption = QStringLiteral("รหัสลูกค้า");
     s.searchGridNameCaption = QStringLiteral("ชื่อลูกค้า");
     s.closeCaption = QStringLiteral("เลิก");
-    s.callerFlag = &CustRegCaller;
     s.pictureFolder = QStringLiteral("pict_map");
     s.pictureHint = QStringLiteral("นำแฟ้มรูป .jpg ที่ตั้งชื่อตามรหัสลูกค้า ไปใส่ไว้ในโฟลเดอร์ pict_map");
     s.pictureEnlarge = true;
@@ -254,7 +252,6 @@ RegisterSpec SupplierSpec()
                  {QStringLiteral("tmpord"), QStringLiteral("CUST_NO")}};
     s.searchGridCodeCaption = QStringLiteral("รหัสผู้ขาย");
     s.searchGridNameCaption = QStringLiteral("ชื่อผู้ขาย");
-    s.callerFlag = &SupplyRegCaller;
     s.envelopeColumns = {QStringLiteral("CUST_NAME"), QStringLiteral("CUST_ADD1"), QStringLiteral("CUST_ADD2"),
                          QStringLiteral("CUST_ADD4"), QStringLiteral("CUST_ZIP")};
     return s;

@@ -86,9 +86,9 @@ using PickedRow = std::function<void(const QSqlRecord&)>;
 
 // Opens the customer (supplier) register to pick a row for `caller`: the
 // register opens beside the caller (in the same window area when the caller
-// is a child window) with CustRegCaller (SupplyRegCaller) set to "1". When
-// the register closes with a row chosen, `onPicked` receives that row, read
-// afresh, unless the caller has been closed meanwhile. The pick belongs to
+// is a child window) in pick mode. When the register closes with a row
+// chosen, its `picked` signal hands that row, read afresh, to `onPicked`,
+// unless the caller has been closed meanwhile. The pick belongs to
 // this register window: opening another register from the menu, or closing
 // the caller, does not disturb it.
 QPointer<RegisterScreen> PickCustomer(QWidget* caller, PickedRow onPicked);

@@ -3,6 +3,7 @@
 #include "data/StockOnHand.h"
 #include "print/Exporters.h"
 #include "print/Report.h"
+#include "ui/Failures.h"
 
 #include <QLocale>
 
@@ -124,8 +125,7 @@ void RegisterExporter()
         try {
             return Document(FetchAll(connection, search));
         } catch (const db::Error& e) {
-            qCWarning(lcBenchkeep) << "reading failed:" << e.detail();
-            problem = QStringLiteral("ไม่สามารถอ่านข้อมูลอะไหล่ได้: %1").arg(e.detail());
+            problem = failures::Logged(QStringLiteral("ไม่สามารถอ่านข้อมูลอะไหล่ได้"), e);
             return std::nullopt;
         }
     };

@@ -2,6 +2,7 @@
 #include "common/Dialogs.h"
 #include "common/Log.h"
 #include "common/Preview.h"
+#include "ui/Failures.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -106,9 +107,8 @@ void PartsListModel::fetchMore(const QModelIndex& parent)
     try {
         next = partslist::Fetch(m_connection, m_search, int(m_lines.size()), PageSize);
     } catch (const db::Error& e) {
-        qCWarning(lcBenchkeep) << "reading failed:" << e.detail();
         m_more = false; // the grid keeps what it has; a new search tries again
-        Dialogs().info(ReadFailedMessage);
+        failures::Show(ReadFailedMessage, e);
         return;
     }
     m_more = next.size() == PageSize;
@@ -188,7 +188,7 @@ Tfind_product_code::Tfind_product_code(QWidget* parent)
     connect(m_grid, &QTableView::clicked, this, &Tfind_product_code::cellClicked);
     connect(m_grid, &QTableView::doubleClicked, this, &Tfind_product_code::cellDoubleClicked);
     connect(m_print, &QPushButton::clicked, this, &Tfind_product_code::printList);
-    connect(quit, &QPushButton::clicked, this, &QWidget::close);
+    connect(quit, &QPushButton::clicked, this, &ScreenWindow::closeScreen);
 }
 
 void Tfind_product_code::firstActivation()
@@ -215,9 +215,8 @@ void Tfind_product_code::runQuery()
     try {
         m_model->search(currentSearch());
     } catch (const db::Error& e) {
-        qCWarning(lcBenchkeep) << "reading failed:" << e.detail();
         m_model->clear();
-        Dialogs().info(ReadFailedMessage);
+        failures::Show(ReadFailedMessage, e);
     }
 }
 
@@ -258,8 +257,7 @@ void Tfind_product_code::printList()
         try {
             lines = partslist::FetchAll(connection(), currentSearch());
         } catch (const db::Error& e) {
-            qCWarning(lcBenchkeep) << "reading failed:" << e.detail();
-            Dialogs().info(ReadFailedMessage);
+            failures::Show(ReadFailedMessage, e);
             return;
         }
     }

@@ -1,5 +1,6 @@
 #include "settings/TRef_Office_Sql.h"
 #include "ui/SettingsWidgets.h"
+#include "ui/Failures.h"
 #include "common/Globals.h"
 #include "data/Schema.h"
 #include "common/Dialogs.h"
@@ -44,7 +45,7 @@ TRef_Office_Sql::TRef_Office_Sql(QWidget* parent)
     QAction* cancelAction = bar->addAction(QStringLiteral("&ยกเลิก"), this, &TRef_Office_Sql::cancel);
     QAction* saveAction = bar->addAction(QStringLiteral("&บันทึก"), this, &TRef_Office_Sql::save);
     QAction* refreshAction = bar->addAction(QStringLiteral("Refresh"), this, &TRef_Office_Sql::refresh);
-    QAction* closeAction = bar->addAction(QStringLiteral("เลิก"), this, &QWidget::close);
+    QAction* closeAction = bar->addAction(QStringLiteral("เลิก"), this, &ScreenWindow::closeScreen);
     for (QAction* a : bar->actions())
         a->setObjectName(a->text());
 
@@ -124,8 +125,8 @@ void TRef_Office_Sql::refresh()
         QSqlQuery query = db::Run(connection(), QStringLiteral("select * from shopsys"));
         if (query.next())
             shop = query.record();
-    } catch (const db::Error&) {
-        Dialogs().info(QStringLiteral("ไม่สามารถอ่านข้อมูลสถานประกอบการได้ตอนนี้ กรุณาลองใหม่อีกครั้ง..."));
+    } catch (const db::Error& e) {
+        failures::Show(QStringLiteral("ไม่สามารถอ่านข้อมูลสถานประกอบการได้ตอนนี้ กรุณาลองใหม่อีกครั้ง..."), e);
         return;
     }
     for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
@@ -183,8 +184,7 @@ void TRef_Office_Sql::save()
                           {QStringLiteral(":pmOld_Of_No"), m_oldOfNo}});
         transaction.commit();
     } catch (const db::Error& e) {
-        // A lock gets its own message; any other failure the general one.
-        Dialogs().info(e.userMessage());
+        failures::Show(db::SaveFailedMessage, e);
         return;
     }
     refresh();

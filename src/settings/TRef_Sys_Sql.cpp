@@ -3,6 +3,7 @@
 #include "data/Schema.h"
 #include "common/Dialogs.h"
 #include "ui/EditState.h"
+#include "ui/Failures.h"
 #include "ui/NumberBox.h"
 
 #include <QAction>
@@ -45,7 +46,7 @@ TRef_Sys_Sql::TRef_Sys_Sql(QWidget* parent)
     QAction* saveAction = bar->addAction(QStringLiteral("บัน&ทึก"), this, &TRef_Sys_Sql::save);
     QAction* refreshAction = bar->addAction(QStringLiteral("Refresh"), this, &TRef_Sys_Sql::reload);
     refreshAction->setVisible(false);
-    QAction* closeAction = bar->addAction(QStringLiteral("เ&ลิก"), this, &QWidget::close);
+    QAction* closeAction = bar->addAction(QStringLiteral("เ&ลิก"), this, &ScreenWindow::closeScreen);
     for (QAction* a : bar->actions())
         a->setObjectName(a->text());
 
@@ -220,8 +221,8 @@ void TRef_Sys_Sql::reload()
     try {
         service = firstRow(connection(), QStringLiteral("select * from sevrsys"));
         shop = firstRow(connection(), QStringLiteral("select * from shopsys where OF_NO = '0'"));
-    } catch (const db::Error&) {
-        Dialogs().info(QStringLiteral("ไม่สามารถอ่านข้อมูลระบบการทำงานได้ตอนนี้ กรุณาลองใหม่อีกครั้ง..."));
+    } catch (const db::Error& e) {
+        failures::Show(QStringLiteral("ไม่สามารถอ่านข้อมูลระบบการทำงานได้ตอนนี้ กรุณาลองใหม่อีกครั้ง..."), e);
         return;
     }
     m_servNo = service.value(QStringLiteral("SERV_NO")).toString();
@@ -303,9 +304,11 @@ void TRef_Sys_Sql::save()
         {QStringLiteral("COM_PORT"), service.value(QStringLiteral("COM_PORT"))},
     };
 
+    if (!top || !left) {
+        Dialogs().info(UpdateMessage + QStringLiteral("\nสาเหตุ: ระยะเลื่อนการพิมพ์ต้องเป็นตัวเลข"));
+        return;
+    }
     try {
-        if (!top || !left)
-            throw db::Error(db::Error::Kind::Other, QStringLiteral("print offset is not a number"));
         db::CheckWidths(QStringLiteral("sevrsys"), service);
         db::CheckWidths(QStringLiteral("shopsys"), shop);
         db::WriteTransaction transaction(connection());
@@ -330,8 +333,8 @@ void TRef_Sys_Sql::save()
                           {QStringLiteral(":pprefix4"), shop.value(QStringLiteral("PREFIX4"))},
                           {QStringLiteral(":pcom_port"), shop.value(QStringLiteral("COM_PORT"))}});
         transaction.commit();
-    } catch (const db::Error&) {
-        Dialogs().info(UpdateMessage);
+    } catch (const db::Error& e) {
+        failures::Show(UpdateMessage, e);
         return;
     }
     reload();

@@ -15,6 +15,17 @@ void SetUpRowList(QTableView* view)
     view->horizontalHeader()->setStretchLastSection(true);
 }
 
+QTableView* MakeRegisterGrid(QAbstractItemModel* model, QWidget* parent)
+{
+    auto* grid = new QTableView(parent);
+    grid->setModel(model);
+    SetUpRowList(grid);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(22);
+    grid->setColumnWidth(0, 110);
+    return grid;
+}
+
 QTableWidget* MakeListGrid(const QString& objectName, const QStringList& headings, QWidget* parent)
 {
     auto* grid = new QTableWidget(0, int(headings.size()), parent);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QStringList>
 
+class QAbstractItemModel;
 class QPushButton;
 class QTableView;
 class QTableWidget;
@@ -11,6 +12,10 @@ class QWidget;
 // Makes `view` a read-only list picked a whole row at a time, without row
 // numbers, its last column taking the spare width.
 void SetUpRowList(QTableView* view);
+
+// A grid of a register's list (code, name): read-only, rows of a fixed
+// height, the code column 110 pixels wide.
+QTableView* MakeRegisterGrid(QAbstractItemModel* model, QWidget* parent);
 
 // A read-only grid of whole rows, one selected at a time, as the screens'
 // small lists (job lines, job sheet) show them.

@@ -1,4 +1,5 @@
 #include "ui/LocateListDialog.h"
+#include "ui/Failures.h"
 #include "ui/ListGrid.h"
 #include "ui/RegisterList.h"
 
@@ -111,8 +112,9 @@ void LocateListDialog::run(const QVariantList& from)
         if (m_connection.readsBlockWriters())
             while (m_model->canFetchMore())
                 m_model->fetchMore();
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
         m_model->clear();
+        failures::Show(failures::ReadFailed, e);
     }
     for (int i = 0; i < m_columns.size(); ++i)
         m_model->setHeaderData(i, Qt::Horizontal, m_columns[i].caption);
@@ -242,7 +244,8 @@ QVariantList LocateListDialog::firstRowBeginningWith(const QString& wanted, int 
                                              "%4 <= :wanted_high order by %1 limit 1")
                                   .arg(sort.orderBy, orderedSql(), match, column),
                               params);
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
+        failures::Show(QStringLiteral("ไม่สามารถค้นหาข้อมูลได้ตอนนี้ กรุณาลองใหม่อีกครั้ง..."), e);
         return {};
     }
 }

@@ -86,10 +86,6 @@ struct RegisterSpec {
     QString cancelMessage;                // shown by Cancel; empty for none
     AfterLastEnter afterLastEnter = AfterLastEnter::ToFirst;
 
-    // Picking for a caller: the global that marks a pick ("1") and is reset
-    // to "0"; null for registers that are never picked from.
-    QString* callerFlag = nullptr;
-
     // Pictures from the data folder ("pict_map"); empty for none.
     QString pictureFolder;
     QString pictureHint;

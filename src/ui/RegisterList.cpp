@@ -1,4 +1,6 @@
 #include "ui/RegisterList.h"
+#include "common/Dialogs.h"
+#include "ui/Failures.h"
 
 #include <QDir>
 #include <algorithm>
@@ -136,7 +138,8 @@ const QList<QSqlRecord>* RegisterListModel::page(int number) const
         try {
             const int start = number * PageSize;
             rows = readPage(start, std::min(m_count, start + PageSize));
-        } catch (const db::Error&) {
+        } catch (const db::Error& e) {
+            readFailed(e);
             return nullptr; // the grid shows blanks; Refresh reads again
         }
         if (m_pages.size() >= MaxPages && !m_recent.isEmpty())
@@ -177,9 +180,11 @@ QSqlRecord RegisterListModel::record(int row) const
                               params);
         if (q.next())
             whole = q.record();
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
+        readFailed(e);
     }
-    // A row another workstation has just deleted shows what the list read.
+    // A row another workstation has just deleted, or one that cannot be
+    // read now, shows what the list read.
     if (whole.isEmpty())
         return shown;
     if (m_wholeRows.size() >= MaxWholeRows)
@@ -197,10 +202,12 @@ void RegisterListModel::reload()
     // The middle row's value only chooses which side of it to count, so a
     // value from before the reload still serves.
     m_found.reset();
+    m_failureTold = false;
     try {
         m_count = db::Value(m_connection, QStringLiteral("select count(*) from %1").arg(m_table)).toInt();
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
         m_count = 0;
+        readFailed(e);
     }
     endResetModel();
 }
@@ -251,9 +258,20 @@ int RegisterListModel::rowOf(const QVariantList& values) const
                          QStringLiteral("select count(*) from %1 where %2").arg(m_table, ors.join(QStringLiteral(" or "))),
                          params)
             .toInt();
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
+        readFailed(e);
         return 0;
     }
+}
+
+void RegisterListModel::readFailed(const db::Error& error) const
+{
+    const QString message = failures::Logged(failures::ReadFailed, error);
+    if (m_failureTold)
+        return;
+    m_failureTold = true;
+    QMetaObject::invokeMethod(
+        const_cast<RegisterListModel*>(this), [message] { Dialogs().info(message); }, Qt::QueuedConnection);
 }
 
 std::optional<int> RegisterListModel::findInSmallList(const std::function<bool(const QSqlRecord&)>& match) const
@@ -283,17 +301,13 @@ int firstRow(const db::Connection& connection, const RegisterListModel& model, c
              const QVariantMap& params)
 {
     const QString order = model.orderColumns().join(QLatin1Char(','));
-    try {
-        QSqlQuery q = db::Run(connection,
-                              QStringLiteral("select %1 from %2 where %3 order by %1 limit 1")
-                                  .arg(order, model.table(), condition),
-                              params);
-        if (!q.next())
-            return -1;
-        return model.rowOf(q.record());
-    } catch (const db::Error&) {
+    QSqlQuery q = db::Run(connection,
+                          QStringLiteral("select %1 from %2 where %3 order by %1 limit 1")
+                              .arg(order, model.table(), condition),
+                          params);
+    if (!q.next())
         return -1;
-    }
+    return model.rowOf(q.record());
 }
 } // namespace
 
@@ -387,18 +401,15 @@ int FindByNamePrefix(const db::Connection& connection, const RegisterListModel& 
     QString inner = order;
     if (!model.orderColumns().contains(nameColumn, Qt::CaseInsensitive))
         inner += QLatin1Char(',') + nameColumn;
-    try {
-        QSqlQuery q = db::Run(connection,
-                              QStringLiteral("select %1 from (select %2 from %3 order by %1 limit %4) "
-                                             "where %5 order by %1 limit 1")
-                                  .arg(order, inner, model.table())
-                                  .arg(NearRows)
-                                  .arg(BeginsWith(nameColumn)),
-                              BeginsWithParams(text));
-        if (q.next())
-            return model.rowOf(q.record());
-    } catch (const db::Error&) {
-    }
+    QSqlQuery q = db::Run(connection,
+                          QStringLiteral("select %1 from (select %2 from %3 order by %1 limit %4) near_rows "
+                                         "where %5 order by %1 limit 1")
+                              .arg(order, inner, model.table())
+                              .arg(NearRows)
+                              .arg(BeginsWith(nameColumn)),
+                          BeginsWithParams(text));
+    if (q.next())
+        return model.rowOf(q.record());
     return firstRow(connection, model, BeginsWith(nameColumn), BeginsWithParams(text));
 }
 

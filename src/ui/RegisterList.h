@@ -13,7 +13,9 @@
 // The rows of one register table in list order, read a page at a time as
 // the grid or the form asks for them. No cursor stays open between reads,
 // so an open list never holds up another workstation's save, and a table
-// of 200,000 rows costs no more to open than one of 20.
+// of 200,000 rows costs no more to open than one of 20. A read that fails
+// leaves blanks (or no rows) and is logged and told to the user once, after
+// the event at hand (a grid may be painting); Refresh reads again.
 class RegisterListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -65,6 +67,7 @@ private:
     const QList<QSqlRecord>* page(int number) const;
     QList<QSqlRecord> readPage(int start, int end) const;
     std::optional<Anchor> nearestAnchor(int start, int end) const;
+    void readFailed(const db::Error& error) const;
     // A short list's pages hold whole rows.
     bool wholePages() const { return m_count <= SmallList; }
 
@@ -83,6 +86,8 @@ private:
     // The row rowOf placed last; exact only until the list is read afresh,
     // as the cached pages are. It may not name a stored row at all.
     mutable std::optional<Anchor> m_found;
+    // A failed read has been told since the last reload.
+    mutable bool m_failureTold = false;
 };
 
 namespace registers {
@@ -115,6 +120,7 @@ QString PictureFile(const QString& dataFolder, const QString& folder, const QStr
 
 // The first row (in list order) of `model` whose code matches `text` whole
 // ignoring case, or whose name begins with `text`; -1 when none does.
+// Throws db::Error when the search cannot be made.
 int FindByCode(const db::Connection& connection, const RegisterListModel& model,
                const QString& keyColumn, const QString& text);
 int FindByNamePrefix(const db::Connection& connection, const RegisterListModel& model,

@@ -1,37 +1,33 @@
 #include "ui/RegisterScreen.h"
 #include "common/Dialogs.h"
-#include "ui/ListGrid.h"
 #include "common/StrictNumber.h"
+#include "ui/Failures.h"
+#include "ui/ListGrid.h"
+#include "ui/RegisterBoxes.h"
+#include "ui/RegisterPictureBox.h"
+#include "ui/RegisterSearchPanel.h"
 #include "ui/ThaiFont.h"
-#include "common/Globals.h"
-#include "data/Schema.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
-#include <QMdiSubWindow>
-#include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
-#include <QSqlField>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+const QString KeyCheckFailed = QStringLiteral("ตรวจรหัสซ้ำไม่ได้ตอนนี้ จะตรวจอีกครั้งเมื่อบันทึก");
+const QString DeleteFailed = QStringLiteral("ขณะนี้ ไม่สามารถลบข้อมูลได้");
+const QString SavedButNotShown = QStringLiteral("บันทึกแล้ว แต่อ่านรายการที่บันทึกกลับมาแสดงไม่ได้");
+const QString PickedAsShown = QStringLiteral("อ่านข้อมูลล่าสุดไม่ได้ จึงใช้ข้อมูลที่แสดงอยู่");
+
 // Column titles of a grid that shows the list under other names.
 class TitledList : public QIdentityProxyModel {
 public:
@@ -51,25 +47,12 @@ private:
     QStringList m_titles;
 };
 
-QTableView* makeGrid(QAbstractItemModel* model, QWidget* parent)
-{
-    auto* grid = new QTableView(parent);
-    grid->setModel(model);
-    SetUpRowList(grid);
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->verticalHeader()->setDefaultSectionSize(22);
-    grid->setColumnWidth(0, 110);
-    return grid;
-}
-
 QPushButton* commandButton(const QString& caption, const QString& name, QWidget* parent)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     return b;
 }
-
-QString columnObjectName(const QString& column) { return column.toUpper(); }
 
 // Forgets the sizes every nested layout measured: boxes added after a layout
 // first measured itself (by a register's own additions) would otherwise
@@ -89,16 +72,16 @@ void forgetMeasures(QLayout* layout)
 } // namespace
 
 RegisterScreen::RegisterScreen(RegisterSpec spec, QWidget* parent)
-    : ScreenWindow(spec.screenName, parent), m_spec(std::move(spec)), m_state(new EditState(this))
+    : ScreenWindow(spec.screenName, parent), m_store(connection(), std::move(spec)), m_state(new EditState(this))
 {
-    setWindowTitle(m_spec.caption);
+    const RegisterSpec& s = m_store.spec();
+    setWindowTitle(s.caption);
     setFont(ScreenFont());
-    m_picking = m_spec.callerFlag && *m_spec.callerFlag == QLatin1String("1");
 
-    QList<RegisterListModel::Column> shown{{m_spec.keyColumn, m_spec.searchGridCodeCaption}};
-    if (m_spec.nameColumn.compare(m_spec.keyColumn, Qt::CaseInsensitive) != 0)
-        shown.append({m_spec.nameColumn, m_spec.searchGridNameCaption});
-    m_model = new RegisterListModel(connection(), m_spec.table, m_spec.orderColumns, shown, this);
+    QList<RegisterListModel::Column> shown{{s.keyColumn, s.searchGridCodeCaption}};
+    if (s.nameColumn.compare(s.keyColumn, Qt::CaseInsensitive) != 0)
+        shown.append({s.nameColumn, s.searchGridNameCaption});
+    m_model = new RegisterListModel(connection(), s.table, s.orderColumns, shown, this);
 
     auto* root = new QVBoxLayout(this);
     buildCommandBar(root);
@@ -107,10 +90,9 @@ RegisterScreen::RegisterScreen(RegisterSpec spec, QWidget* parent)
 
     auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("registerPage"));
-    auto* pageLayout = new QVBoxLayout(page);
-    m_pageLayout = pageLayout;
+    m_pageLayout = new QVBoxLayout(page);
     auto* top = new QHBoxLayout;
-    pageLayout->addLayout(top);
+    m_pageLayout->addLayout(top);
     m_fieldLayout = new QGridLayout;
     m_fieldLayout->setHorizontalSpacing(8);
     top->addLayout(m_fieldLayout);
@@ -119,36 +101,38 @@ RegisterScreen::RegisterScreen(RegisterSpec spec, QWidget* parent)
     top->addLayout(m_sideLayout);
     m_pages->addWidget(page);
 
-    buildFields();
-    if (!m_spec.pictureFolder.isEmpty())
-        buildPicture();
+    m_boxes = new RegisterBoxes(s, m_fieldLayout, page, this);
+    m_state->addEditors(m_boxes->editors());
+    connect(m_boxes, &RegisterBoxes::chosen, this, [this](const QString& column) {
+        if (m_state->isEditing())
+            enterPressed(column);
+    });
+    if (QPushButton* find = m_boxes->searchButton()) {
+        connect(find, &QPushButton::clicked, this, &RegisterScreen::openSearch);
+        m_state->addNormalCommands({find});
+    }
+    if (!s.pictureFolder.isEmpty()) {
+        m_picture = new RegisterPictureBox(s.pictureFolder, s.pictureHint, s.pictureEnlarge, page);
+        m_sideLayout->addWidget(m_picture);
+        connect(m_picture, &RegisterPictureBox::enlargeRequested, this, &RegisterScreen::showEnlarged);
+    }
     m_sideLayout->addStretch(1);
 
-    if (m_spec.listUnderFields) {
-        m_listGrid = makeGrid(new TitledList(m_model, m_spec.listCaptions, this), page);
+    if (s.listUnderFields) {
+        m_listGrid = MakeRegisterGrid(new TitledList(m_model, s.listCaptions, this), page);
         m_listGrid->setObjectName(QStringLiteral("listGrid"));
-        pageLayout->addWidget(m_listGrid, 1);
+        m_pageLayout->addWidget(m_listGrid, 1);
         connect(m_listGrid, &QTableView::clicked, this, [this](const QModelIndex& index) {
             if (!m_state->isEditing())
                 goToRow(index.row());
         });
         m_state->addNormalCommands({m_listGrid});
     } else {
-        pageLayout->addStretch(1);
+        m_pageLayout->addStretch(1);
     }
-    buildSearchPanel(page);
-
-    // The page that shows a picture at full size.
-    auto* enlargedPage = new QWidget(m_pages);
-    auto* enlargedLayout = new QVBoxLayout(enlargedPage);
-    auto* back = commandButton(QStringLiteral("กลับ"), QStringLiteral("pictureBackButton"), enlargedPage);
-    enlargedLayout->addWidget(back, 0, Qt::AlignLeft);
-    auto* scroll = new QScrollArea(enlargedPage);
-    m_enlarged = new QLabel(scroll);
-    scroll->setWidget(m_enlarged);
-    enlargedLayout->addWidget(scroll, 1);
-    m_pages->addWidget(enlargedPage);
-    connect(back, &QPushButton::clicked, this, [this] { m_pages->setCurrentIndex(0); });
+    m_search = new RegisterSearchPanel(s, connection(), m_model, page);
+    connect(m_search, &RegisterSearchPanel::found, this, &RegisterScreen::goToRow);
+    buildEnlargedPage();
 
     m_state->apply();
 }
@@ -169,6 +153,7 @@ QSize RegisterScreen::minimumSizeHint() const
 
 void RegisterScreen::buildCommandBar(QVBoxLayout* root)
 {
+    const RegisterSpec& s = spec();
     auto* bar = new QHBoxLayout;
     bar->setSpacing(3);
     root->addLayout(bar);
@@ -176,7 +161,7 @@ void RegisterScreen::buildCommandBar(QVBoxLayout* root)
     bar->addWidget(add);
     connect(add, &QPushButton::clicked, this, &RegisterScreen::add);
     QList<QObject*> normal{add};
-    if (m_spec.addCopy) {
+    if (s.addCopy) {
         auto* copy = commandButton(QStringLiteral("เพิ่ม Copy ข้อมูล"), QStringLiteral("addCopyButton"), this);
         bar->addWidget(copy);
         connect(copy, &QPushButton::clicked, this, &RegisterScreen::addCopy);
@@ -218,22 +203,21 @@ void RegisterScreen::buildCommandBar(QVBoxLayout* root)
     bar->addWidget(m_save);
     connect(cancel, &QPushButton::clicked, this, &RegisterScreen::cancel);
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
-    if (m_spec.printEnvelope) {
+    if (s.printEnvelope) {
         auto* envelope = commandButton(QStringLiteral("ซอง จม."), QStringLiteral("envelopeButton"), this);
         bar->addWidget(envelope);
         connect(envelope, &QPushButton::clicked, this, &RegisterScreen::printEnvelope);
         normal << envelope;
     }
     m_pick = commandButton(QStringLiteral("กลับ/ใช้ข้อมูลนี้"), QStringLiteral("pickButton"), this);
-    m_pick->setVisible(m_picking);
+    m_pick->setVisible(false);
     bar->addWidget(m_pick);
     connect(m_pick, &QPushButton::clicked, this, [this] { closeScreen(true); });
     normal << m_pick;
-    m_close = commandButton(m_picking ? QStringLiteral("กลับไม่ใช้ข้อมูล") : m_spec.closeCaption,
-                            QStringLiteral("closeButton"), this);
+    m_close = commandButton(s.closeCaption, QStringLiteral("closeButton"), this);
     bar->addWidget(m_close);
     connect(m_close, &QPushButton::clicked, this, [this] { closeScreen(false); });
-    if (!m_spec.closeWhileEditing)
+    if (!s.closeWhileEditing)
         normal << m_close;
     bar->addStretch(1);
 
@@ -241,174 +225,19 @@ void RegisterScreen::buildCommandBar(QVBoxLayout* root)
     m_state->addEditingCommands({cancel, m_save});
 }
 
-void RegisterScreen::buildFields()
+void RegisterScreen::buildEnlargedPage()
 {
-    QWidget* page = m_pages->widget(0);
-    int row = 0;
-    QList<QWidget*> editors;
-    for (const RegisterField& f : m_spec.fields) {
-        const int columnWidth = schema::TextWidth(m_spec.table, f.column);
-        int limit = f.entryLimit > 0 ? f.entryLimit : columnWidth;
-        if (columnWidth > 0 && limit > columnWidth)
-            limit = columnWidth;
-
-        QWidget* box = nullptr;
-        QObject* keyTarget = nullptr;
-        switch (f.kind) {
-        case RegisterField::Kind::Memo: {
-            auto* memo = new QPlainTextEdit(page);
-            memo->setFixedHeight(70);
-            box = memo;
-            keyTarget = memo;
-            break;
-        }
-        case RegisterField::Kind::Choice: {
-            auto* combo = new QComboBox(page);
-            combo->setEditable(true);
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            combo->addItems(f.choices);
-            if (limit > 0)
-                combo->lineEdit()->setMaxLength(limit);
-            // Choosing from the list moves on as Enter does.
-            connect(combo, &QComboBox::activated, this, [this, column = f.column] {
-                if (m_state->isEditing())
-                    enterPressed(column);
-            });
-            box = combo;
-            keyTarget = combo->lineEdit();
-            break;
-        }
-        case RegisterField::Kind::Text:
-        case RegisterField::Kind::Number: {
-            auto* line = new QLineEdit(page);
-            if (limit > 0)
-                line->setMaxLength(limit);
-            if (f.kind == RegisterField::Kind::Number)
-                line->setAlignment(Qt::AlignRight);
-            box = line;
-            keyTarget = line;
-            break;
-        }
-        }
-        m_limits.insert(f.column.toUpper(), limit);
-        box->setObjectName(columnObjectName(f.column));
-        box->setFixedWidth(f.width);
-        keyTarget->setProperty("registerColumn", f.column);
-        keyTarget->installEventFilter(this);
-        m_editors.insert(f.column.toUpper(), box);
-        editors << box;
-        if (f.hidden) {
-            box->hide();
-            continue;
-        }
-        m_enterOrder << f.column.toUpper();
-        if (!f.caption.isEmpty())
-            m_fieldLayout->addWidget(new QLabel(f.caption, page), row, 0);
-        // The box, its hint and any button after it, side by side.
-        auto* line = new QHBoxLayout;
-        line->setSpacing(8);
-        m_fieldLayout->addLayout(line, row, 1);
-        m_rowLayouts.insert(f.column.toUpper(), line);
-        line->addWidget(box);
-        if (!f.hint.isEmpty())
-            line->addWidget(new QLabel(f.hint, page));
-        if (f.column.compare(m_spec.searchButtonAfter, Qt::CaseInsensitive) == 0) {
-            auto* find = commandButton(QStringLiteral("?"), QStringLiteral("searchButton"), page);
-            find->setFixedWidth(28);
-            line->addWidget(find);
-            connect(find, &QPushButton::clicked, this, &RegisterScreen::openSearch);
-            m_state->addNormalCommands({find});
-        }
-        line->addStretch(1);
-        ++row;
-    }
-    m_state->addEditors(editors);
-}
-
-void RegisterScreen::buildPicture()
-{
-    QWidget* page = m_pages->widget(0);
-    m_pictureName = new QLineEdit(page);
-    m_pictureName->setObjectName(QStringLiteral("pictureName"));
-    m_pictureName->setReadOnly(true);
-    m_pictureName->setFixedWidth(209);
-    m_picture = new QLabel(page);
-    m_picture->setObjectName(QStringLiteral("picture"));
-    m_picture->setFixedSize(209, 185);
-    m_picture->setScaledContents(true);
-    m_picture->setFrameShape(QFrame::Box);
-    m_picture->setToolTip(m_spec.pictureHint);
-    m_sideLayout->addWidget(m_pictureName);
-    m_sideLayout->addWidget(m_picture);
-    if (m_spec.pictureEnlarge) {
-        auto* enlarge = new QLabel(QStringLiteral("คลิกเพื่อขยายรูป"), page);
-        enlarge->setObjectName(QStringLiteral("enlargeLabel"));
-        enlarge->setAlignment(Qt::AlignCenter);
-        enlarge->installEventFilter(this);
-        m_picture->installEventFilter(this);
-        m_sideLayout->addWidget(enlarge);
-    }
-}
-
-void RegisterScreen::buildSearchPanel(QWidget* page)
-{
-    m_searchPanel = new QFrame(page);
-    m_searchPanel->setObjectName(QStringLiteral("searchPanel"));
-    m_searchPanel->setFrameShape(QFrame::Panel);
-    m_searchPanel->setFrameShadow(QFrame::Raised);
-    m_searchPanel->setAutoFillBackground(true);
-    auto* layout = new QVBoxLayout(m_searchPanel);
-    if (m_spec.searchChoice) {
-        auto* choice = new QGroupBox(QStringLiteral("  ค้นหาโดย  "), m_searchPanel);
-        auto* choiceLayout = new QHBoxLayout(choice);
-        m_byCode = new QRadioButton(QStringLiteral("รหัส"), choice);
-        m_byName = new QRadioButton(QStringLiteral("ชื่อ"), choice);
-        m_byCode->setObjectName(QStringLiteral("searchByCode"));
-        m_byName->setObjectName(QStringLiteral("searchByName"));
-        m_byName->setChecked(true);
-        choiceLayout->addWidget(m_byCode);
-        choiceLayout->addWidget(m_byName);
-        layout->addWidget(choice);
-        connect(m_byCode, &QRadioButton::toggled, this, [this](bool byCode) {
-            m_searchLabel->setText(byCode ? m_spec.searchLabelCode : m_spec.searchLabelName);
-            m_searchText->setFocus();
-        });
-    }
-    m_searchLabel = new QLabel(m_spec.searchLabelName, m_searchPanel);
-    layout->addWidget(m_searchLabel);
-    auto* textRow = new QHBoxLayout;
-    m_searchText = new QLineEdit(m_searchPanel);
-    m_searchText->setObjectName(QStringLiteral("searchText"));
-    if (m_spec.searchTextLimit > 0)
-        m_searchText->setMaxLength(m_spec.searchTextLimit);
-    m_searchOk = commandButton(m_spec.searchOkCaption, QStringLiteral("searchOkButton"), m_searchPanel);
-    textRow->addWidget(m_searchText, 1);
-    textRow->addWidget(m_searchOk);
-    layout->addLayout(textRow);
-    m_searchGrid = makeGrid(m_model, m_searchPanel);
-    m_searchGrid->setObjectName(QStringLiteral("searchGrid"));
-    layout->addWidget(m_searchGrid, 1);
-    m_searchPanel->setGeometry(m_spec.searchLeft, m_spec.searchTop, 430, 330);
-    m_searchPanel->hide();
-
-    connect(m_searchText, &QLineEdit::textChanged, this, &RegisterScreen::searchTextChanged);
-    connect(m_searchText, &QLineEdit::returnPressed, this, [this] {
-        if (m_spec.searchEnterFocusesOk) {
-            m_searchOk->setFocus();
-            return;
-        }
-        searchTextChanged(m_searchText->text());
-        closeSearch();
-    });
-    connect(m_searchOk, &QPushButton::clicked, this, [this] {
-        searchTextChanged(m_searchText->text());
-        closeSearch();
-    });
-    connect(m_searchGrid, &QTableView::clicked, this, [this](const QModelIndex& index) {
-        const bool byCode = m_byCode && m_byCode->isChecked();
-        const QSqlRecord r = m_model->listed(index.row());
-        m_searchText->setText(r.value(byCode ? m_spec.keyColumn : m_spec.nameColumn).toString());
-    });
+    // The page that shows a picture at full size.
+    auto* enlargedPage = new QWidget(m_pages);
+    auto* enlargedLayout = new QVBoxLayout(enlargedPage);
+    auto* back = commandButton(QStringLiteral("กลับ"), QStringLiteral("pictureBackButton"), enlargedPage);
+    enlargedLayout->addWidget(back, 0, Qt::AlignLeft);
+    auto* scroll = new QScrollArea(enlargedPage);
+    m_enlarged = new QLabel(scroll);
+    scroll->setWidget(m_enlarged);
+    enlargedLayout->addWidget(scroll, 1);
+    m_pages->addWidget(enlargedPage);
+    connect(back, &QPushButton::clicked, this, [this] { m_pages->setCurrentIndex(0); });
 }
 
 void RegisterScreen::firstActivation()
@@ -417,47 +246,22 @@ void RegisterScreen::firstActivation()
     goToRow(0);
 }
 
-QWidget* RegisterScreen::editor(const QString& column) const { return m_editors.value(column.toUpper()); }
-
-QString RegisterScreen::text(const QString& column) const
+void RegisterScreen::startPicking()
 {
-    QWidget* box = editor(column);
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        return line->text();
-    if (auto* combo = qobject_cast<QComboBox*>(box))
-        return combo->currentText();
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(box))
-        return memo->toPlainText();
-    return {};
+    m_picking = true;
+    m_pick->setVisible(true);
+    m_close->setText(QStringLiteral("กลับไม่ใช้ข้อมูล"));
 }
 
-void RegisterScreen::setText(const QString& column, const QString& text)
-{
-    // A box never cuts what it is given: a row written before the entry
-    // limits (or by another program) is shown, and saved back, whole.
-    QWidget* box = editor(column);
-    const int limit = m_limits.value(column.toUpper());
-    auto fit = [&](QLineEdit* line) {
-        if (limit > 0)
-            line->setMaxLength(std::max(limit, int(text.size())));
-        line->setText(text);
-    };
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        fit(line);
-    else if (auto* combo = qobject_cast<QComboBox*>(box))
-        fit(combo->lineEdit());
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(box))
-        memo->setPlainText(text);
-}
+QWidget* RegisterScreen::editor(const QString& column) const { return m_boxes->editor(column); }
 
-QString RegisterScreen::NumberText(const QVariant& value)
-{
-    if (value.isNull())
-        return {};
-    bool ok = false;
-    const double d = value.toDouble(&ok);
-    return ok ? QString::number(d, 'f', QLocale::FloatingPointShortest) : value.toString();
-}
+QString RegisterScreen::text(const QString& column) const { return m_boxes->text(column); }
+
+void RegisterScreen::setText(const QString& column, const QString& text) { m_boxes->setText(column, text); }
+
+QString RegisterScreen::NumberText(const QVariant& value) { return RegisterBoxes::NumberText(value); }
+
+QHBoxLayout* RegisterScreen::fieldRow(const QString& column) const { return m_boxes->line(column); }
 
 void RegisterScreen::goToRow(int row)
 {
@@ -471,59 +275,31 @@ void RegisterScreen::goToRow(int row)
         m_current = m_model->record(row);
     }
     showRecord(m_current);
-    for (QTableView* grid : {m_searchGrid, m_listGrid}) {
-        if (!grid || m_row < 0)
-            continue;
-        const QModelIndex index = grid->model()->index(m_row, 0);
-        grid->setCurrentIndex(index);
-        grid->scrollTo(index);
+    m_search->follow(m_row);
+    if (m_listGrid && m_row >= 0) {
+        const QModelIndex index = m_listGrid->model()->index(m_row, 0);
+        m_listGrid->setCurrentIndex(index);
+        m_listGrid->scrollTo(index);
     }
 }
 
 void RegisterScreen::showRecord(const QSqlRecord& record)
 {
-    for (const RegisterField& f : m_spec.fields) {
-        const QVariant value = record.value(f.column);
-        setText(f.column, f.kind == RegisterField::Kind::Number ? NumberText(value) : value.toString());
-    }
+    m_boxes->show(record);
     if (m_picture)
-        showPicture(record.value(m_spec.keyColumn).toString());
+        m_picture->showCode(record.value(spec().keyColumn).toString());
     showExtras(record);
-}
-
-void RegisterScreen::showPicture(const QString& code)
-{
-    m_pictureName->setText(code + QStringLiteral(".jpg"));
-    QPixmap pixmap;
-    const QString file = registers::PictureFile(DataFolder, m_spec.pictureFolder, code);
-    if (file.isEmpty() || !pixmap.load(file)) {
-        m_pictureName->setText(registers::PictureMissing);
-        pixmap.load(registers::PictureFile(DataFolder, m_spec.pictureFolder, QStringLiteral("temp")));
-    }
-    m_picture->setPixmap(pixmap);
 }
 
 void RegisterScreen::showEnlarged()
 {
-    QString name = m_pictureName->text();
-    if (name.endsWith(QStringLiteral(".jpg")))
-        name.chop(4);
-    QPixmap pixmap;
-    const QString file = registers::PictureFile(DataFolder, m_spec.pictureFolder, name);
-    if (file.isEmpty() || !pixmap.load(file))
-        pixmap.load(registers::PictureFile(DataFolder, m_spec.pictureFolder, QStringLiteral("temp")));
-    m_enlarged->setPixmap(pixmap);
+    m_enlarged->setPixmap(m_picture->fullSize());
     m_enlarged->adjustSize();
     m_pages->setCurrentIndex(1);
 }
 
 bool RegisterScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == m_picture || watched->objectName() == QLatin1String("enlargeLabel")) &&
-        event->type() == QEvent::MouseButtonPress) {
-        showEnlarged();
-        return true;
-    }
     const QString column = watched->property("registerColumn").toString();
     if (column.isEmpty())
         return ScreenWindow::eventFilter(watched, event);
@@ -535,10 +311,10 @@ bool RegisterScreen::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     } else if (event->type() == QEvent::FocusOut && m_state->isEditing() &&
-               column.compare(m_spec.keyColumn, Qt::CaseInsensitive) == 0) {
+               column.compare(spec().keyColumn, Qt::CaseInsensitive) == 0) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-            text(m_spec.keyColumn) != m_keyPassed)
+            text(spec().keyColumn) != m_keyPassed)
             checkKeyFree();
     }
     return ScreenWindow::eventFilter(watched, event);
@@ -553,11 +329,10 @@ void RegisterScreen::focusField(const QString& column)
 void RegisterScreen::enterPressed(const QString& column)
 {
     beforeEnterMoves(column.toUpper());
-    if (m_state->isEditing() && column.compare(m_spec.keyColumn, Qt::CaseInsensitive) == 0 && !checkKeyFree())
+    if (m_state->isEditing() && column.compare(spec().keyColumn, Qt::CaseInsensitive) == 0 && !checkKeyFree())
         return;
-    const int at = int(m_enterOrder.indexOf(column.toUpper()));
-    if (at >= 0 && at + 1 < m_enterOrder.size()) {
-        focusField(m_enterOrder.at(at + 1));
+    if (const QString next = m_boxes->next(column); !next.isEmpty()) {
+        focusField(next);
         return;
     }
     if (m_state->isEditing()) {
@@ -565,47 +340,33 @@ void RegisterScreen::enterPressed(const QString& column)
             m_save->setFocus();
         return;
     }
-    if (m_spec.afterLastEnter == RegisterSpec::AfterLastEnter::ToFirst && !m_enterOrder.isEmpty())
-        focusField(m_enterOrder.first());
+    if (spec().afterLastEnter == RegisterSpec::AfterLastEnter::ToFirst)
+        focusField(m_boxes->first());
 }
 
 void RegisterScreen::setSaveAllowed(bool allowed) { m_state->setAllowed(m_save, allowed); }
 
-QString RegisterScreen::identityColumn() const
+std::optional<RegisterStore::EditedRow> RegisterScreen::editedRow() const
 {
-    return m_spec.rowIdColumn.isEmpty() ? m_spec.keyColumn : m_spec.rowIdColumn;
-}
-
-QVariant RegisterScreen::identity(const QSqlRecord& record) const
-{
-    return record.isEmpty() ? QVariant() : record.value(identityColumn());
+    if (m_state->mode() != EditState::Mode::Edit)
+        return std::nullopt;
+    return RegisterStore::EditedRow{m_editIdentity, m_editKey};
 }
 
 bool RegisterScreen::checkKeyFree()
 {
-    const QString key = text(m_spec.keyColumn);
-    bool taken = false;
-    // An edited row keeping its code keeps it, even where older data has
-    // other rows with that code.
-    const bool sameRow = m_state->mode() == EditState::Mode::Edit && key == m_editKey;
-    if (!key.isEmpty() && !sameRow) {
-        QString sql = QStringLiteral("select count(*) from %1 where %2 = :key").arg(m_spec.table, m_spec.keyColumn);
-        QVariantMap params{{QStringLiteral(":key"), key}};
-        if (m_state->mode() == EditState::Mode::Edit && !m_spec.rowIdColumn.isEmpty()) {
-            sql += QStringLiteral(" and %1 <> :self").arg(m_spec.rowIdColumn);
-            params.insert(QStringLiteral(":self"), m_editIdentity);
-        }
-        try {
-            taken = db::Value(connection(), sql, params).toInt() > 0;
-        } catch (const db::Error&) {
-            taken = false; // the save checks again and reports what it meets
-        }
+    const QString key = text(spec().keyColumn);
+    bool free = true;
+    try {
+        free = m_store.keyFree(key, editedRow());
+    } catch (const db::Error& e) {
+        failures::Show(KeyCheckFailed, e); // the save checks again
     }
-    if (taken) {
+    if (!free) {
         m_keyPassed.clear();
         setSaveAllowed(false);
         Dialogs().info(registers::DuplicateMessage);
-        focusField(m_spec.keyColumn);
+        focusField(spec().keyColumn);
         return false;
     }
     m_keyPassed = key;
@@ -613,30 +374,18 @@ bool RegisterScreen::checkKeyFree()
     return true;
 }
 
-bool RegisterScreen::keyInUse(const QString& key)
-{
-    for (const KeyUse& use : m_spec.keyUses) {
-        const QVariant found = db::Value(
-            connection(), QStringLiteral("select 1 from %1 where %2 = :key limit 1").arg(use.table, use.column),
-            {{QStringLiteral(":key"), key}});
-        if (found.isValid())
-            return true;
-    }
-    return false;
-}
-
 void RegisterScreen::startEditing(EditState::Mode mode, bool clear)
 {
     closeSearch();
     m_pages->setCurrentIndex(0);
     if (mode == EditState::Mode::Add && clear) {
-        for (const RegisterField& f : m_spec.fields)
+        for (const RegisterField& f : spec().fields)
             if (!f.keepOnAdd)
                 setText(f.column, f.defaultValue);
     }
     if (mode == EditState::Mode::Edit) {
-        m_editIdentity = identity(m_current);
-        m_editKey = m_current.value(m_spec.keyColumn).toString();
+        m_editIdentity = m_store.identity(m_current);
+        m_editKey = m_current.value(spec().keyColumn).toString();
     } else {
         m_editIdentity.clear();
         m_editKey.clear();
@@ -644,7 +393,7 @@ void RegisterScreen::startEditing(EditState::Mode mode, bool clear)
     m_keyPassed = mode == EditState::Mode::Edit ? m_editKey : QString();
     setSaveAllowed(true);
     m_state->setMode(mode);
-    focusField(m_spec.keyColumn);
+    focusField(spec().keyColumn);
 }
 
 void RegisterScreen::add() { startEditing(EditState::Mode::Add, true); }
@@ -653,58 +402,19 @@ void RegisterScreen::addCopy() { startEditing(EditState::Mode::Add, false); }
 
 void RegisterScreen::edit() { startEditing(EditState::Mode::Edit, false); }
 
-QString RegisterScreen::writeRow(const QVariantMap& values, bool adding)
-{
-    const QString key = values.value(m_spec.keyColumn).toString();
-    // The key must still be free at the moment of writing.
-    if (adding || key != m_editKey) {
-        QString sql = QStringLiteral("select count(*) from %1 where %2 = :key").arg(m_spec.table, m_spec.keyColumn);
-        QVariantMap params{{QStringLiteral(":key"), key}};
-        if (!adding) {
-            sql += QStringLiteral(" and %1 <> :self").arg(identityColumn());
-            params.insert(QStringLiteral(":self"), m_editIdentity);
-        }
-        if (db::Value(connection(), sql, params).toInt() > 0)
-            return registers::DuplicateMessage;
-    }
-    if (!adding && key != m_editKey && !m_editKey.isEmpty() && keyInUse(m_editKey))
-        return registers::InUseRecodeMessage;
-
-    QVariantMap params;
-    QStringList columns, names, sets;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        const QString name = QLatin1Char(':') + it.key().toLower();
-        columns << it.key().toLower();
-        names << name;
-        sets << it.key().toLower() + QStringLiteral(" = ") + name;
-        params.insert(name, it.value());
-    }
-    if (adding) {
-        db::Exec(connection(), QStringLiteral("insert into %1 (%2) values (%3)")
-                                   .arg(m_spec.table, columns.join(QStringLiteral(", ")), names.join(QStringLiteral(", "))),
-                 params);
-    } else {
-        // An update that finds no row (another workstation removed it) fails.
-        params.insert(QStringLiteral(":row_identity"), m_editIdentity);
-        db::ExecTouching(connection(), QStringLiteral("update %1 set %2 where %3 = :row_identity")
-                                           .arg(m_spec.table, sets.join(QStringLiteral(", ")), identityColumn()),
-                         params);
-    }
-    return {};
-}
-
 bool RegisterScreen::save()
 {
     if (!m_state->isEditing())
         return false;
+    const RegisterSpec& s = spec();
     // Checks of the boxes, stage by stage.
     QList<int> stages;
-    for (const RegisterCheck& c : m_spec.checks)
+    for (const RegisterCheck& c : s.checks)
         if (!stages.contains(c.stage))
             stages << c.stage;
     for (int stage : stages) {
         QString focus;
-        for (const RegisterCheck& c : m_spec.checks) {
+        for (const RegisterCheck& c : s.checks) {
             if (c.stage != stage || c.passes(text(c.column)))
                 continue;
             Dialogs().info(c.message);
@@ -718,7 +428,7 @@ bool RegisterScreen::save()
     }
 
     QVariantMap values; // column -> value
-    for (const RegisterField& f : m_spec.fields) {
+    for (const RegisterField& f : s.fields) {
         const QString t = text(f.column);
         if (f.kind == RegisterField::Kind::Number) {
             const auto number = ParseStrictNumber(t);
@@ -733,46 +443,41 @@ bool RegisterScreen::save()
         }
     }
     addExtraValues(values);
-    const QString key = values.value(m_spec.keyColumn).toString();
-    const bool adding = m_state->mode() == EditState::Mode::Add;
+    const QString key = values.value(s.keyColumn).toString();
+    const std::optional<RegisterStore::EditedRow> edited = editedRow();
 
     // Refusals are shown after the transaction has ended, so that no other
     // workstation waits on this one while a message box is open.
     QString refusal;
     try {
-        db::CheckWidths(m_spec.table, values);
-        db::WriteTransaction transaction(connection());
-        refusal = writeRow(values, adding);
-        if (refusal.isEmpty())
-            transaction.commit();
+        switch (m_store.write(values, edited)) {
+        case RegisterStore::Refusal::None: break;
+        case RegisterStore::Refusal::Duplicate: refusal = registers::DuplicateMessage; break;
+        case RegisterStore::Refusal::StillUsed: refusal = registers::InUseRecodeMessage; break;
+        }
     } catch (const db::Error& e) {
-        refusal = e.kind() == db::Error::Kind::Duplicate ? registers::DuplicateMessage : e.userMessage();
+        const QString message = failures::Logged(db::SaveFailedMessage, e);
+        refusal = e.kind() == db::Error::Kind::Duplicate ? registers::DuplicateMessage : message;
     }
     if (!refusal.isEmpty()) {
         if (refusal == registers::DuplicateMessage)
             setSaveAllowed(false);
         Dialogs().info(refusal);
         if (refusal == registers::DuplicateMessage || refusal == registers::InUseRecodeMessage)
-            focusField(m_spec.keyColumn);
+            focusField(s.keyColumn);
         return false;
     }
 
     // Show the saved row in the list read afresh.
-    const QVariant savedIdentity = adding ? QVariant() : m_editIdentity;
     m_model->reload();
     int row = -1;
     try {
-        const QString where = adding || m_spec.rowIdColumn.isEmpty()
-                                  ? QStringLiteral("%1 = :id").arg(m_spec.keyColumn)
-                                  : QStringLiteral("%1 = :id").arg(m_spec.rowIdColumn);
-        QSqlQuery q = db::Run(connection(),
-                              QStringLiteral("select %1 from %2 where %3 order by %1 limit 1")
-                                  .arg(m_spec.orderColumns.join(QLatin1Char(',')), m_spec.table, where),
-                              {{QStringLiteral(":id"), adding || m_spec.rowIdColumn.isEmpty() ? QVariant(key)
-                                                                                               : savedIdentity}});
-        if (q.next())
-            row = m_model->rowOf(q.record());
-    } catch (const db::Error&) {
+        const QSqlRecord saved =
+            !edited || s.rowIdColumn.isEmpty() ? m_store.readByKey(key) : m_store.read(edited->identity);
+        if (!saved.isEmpty())
+            row = m_model->rowOf(saved);
+    } catch (const db::Error& e) {
+        failures::Show(SavedButNotShown, e);
     }
     m_state->setMode(EditState::Mode::Normal);
     setSaveAllowed(true);
@@ -784,15 +489,12 @@ void RegisterScreen::cancel()
 {
     if (!m_state->isEditing())
         return;
-    if (!m_spec.cancelMessage.isEmpty())
-        Dialogs().info(m_spec.cancelMessage);
+    if (!spec().cancelMessage.isEmpty())
+        Dialogs().info(spec().cancelMessage);
     m_state->setMode(EditState::Mode::Normal);
     setSaveAllowed(true);
-    if (m_spec.callerFlag) {
-        // A cancelled edit also gives up the pick.
-        m_picking = false;
-        *m_spec.callerFlag = QStringLiteral("0");
-    }
+    // A cancelled edit also gives up the pick.
+    m_picking = false;
     goToRow(m_row);
 }
 
@@ -804,18 +506,10 @@ void RegisterScreen::remove()
         return;
     QString refusal;
     try {
-        db::WriteTransaction transaction(connection());
-        if (keyInUse(m_current.value(m_spec.keyColumn).toString())) {
+        if (m_store.remove(m_current) == RegisterStore::Refusal::StillUsed)
             refusal = registers::InUseDeleteMessage;
-        } else {
-            // A delete that finds no row (already removed elsewhere) fails.
-            db::ExecTouching(connection(),
-                             QStringLiteral("delete from %1 where %2 = :row_identity").arg(m_spec.table, identityColumn()),
-                             {{QStringLiteral(":row_identity"), identity(m_current)}});
-            transaction.commit();
-        }
     } catch (const db::Error& e) {
-        refusal = e.userMessage();
+        refusal = failures::Logged(DeleteFailed, e);
     }
     if (!refusal.isEmpty())
         Dialogs().info(refusal);
@@ -837,57 +531,30 @@ void RegisterScreen::openSearch()
     if (m_state->isEditing())
         return;
     m_pages->setCurrentIndex(0);
-    m_searchText->clear();
-    m_searchPanel->show();
-    m_searchPanel->raise();
-    m_searchText->setFocus();
-    if (m_row >= 0) {
-        m_searchGrid->setCurrentIndex(m_model->index(m_row, 0));
-        m_searchGrid->scrollTo(m_model->index(m_row, 0));
-    }
+    m_search->open(m_row);
 }
 
-void RegisterScreen::closeSearch()
-{
-    if (m_searchPanel)
-        m_searchPanel->hide();
-}
-
-void RegisterScreen::searchTextChanged(const QString& text)
-{
-    const bool byCode = m_byCode && m_byCode->isChecked();
-    const int row = byCode ? registers::FindByCode(connection(), *m_model, m_spec.keyColumn, text)
-                           : registers::FindByNamePrefix(connection(), *m_model, m_spec.nameColumn, text);
-    if (row >= 0)
-        goToRow(row);
-}
+void RegisterScreen::closeSearch() { m_search->hide(); }
 
 QSqlRecord RegisterScreen::freshRecord()
 {
     if (m_current.isEmpty())
         return {};
     try {
-        QSqlQuery q = db::Run(connection(),
-                              QStringLiteral("select * from %1 where %2 = :id").arg(m_spec.table, identityColumn()),
-                              {{QStringLiteral(":id"), identity(m_current)}});
-        if (q.next())
-            return q.record();
-    } catch (const db::Error&) {
+        const QSqlRecord fresh = m_store.read(m_store.identity(m_current));
+        if (!fresh.isEmpty())
+            return fresh;
+    } catch (const db::Error& e) {
+        failures::Show(PickedAsShown, e);
     }
     return m_current;
 }
 
 void RegisterScreen::closeScreen(bool useRecord)
 {
-    if (!useRecord) {
+    if (!useRecord)
         m_picking = false;
-        if (m_spec.callerFlag)
-            *m_spec.callerFlag = QStringLiteral("0");
-    }
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    closeScreen();
 }
 
 void RegisterScreen::closeEvent(QCloseEvent* event)
@@ -898,13 +565,11 @@ void RegisterScreen::closeEvent(QCloseEvent* event)
         if (!record.isEmpty())
             emit picked(record);
     }
-    if (m_spec.callerFlag)
-        *m_spec.callerFlag = QStringLiteral("0");
     ScreenWindow::closeEvent(event);
 }
 
 void RegisterScreen::printEnvelope()
 {
-    if (m_spec.printEnvelope && !m_current.isEmpty())
-        m_spec.printEnvelope(*this);
+    if (spec().printEnvelope && !m_current.isEmpty())
+        spec().printEnvelope(*this);
 }

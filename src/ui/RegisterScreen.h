@@ -1,31 +1,32 @@
 #pragma once
 #include "ui/EditState.h"
-#include "ui/RegisterList.h"
 #include "ui/RegisterDeclaration.h"
+#include "ui/RegisterList.h"
+#include "ui/RegisterStore.h"
 #include "ui/ScreenWindow.h"
 
-#include <QHash>
 #include <QSqlRecord>
+#include <optional>
 
-class QAbstractButton;
-class QComboBox;
-class QFrame;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QStackedWidget;
 class QTableView;
 class QVBoxLayout;
+class RegisterBoxes;
+class RegisterPictureBox;
+class RegisterSearchPanel;
 
 // The behaviour every register screen shares: a list in code order, boxes
 // filled from the current row, Add / Edit / Save / Cancel / Delete /
 // Refresh, a navigator, Enter moving through the boxes, the duplicate-code
 // check, a "?" search panel, pictures from the data folder and picking a
 // row for the screen that opened the register. A register screen is this
-// class plus its RegisterSpec and, where it differs, a few overrides.
+// class plus its RegisterSpec and, where it differs, a few overrides. The
+// rules of saving are RegisterStore's, the boxes RegisterBoxes'; this class
+// drives them.
 class RegisterScreen : public ScreenWindow {
     Q_OBJECT
 public:
@@ -34,7 +35,7 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    const RegisterSpec& spec() const { return m_spec; }
+    const RegisterSpec& spec() const { return m_store.spec(); }
     EditState& state() { return *m_state; }
     RegisterListModel& list() { return *m_model; }
 
@@ -47,6 +48,10 @@ public:
     int currentRow() const { return m_row; }
     void goToRow(int row);
 
+    // Makes this window pick a row for the screen that opened it (before
+    // it is shown): "กลับ/ใช้ข้อมูลนี้" appears and the close button reads
+    // "กลับไม่ใช้ข้อมูล". The row goes out through `picked`.
+    void startPicking();
     // True while this window picks a row for the screen that opened it.
     bool isPicking() const { return m_picking; }
 
@@ -64,13 +69,15 @@ public:
     void printEnvelope();
     // "กลับ/ใช้ข้อมูลนี้" hands the row back; otherwise the pick is dropped.
     void closeScreen(bool useRecord);
+    using ScreenWindow::closeScreen;
 
     // Is the typed key free? Shows the duplicate message and returns the
     // focus to the key box when it is not.
     bool checkKeyFree();
 
 signals:
-    // A pick: the chosen row, read afresh, as the window closes.
+    // A pick: the chosen row, read afresh, as the window closes (by
+    // "กลับ/ใช้ข้อมูลนี้" or the window's own close box).
     void picked(const QSqlRecord& record);
 
 protected:
@@ -85,7 +92,7 @@ protected:
 
     QGridLayout* fieldLayout() const { return m_fieldLayout; }
     // The row that holds the box of `column` (box, hint, buttons).
-    QHBoxLayout* fieldRow(const QString& column) const { return m_rowLayouts.value(column.toUpper()); }
+    QHBoxLayout* fieldRow(const QString& column) const;
     QVBoxLayout* sideLayout() const { return m_sideLayout; }
     QVBoxLayout* pageLayout() const { return m_pageLayout; }
     QPushButton* saveButton() const { return m_save; }
@@ -93,26 +100,18 @@ protected:
 
 private:
     void buildCommandBar(QVBoxLayout* page);
-    void buildFields();
-    void buildPicture();
-    void buildSearchPanel(QWidget* page);
+    void buildEnlargedPage();
     void showRecord(const QSqlRecord& record);
-    void showPicture(const QString& code);
     void showEnlarged();
     void enterPressed(const QString& column);
     void focusField(const QString& column);
-    void searchTextChanged(const QString& text);
     void startEditing(EditState::Mode mode, bool clear);
     void setSaveAllowed(bool allowed);
-    bool keyInUse(const QString& key);
-    // Inside the save's transaction: checks the key again and writes the
-    // row; returns the refusal to show, or an empty text.
-    QString writeRow(const QVariantMap& values, bool adding);
-    QVariant identity(const QSqlRecord& record) const;
-    QString identityColumn() const;
+    // The row being edited, when Edit is on.
+    std::optional<RegisterStore::EditedRow> editedRow() const;
     QSqlRecord freshRecord();
 
-    RegisterSpec m_spec;
+    RegisterStore m_store;
     EditState* m_state;
     RegisterListModel* m_model;
     QSqlRecord m_current;
@@ -122,10 +121,7 @@ private:
     QString m_keyPassed;     // the last typed key found free
     bool m_picking = false;
 
-    QHash<QString, QWidget*> m_editors;
-    QHash<QString, int> m_limits; // entry limit of each box
-    QHash<QString, QHBoxLayout*> m_rowLayouts;
-    QStringList m_enterOrder;
+    RegisterBoxes* m_boxes = nullptr;
     QStackedWidget* m_pages = nullptr;
     QGridLayout* m_fieldLayout = nullptr;
     QVBoxLayout* m_sideLayout = nullptr;
@@ -133,15 +129,8 @@ private:
     QPushButton* m_save = nullptr;
     QPushButton* m_pick = nullptr;
     QPushButton* m_close = nullptr;
-    QLineEdit* m_pictureName = nullptr;
-    QLabel* m_picture = nullptr;
+    RegisterPictureBox* m_picture = nullptr;
     QLabel* m_enlarged = nullptr;
-    QFrame* m_searchPanel = nullptr;
-    QRadioButton* m_byCode = nullptr;
-    QRadioButton* m_byName = nullptr;
-    QLabel* m_searchLabel = nullptr;
-    QLineEdit* m_searchText = nullptr;
-    QPushButton* m_searchOk = nullptr;
-    QTableView* m_searchGrid = nullptr;
+    RegisterSearchPanel* m_search = nullptr;
     QTableView* m_listGrid = nullptr;
 };

@@ -1,10 +1,11 @@
 #include "ui/ScreenWindow.h"
 #include "common/Dialogs.h"
+#include "ui/Failures.h"
 
 #include <QMdiSubWindow>
 
-ScreenWindow::ScreenWindow(const QString& screenName, QWidget* parent)
-    : QWidget(parent), m_connection(std::make_unique<db::Connection>(screenName))
+ScreenWindow::ScreenWindow(const QString& screenName, QWidget* parent, Data data)
+    : QWidget(parent), m_connection(data == Data::Connection ? std::make_unique<db::Connection>(screenName) : nullptr)
 {
     setObjectName(screenName);
 }
@@ -28,7 +29,7 @@ void ScreenWindow::showEvent(QShowEvent* event)
     if (m_activated)
         return;
     m_activated = true;
-    if (!m_connection->isOpen()) {
+    if (m_connection && !m_connection->isOpen()) {
         // Without its data the screen has nothing to show: say why and close.
         Dialogs().info(m_connection->openError());
         QMetaObject::invokeMethod(this, [this] { closeScreen(); }, Qt::QueuedConnection);
@@ -37,15 +38,17 @@ void ScreenWindow::showEvent(QShowEvent* event)
     try {
         firstActivation();
     } catch (const db::Error& e) {
-        Dialogs().info(e.userMessage());
+        failures::Show(failures::ReadFailed, e);
     }
 }
 
+QMdiSubWindow* ScreenWindow::frame() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
 void ScreenWindow::closeScreen()
 {
-    // A child window closes with its frame in the main window's area.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->close();
+    // The frame closes the screen first, then itself.
+    if (QMdiSubWindow* f = frame())
+        f->close();
     else
         close();
 }

@@ -4,18 +4,30 @@
 #include <QWidget>
 #include <memory>
 
+class QMdiSubWindow;
+
 // The base of every child screen: it owns its own database connection,
 // opened when the screen is made and removed when it closes, does its
-// opening work once on first activation, and keeps the open flag of a
-// single-instance screen.
+// opening work once on first activation, keeps the open flag of a
+// single-instance screen, and closes with its frame.
 class ScreenWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ScreenWindow(const QString& screenName, QWidget* parent = nullptr);
+    // What the screen needs of the shop's database: its own connection, or
+    // nothing at all (the about box, the LAN instructions).
+    enum class Data { Connection, None };
+
+    explicit ScreenWindow(const QString& screenName, QWidget* parent = nullptr, Data data = Data::Connection);
     ~ScreenWindow() override;
 
+    // The screen's connection; only for screens made with Data::Connection.
     db::Connection& connection() { return *m_connection; }
-    // Closes the screen (and its frame when it is a child window).
+    // The child-window frame around the screen in the main window's area, or
+    // null while the screen stands alone.
+    QMdiSubWindow* frame() const;
+    // Closes the screen and its frame together, so that no empty frame
+    // stays behind in the main window. Every close command of a screen
+    // comes here.
     void closeScreen();
     // Marks a single-instance screen: the flag is set while the screen is open.
     void setOpenFlag(bool* flag);
@@ -23,7 +35,7 @@ public:
 protected:
     // Opening work, run once when the screen is first shown (not at all
     // when its connection could not be opened). A database error that
-    // escapes it is shown with its Thai message.
+    // escapes it is logged and shown with its cause.
     virtual void firstActivation() {}
     void showEvent(QShowEvent* event) override;
 

@@ -1,4 +1,5 @@
 #include "ui/SettingsWidgets.h"
+#include "ui/ScreenWindow.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -61,9 +62,9 @@ void ChainEnter(const QList<QLineEdit*>& boxes)
     }
 }
 
-void PlaceFixedChildWindow(QWidget* screen, int left, int top)
+void PlaceFixedChildWindow(ScreenWindow* screen, int left, int top)
 {
-    auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+    QMdiSubWindow* sub = screen->frame();
     if (!sub)
         return;
     sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);

@@ -6,6 +6,7 @@
 class QButtonGroup;
 class QLineEdit;
 class QWidget;
+class ScreenWindow;
 
 // A captioned group of radio buttons standing for one stored setting. The
 // stored value is the position of the chosen button plus an offset (1 for
@@ -35,4 +36,4 @@ void ChainEnter(const QList<QLineEdit*>& boxes);
 
 // Puts a screen's child window at (left, top) of the main window's client
 // area and keeps it from being resized. Does nothing outside a child window.
-void PlaceFixedChildWindow(QWidget* screen, int left, int top);
+void PlaceFixedChildWindow(ScreenWindow* screen, int left, int top);

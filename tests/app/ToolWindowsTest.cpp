@@ -2,6 +2,7 @@
 #include "app/TAboutMe.h"
 #include "app/TLan.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -51,4 +52,54 @@ TEST_F(ToolWindowsTest, AboutBoxShowsTheProgramAndCloses)
     close->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
+}
+
+TEST_F(ToolWindowsTest, EveryCloseCommandClosesTheWholeChildWindow)
+{
+    auto clickButton = [](const char* name) {
+        return [name](QWidget* w) {
+            auto* b = w->findChild<QAbstractButton*>(QLatin1String(name));
+            ASSERT_NE(b, nullptr) << name;
+            b->click();
+        };
+    };
+    auto triggerAction = [](const char* caption) {
+        return [caption](QWidget* w) {
+            auto* a = w->findChild<QAction*>(QString::fromUtf8(caption));
+            ASSERT_NE(a, nullptr) << caption;
+            a->trigger();
+        };
+    };
+    const struct {
+        const char* name;
+        QString command;
+        std::function<void(QWidget*)> close;
+    } cases[] = {
+        {"about box", cmd::About, clickButton("btnClose")},
+        {"login window, เข้าที่ทำงาน", cmd::Login,
+         [this, go = clickButton("btnGoToWork")](QWidget* w) {
+             login(static_cast<Tpasswd*>(w), QStringLiteral("admin"), TempDataFolder::AdminPassword);
+             go(w);
+         }},
+        {"shop settings", cmd::ShopData, triggerAction("เลิก")},
+        {"service settings", cmd::ServiceSettings, triggerAction("เ&ลิก")},
+        {"data tools", cmd::DataTools, clickButton("btnQuit")},
+        {"parts list", cmd::PartsList, clickButton("quit")},
+        {"customer list", cmd::CustomerList, clickButton("quitButton")},
+        {"customer register", cmd::Customers, clickButton("closeButton")},
+    };
+    QMdiArea* area = window.mdiArea();
+    for (const auto& c : cases) {
+        SetUserLevel(1);
+        window.runCommand(c.command);
+        QApplication::processEvents();
+        ASSERT_EQ(area->subWindowList().size(), 1) << c.name;
+        QPointer<QMdiSubWindow> frame = area->subWindowList().first();
+        c.close(frame->widget());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(frame.isNull()) << c.name;
+        EXPECT_TRUE(area->subWindowList().isEmpty()) << c.name;
+        area->closeAllSubWindows(); // the next case starts alone
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

@@ -2,6 +2,7 @@
 // technician registers.
 #include "RegisterFixture.h"
 #include "common/Globals.h"
+#include "ui/Failures.h"
 
 #include <QLabel>
 #include <QTableView>
@@ -13,7 +14,6 @@ class CustomerRegister : public RegisterFixture {
 protected:
     void SetUp() override
     {
-        CustRegCaller = QStringLiteral("0");
         for (const auto& [code, name] : {std::pair{"00001", "สมชาย ใจดี"}, std::pair{"00002", "Somsak"},
                                          std::pair{"A0003", "ร้าน 50%_ลด"}, std::pair{"00004", "สมหญิง"}})
             exec(QStringLiteral("insert into customer (CUST_NO, CUST_NAME, CUST_CRE) values (:c, :n, 'สด')"),
@@ -180,7 +180,8 @@ TEST_F(CustomerRegister, ASaveThatFindsTheRowGoneIsAFailure)
     type(w, "CUST_NAME", QStringLiteral("ชื่อใหม่"));
     exec(QStringLiteral("delete from customer where CUST_NO = '00001'"));
     click(w, "saveButton");
-    EXPECT_EQ(dialogs.shown, QStringList{db::SaveFailedMessage});
+    EXPECT_EQ(dialogs.shown, QStringList{db::SaveFailedMessage + QStringLiteral("\nสาเหตุ: ไม่พบรายการนี้ในฐานข้อมูลแล้ว"
+                                                                                " เครื่องอื่นอาจลบหรือเปลี่ยนรหัสไปแล้ว")});
     EXPECT_EQ(w.state().text(), QStringLiteral("edit"));
     EXPECT_EQ(w.text(QStringLiteral("CUST_NAME")), QStringLiteral("ชื่อใหม่"));
 }
@@ -201,6 +202,20 @@ TEST_F(CustomerRegister, ASaveThatMeetsALockSaysSoAndKeepsTheInput)
     click(w, "saveButton");
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_EQ(value(QStringLiteral("select CUST_NAME from customer where CUST_NO = '00001'")), QStringLiteral("ชื่อใหม่"));
+}
+
+TEST_F(CustomerRegister, AListThatCannotBeReadSaysWhyOnce)
+{
+    TRef_Cust_Sql w;
+    open(w);
+    exec(QStringLiteral("alter table customer rename to customer_elsewhere"));
+    click(w, "refreshButton");
+    QApplication::processEvents(); // the grids ask for rows too; one message tells it
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown.first().startsWith(failures::ReadFailed + QStringLiteral("\nสาเหตุ: ฐานข้อมูลแจ้งว่า ")))
+        << dialogs.shown.first().toStdString();
+    EXPECT_EQ(w.currentRow(), -1);
+    EXPECT_TRUE(w.text(QStringLiteral("CUST_NO")).isEmpty());
 }
 
 TEST_F(CustomerRegister, SaveChecksTheCodeAndTheCreditTerms)
@@ -263,13 +278,12 @@ TEST_F(CustomerPick, HandsTheChosenRowBackToTheCaller)
         got << r.value(QStringLiteral("CUST_NO")).toString() + QLatin1Char('/') + r.value(QStringLiteral("CUST_NAME")).toString();
     });
     ASSERT_TRUE(w);
-    EXPECT_EQ(CustRegCaller, QStringLiteral("1"));
+    EXPECT_TRUE(w->isPicking());
     EXPECT_TRUE(button(*w, "pickButton")->isVisible());
     EXPECT_EQ(button(*w, "closeButton")->text(), QStringLiteral("กลับไม่ใช้ข้อมูล"));
 
     // The menu opens another customer register meanwhile: it browses, and
     // the pick still belongs to the first window.
-    CustRegCaller = QStringLiteral("0");
     TRef_Cust_Sql browsing;
     open(browsing);
     EXPECT_FALSE(browsing.isPicking());
@@ -281,7 +295,6 @@ TEST_F(CustomerPick, HandsTheChosenRowBackToTheCaller)
     click(*w, "pickButton");
     QApplication::processEvents();
     EXPECT_EQ(got, QStringList{QStringLiteral("00002/Somsak K.")});
-    EXPECT_EQ(CustRegCaller, QStringLiteral("0"));
     EXPECT_FALSE(w); // closed and gone
 }
 
@@ -330,11 +343,11 @@ TEST_F(CustomerPick, SuppliersArePickedTheSameWay)
     QPointer<RegisterScreen> w = registers::PickSupplier(&caller, [&](const QSqlRecord& r) {
         got = r.value(QStringLiteral("CUST_NAME")).toString();
     });
-    EXPECT_EQ(SupplyRegCaller, QStringLiteral("1"));
+    EXPECT_TRUE(w->isPicking());
     EXPECT_EQ(w->objectName(), QStringLiteral("TRef_Supply_Sql"));
+    EXPECT_EQ(button(*w, "closeButton")->text(), QStringLiteral("กลับไม่ใช้ข้อมูล"));
     click(*w, "pickButton");
     EXPECT_EQ(got, QStringLiteral("ร้านอะไหล่ยนต์"));
-    EXPECT_EQ(SupplyRegCaller, QStringLiteral("0"));
 }
 
 // --- Technicians: a register without pick or picture ---------------------
@@ -419,8 +432,11 @@ TEST_F(CustomerRegister, MenuCommandsOpenTheirRegistersInBrowseMode)
         {cmd::Brands, "TRef_Brand", " ยี่ห้อ"},
         {cmd::JobNames, "TRef_Job", " ทะเบียนงาน"},
     };
+    // A pick left open elsewhere does not make the menu's registers pick.
+    QWidget caller;
+    QPointer<RegisterScreen> customerPick = registers::PickCustomer(&caller, {});
+    QPointer<RegisterScreen> supplierPick = registers::PickSupplier(&caller, {});
     for (const auto& c : cases) {
-        CustRegCaller = SupplyRegCaller = QStringLiteral("1"); // a pick left open elsewhere
         const ScreenEntry entry = ScreenCatalog().value(c.command);
         ASSERT_TRUE(entry.create) << c.screen;
         if (entry.prepare)
@@ -430,4 +446,6 @@ TEST_F(CustomerRegister, MenuCommandsOpenTheirRegistersInBrowseMode)
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_FALSE(static_cast<RegisterScreen*>(w.get())->isPicking()) << c.screen;
     }
+    customerPick->close();
+    supplierPick->close();
 }

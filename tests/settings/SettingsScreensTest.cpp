@@ -17,6 +17,9 @@ namespace {
 
 const QString PrefixMessage = QStringLiteral("รหัสนำหน้าใบรับ / ใบคืน ไม่ครบ 4 หลัก...");
 const QString UpdateMessage = QStringLiteral("ไม่สามารถ UPDATE ข้อมูลตอนนี้ได้ กรุณาทำรายการนี้ใหม่...");
+// The cause shown below the message of a save whose row another workstation
+// removed or re-keyed.
+const QString RowGoneCause = QStringLiteral("\nสาเหตุ: ไม่พบรายการนี้ในฐานข้อมูลแล้ว เครื่องอื่นอาจลบหรือเปลี่ยนรหัสไปแล้ว");
 const QString RestartMessage = QStringLiteral("ต้องปิดโปรแกรมนี้ก่อน เมื่อเปิดขึ้นมาใหม่ค่าที่แก้ไขจึงจะมีผล...");
 
 void trigger(QWidget* screen, const QString& caption)
@@ -141,7 +144,8 @@ TEST_F(SysScreen, BadOffsetFailsAndWritesNothing)
         screen->choice(QStringLiteral("F_PER1"))->choose(1);
         type(screen->box(QStringLiteral("PRN_LEFT")), QString::fromLatin1(bad));
         trigger(screen.get(), QStringLiteral("บัน&ทึก"));
-        EXPECT_EQ(dialogs.shown, QStringList{UpdateMessage}) << bad;
+        EXPECT_EQ(dialogs.shown, QStringList{UpdateMessage + QStringLiteral("\nสาเหตุ: ระยะเลื่อนการพิมพ์ต้องเป็นตัวเลข")})
+            << bad;
         EXPECT_EQ(screen->editState()->mode(), EditState::Mode::Edit);
     }
     EXPECT_EQ(snapshot(), before);
@@ -154,7 +158,7 @@ TEST_F(SysScreen, MissingSettingsRowFailsTheWholeSave)
     const QString before = snapshot();
     type(screen->box(QStringLiteral("shop.PREFIX3")), QStringLiteral("NEWP"));
     trigger(screen.get(), QStringLiteral("บัน&ทึก"));
-    EXPECT_EQ(dialogs.shown, QStringList{UpdateMessage});
+    EXPECT_EQ(dialogs.shown, QStringList{UpdateMessage + RowGoneCause});
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -256,7 +260,7 @@ TEST_F(OfficeScreen, DatabaseFailureGetsAThaiMessageAndStaysInEdit)
     db::Exec(c, QStringLiteral("update shopsys set OF_NO = '9'")); // the row is gone from under the key
     type(screen->box(QStringLiteral("OF_NAME")), QStringLiteral("ร้านใหม่"));
     trigger(screen.get(), QStringLiteral("&บันทึก"));
-    EXPECT_EQ(dialogs.shown, QStringList{db::SaveFailedMessage});
+    EXPECT_EQ(dialogs.shown, QStringList{db::SaveFailedMessage + RowGoneCause});
     EXPECT_EQ(screen->editState()->mode(), EditState::Mode::Edit);
     EXPECT_EQ(screen->box(QStringLiteral("OF_NAME"))->text(), QStringLiteral("ร้านใหม่"));
 }
