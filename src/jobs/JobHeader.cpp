@@ -211,7 +211,9 @@ Outcome SaveHeader(const db::Connection& c, const jobs::JobTables& tables, const
     } catch (const db::Error& e) {
         qCWarning(lcBenchkeep) << "saving the header of" << existingJobNo << "in" << tables.header() << "failed:"
                                << e.detail();
-        return failed({e.userMessage()});
+        Outcome out = failed({e.userMessage()});
+        out.outcomeUnknown = e.kind() == db::Error::Kind::CommitUnknown;
+        return out;
     }
 }
 

@@ -41,6 +41,9 @@ struct Outcome {
     QString dueDate;     // as stored
     JobTotalsResult totals;
     QStringList messages; // what to tell the user, in order (when not saved)
+    // The server connection broke at the commit: the job may or may not be
+    // stored, and the screen shows what is.
+    bool outcomeUnknown = false;
 };
 
 // Checks the boxes before anything is written; an empty text when they may

@@ -46,7 +46,14 @@ JobTotalsResult writeTotals(const db::Connection& c, const jobs::JobTables& tabl
     return t;
 }
 
-Result failed(const QString& message) { return Result{false, message, {}, 0}; }
+Result failed(const QString& message) { return Result{false, message, {}, 0, false}; }
+
+Result failed(const db::Error& e)
+{
+    Result r = failed(e.userMessage());
+    r.outcomeUnknown = e.kind() == db::Error::Kind::CommitUnknown;
+    return r;
+}
 } // namespace
 
 bool AreValidLineNumbers(double qty, double price, double discountPercent)
@@ -154,7 +161,7 @@ Result SaveLine(const db::Connection& c, const jobs::JobTables& tables, const QS
         return Result{true, QString(), totals, autoId};
     } catch (const db::Error& e) {
         qCWarning(lcBenchkeep) << "saving a line of" << jobNo << "in" << tables.lines() << "failed:" << e.detail();
-        return failed(e.userMessage());
+        return failed(e);
     }
 }
 
@@ -174,7 +181,7 @@ Result DeleteLine(const db::Connection& c, const jobs::JobTables& tables, const 
     } catch (const db::Error& e) {
         qCWarning(lcBenchkeep) << "deleting line" << autoId << "of" << jobNo << "in" << tables.lines()
                                << "failed:" << e.detail();
-        return failed(e.userMessage());
+        return failed(e);
     }
 }
 

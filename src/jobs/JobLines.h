@@ -51,6 +51,9 @@ struct Result {
     QString message;  // the message to show when not saved
     JobTotalsResult totals;
     int autoId = 0;   // the saved line
+    // The connection broke at the commit: stored or not, the screen reads
+    // the lines again and shows what is stored.
+    bool outcomeUnknown = false;
 };
 
 // Adds (autoId 0) or changes a line of `jobNo` and rewrites the header

@@ -332,8 +332,12 @@ void JobLinesPanel::saveLine()
     const joblines::Result r = joblines::SaveLine(m_connection, m_tables, m_jobNo, line, m_rule, m_lastDiscount);
     if (!r.saved) {
         Dialogs().info(r.message);
-        if (r.message == joblines::NotEnoughStock && m_state == State::Add)
+        if (r.outcomeUnknown) { // stored or not: the lines as they are stored
+            setState(State::Normal);
+            reload();
+        } else if (r.message == joblines::NotEnoughStock && m_state == State::Add) {
             clearEntry();
+        }
         return;
     }
     m_lastDiscount = line.discountPercent;

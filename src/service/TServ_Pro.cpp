@@ -393,6 +393,12 @@ void TServ_Pro::saveJob()
         jobheader::SaveHeader(connection(), m_tables, adding ? QString() : m_remembered, header, ctx, AskFirstNumberInBox);
     for (const QString& message : out.messages)
         Dialogs().info(message);
+    if (out.outcomeUnknown) {
+        // Whether the save reached the server is unknown: show what is stored.
+        setBrowsing();
+        reloadList(adding ? QString() : m_remembered);
+        return;
+    }
     if (!out.saved)
         return; // the typed values stay for another try
     m_form->custNoBox()->setText(out.custNo);

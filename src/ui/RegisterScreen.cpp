@@ -1,4 +1,6 @@
 #include "ui/RegisterScreen.h"
+#include "common/Globals.h"
+#include "common/UserSession.h"
 #include "common/Dialogs.h"
 #include "common/StrictNumber.h"
 #include "ui/Failures.h"
@@ -177,6 +179,9 @@ void RegisterScreen::buildCommandBar(QVBoxLayout* root)
     connect(del, &QPushButton::clicked, this, &RegisterScreen::remove);
     connect(refresh, &QPushButton::clicked, this, &RegisterScreen::refresh);
     normal << edit << del << refresh;
+    m_changeCommands = {add, edit, del};
+    if (QWidget* copy = findChild<QWidget*>(QStringLiteral("addCopyButton")))
+        m_changeCommands << copy;
 
     const struct {
         const char* text;
@@ -251,7 +256,13 @@ void RegisterScreen::startPicking()
     m_picking = true;
     m_pick->setVisible(true);
     m_close->setText(QStringLiteral("กลับไม่ใช้ข้อมูล"));
+    // Opened from a screen by a user of level 4 or 5: a register to pick
+    // from, not to change.
+    for (QWidget* command : m_changeCommands)
+        command->setVisible(mayChange());
 }
+
+bool RegisterScreen::mayChange() const { return !m_picking || LevelMayEdit(UserLevel); }
 
 QWidget* RegisterScreen::editor(const QString& column) const { return m_boxes->editor(column); }
 
@@ -396,11 +407,23 @@ void RegisterScreen::startEditing(EditState::Mode mode, bool clear)
     focusField(spec().keyColumn);
 }
 
-void RegisterScreen::add() { startEditing(EditState::Mode::Add, true); }
+void RegisterScreen::add()
+{
+    if (mayChange())
+        startEditing(EditState::Mode::Add, true);
+}
 
-void RegisterScreen::addCopy() { startEditing(EditState::Mode::Add, false); }
+void RegisterScreen::addCopy()
+{
+    if (mayChange())
+        startEditing(EditState::Mode::Add, false);
+}
 
-void RegisterScreen::edit() { startEditing(EditState::Mode::Edit, false); }
+void RegisterScreen::edit()
+{
+    if (mayChange())
+        startEditing(EditState::Mode::Edit, false);
+}
 
 bool RegisterScreen::save()
 {
@@ -500,7 +523,7 @@ void RegisterScreen::cancel()
 
 void RegisterScreen::remove()
 {
-    if (m_state->isEditing() || m_current.isEmpty())
+    if (m_state->isEditing() || m_current.isEmpty() || !mayChange())
         return;
     if (!Dialogs().question(registers::DeleteQuestion))
         return;

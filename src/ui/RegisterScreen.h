@@ -126,6 +126,10 @@ private:
     QGridLayout* m_fieldLayout = nullptr;
     QVBoxLayout* m_sideLayout = nullptr;
     QVBoxLayout* m_pageLayout = nullptr;
+    // True unless this register picks for a user who may only add (level 4 or 5).
+    bool mayChange() const;
+
+    QList<QWidget*> m_changeCommands; // add, add copy, edit and delete
     QPushButton* m_save = nullptr;
     QPushButton* m_pick = nullptr;
     QPushButton* m_close = nullptr;

@@ -449,3 +449,27 @@ TEST_F(CustomerRegister, MenuCommandsOpenTheirRegistersInBrowseMode)
     customerPick->close();
     supplierPick->close();
 }
+
+TEST_F(CustomerPick, LevelsFourAndFiveOnlyPick)
+{
+    for (const int level : {3, 5}) {
+        UserLevel = level;
+        QWidget caller;
+        QStringList got;
+        QPointer<RegisterScreen> w = registers::PickCustomer(
+            &caller, [&](const QSqlRecord& r) { got << r.value(QStringLiteral("CUST_NO")).toString(); });
+        ASSERT_TRUE(w);
+        w->show();
+        for (const char* name : {"addButton", "editButton", "deleteButton"})
+            EXPECT_EQ(button(*w, name)->isVisible(), level <= 3) << level << name;
+        const int rows = value(QStringLiteral("select count(*) from customer")).toInt();
+        w->remove(); // even asked directly, nothing is removed
+        if (level > 3)
+            EXPECT_EQ(value(QStringLiteral("select count(*) from customer")).toInt(), rows);
+        click(*w, "pickButton");
+        QApplication::processEvents();
+        EXPECT_EQ(got.size(), 1) << level;
+        dialogs.answers.clear();
+    }
+    UserLevel = 0;
+}
