@@ -138,6 +138,10 @@ TEST(CommandLine, DumpWritesThePagesOfTheDocumentTheExporterBuilds)
 TEST(CommandLine, APdfReplacesAnExistingFileOnlyWhenForced)
 {
     TempDataFolder folder;
+    {
+        db::Connection c(QStringLiteral("fixture"));
+        db::Exec(c, QStringLiteral("insert into customer (CUST_NO, CUST_NAME) values ('00001', 'ลูกค้า')"));
+    }
     const QString out = folder.path() + QStringLiteral("labels.pdf");
     {
         QFile existing(out);

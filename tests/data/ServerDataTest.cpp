@@ -1,3 +1,4 @@
+#include "common/Globals.h"
 #include "TempDataFolder.h"
 #include "data/CopyData.h"
 #include "data/Database.h"

@@ -268,7 +268,20 @@ TEST_F(CustomerRegister, ShowsTheMapPictureOrThePlaceholder)
 
 // --- Picking for a caller --------------------------------------------------
 
-class CustomerPick : public CustomerRegister {};
+// Picking is done for a screen that a logged-in user opened.
+class CustomerPick : public CustomerRegister {
+protected:
+    void SetUp() override
+    {
+        CustomerRegister::SetUp();
+        UserLevel = 1;
+    }
+    void TearDown() override
+    {
+        UserLevel = 0;
+        CustomerRegister::TearDown();
+    }
+};
 
 TEST_F(CustomerPick, HandsTheChosenRowBackToTheCaller)
 {
@@ -471,5 +484,4 @@ TEST_F(CustomerPick, LevelsFourAndFiveOnlyPick)
         EXPECT_EQ(got.size(), 1) << level;
         dialogs.answers.clear();
     }
-    UserLevel = 0;
 }
