@@ -26,6 +26,21 @@ Error failure(const QSqlError& error, const QString& sql)
     return Error(Classify(error), error.text() + QStringLiteral(" [") + sql.simplified() + QLatin1Char(']'));
 }
 
+// A failure on a server connection: a statement the driver could not send
+// at all (no SQLSTATE, as when the server ended the session) on a
+// connection that no longer answers is a lost connection.
+Error failureOn(const QSqlDatabase& database, const QSqlError& error, const QString& sql)
+{
+    Error e = failure(error, sql);
+    if (e.kind() == Error::Kind::Other && error.nativeErrorCode().isEmpty()
+        && database.driverName() == QLatin1String("QPSQL")) {
+        QSqlQuery probe(database);
+        if (!probe.exec(QStringLiteral("select 1")))
+            return Error(Error::Kind::ConnectionLost, e.detail());
+    }
+    return e;
+}
+
 // Why a SQLite file could not be read, in Thai, naming the file and keeping
 // the engine's own reason.
 QString OpenFailureText(const QString& file, const QSqlError& error)
@@ -372,10 +387,10 @@ QSqlQuery runOnce(const Connection& connection, const QString& sql, const QVaria
     QSqlQuery query(connection.database());
     query.setForwardOnly(forwardOnly);
     if (!query.prepare(sql))
-        throw failure(query.lastError(), sql);
+        throw failureOn(connection.database(), query.lastError(), sql);
     bindAll(query, params);
     if (!query.exec())
-        throw failure(query.lastError(), sql);
+        throw failureOn(connection.database(), query.lastError(), sql);
     return query;
 }
 
@@ -461,7 +476,7 @@ WriteTransaction::WriteTransaction(const Connection& connection) : m_connection(
         QSqlQuery query(connection.database());
         if (query.exec(begin))
             break;
-        const Error e = failure(query.lastError(), begin);
+        const Error e = failureOn(connection.database(), query.lastError(), begin);
         if (e.kind() != Error::Kind::ConnectionLost || attempt > 0 || !connection.reopen())
             throw e;
         qCWarning(lcBenchkeep) << "begin on" << connection.name() << "met a broken connection:" << e.detail();
@@ -485,7 +500,7 @@ void WriteTransaction::commit()
 {
     QSqlQuery commit(m_connection.database());
     if (!commit.exec(QStringLiteral("commit"))) {
-        const Error e = failure(commit.lastError(), QStringLiteral("commit"));
+        const Error e = failureOn(m_connection.database(), commit.lastError(), QStringLiteral("commit"));
         if (e.kind() != Error::Kind::ConnectionLost)
             throw e;
         // The server may have stored the transaction before the line broke:

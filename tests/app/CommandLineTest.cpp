@@ -148,7 +148,7 @@ TEST(CommandLine, APdfReplacesAnExistingFileOnlyWhenForced)
         ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
         existing.write("the shop's own file");
     }
-    const QStringList args = {"--data-folder", folder.path(), "--pdf", out, "labels"};
+    const QStringList args = {"--data-folder", folder.path(), "--pdf", out, "labels", "--from", "00001", "--to", "00001"};
     const ProgramRun refused = benchkeep(args);
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(refused.err.contains(QStringLiteral("--force"))) << refused.err.toStdString();
