@@ -19,11 +19,10 @@ namespace {
 // Commands of single-instance screens, and of screens still to come: the
 // entry keeps their guard (and the caller globals they set) so the menu
 // already behaves as it will.
-ScreenEntry guarded(bool* flag, std::function<void()> prepare = {})
+ScreenEntry guarded(bool* flag)
 {
     ScreenEntry e;
     e.openFlag = flag;
-    e.prepare = std::move(prepare);
     return e;
 }
 
@@ -81,7 +80,6 @@ QHash<QString, ScreenEntry> buildCatalog()
     c[cmd::Staff].create = [] { return new TRef_Sale_Sql; };
     c[cmd::Brands].create = [] { return new TRef_Brand; };
     c[cmd::JobNames].create = [] { return new TRef_Job; };
-    c.insert(cmd::ReportPartsIn, guarded(nullptr, [] { BuySaleReportMode = QStringLiteral("0"); }));
 
     ScreenEntry customerList;
     customerList.create = [] { return new TCustLBL; };

@@ -10,8 +10,6 @@ class QWidget;
 struct ScreenEntry {
     // The open flag of a single-instance screen; a set flag refuses the command.
     bool* openFlag = nullptr;
-    // Sets the caller globals the screen reads (run only when it will open).
-    std::function<void()> prepare;
     // Makes the screen's window; it becomes a child window of the main window.
     std::function<QWidget*()> create;
     // A command that opens no child window (help pages, cash drawer, logout).

@@ -95,8 +95,6 @@ void TPservice::runCommand(const QString& command)
         Dialogs().info(QStringLiteral("ปิดหน้าต่างอื่น ๆ ก่อน..."));
         return;
     }
-    if (entry.prepare)
-        entry.prepare();
     if (entry.run)
         entry.run();
     if (entry.create)

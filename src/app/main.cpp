@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/ProgramApplication.h"
 #include "app/DocumentExporters.h"
 #include "app/SerialCashDrawer.h"
 #include "app/StartUp.h"
@@ -151,7 +152,7 @@ int main(int argc, char* argv[])
     // Command-line work needs no screen.
     if (RunsWithoutWindow(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    ProgramApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("benchkeep"));
     QApplication::setApplicationVersion(QStringLiteral("7.02"));
     QApplication::setApplicationDisplayName(QStringLiteral("BENCHKEEP 7.02"));

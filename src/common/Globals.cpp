@@ -16,8 +16,6 @@ QString ShopTypeVat;
 
 int UserLevel = 0;
 
-QString BuySaleReportMode;
-QString ServiceReportMode;
 
 bool ServProOpen = false;
 bool ServiceOpen = false;

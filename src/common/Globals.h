@@ -26,8 +26,6 @@ extern QString ShopTypeVat;
 extern int UserLevel;
 
 // Menu commands, read by the screen they open.
-extern QString BuySaleReportMode; // purchase report screen
-extern QString ServiceReportMode; // service report screen
 
 // Open-window flags of the three single-instance screens.
 extern bool ServProOpen;

@@ -269,16 +269,25 @@ Connection::Connection(const QString& purpose, const QString& file, AsItIs)
     : m_name(QStringLiteral("bk-%1-%2").arg(purpose).arg(++connectionCounter))
 {
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    m_open = openSqliteFile(database, file);
+    m_readsBlockWriters = true;
+}
+
+bool Connection::openSqliteFile(QSqlDatabase& database, const QString& file)
+{
+    // Opening a missing file would silently make an empty database where the
+    // shop's data should be (a network folder that is down for a minute).
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
         m_openError = QStringLiteral("ไม่พบแฟ้มข้อมูล %1").arg(file);
-        return;
+        return false;
     }
     database.setDatabaseName(file);
     database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
-    m_open = database.open();
-    if (!m_open)
+    if (!database.open()) {
         m_openError = QStringLiteral("เปิดแฟ้มข้อมูล %1 ไม่ได้: %2").arg(file, database.lastError().text());
-    m_readsBlockWriters = true;
+        return false;
+    }
+    return true;
 }
 
 std::unique_ptr<Connection> Connection::OpenDamaged(const QString& purpose, const QString& file)
@@ -306,18 +315,8 @@ void Connection::openServer(const QString& uriFile)
 void Connection::open(const QString& file)
 {
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-    // Opening a missing file would silently make an empty database where the
-    // shop's data should be (a network folder that is down for a minute).
-    if (file.isEmpty() || !QFileInfo(file).isFile()) {
-        m_openError = QStringLiteral("ไม่พบแฟ้มข้อมูล %1").arg(file);
+    if (!openSqliteFile(database, file))
         return;
-    }
-    database.setDatabaseName(file);
-    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
-    if (!database.open()) {
-        m_openError = QStringLiteral("เปิดแฟ้มข้อมูล %1 ไม่ได้: %2").arg(file, database.lastError().text());
-        return;
-    }
     QSqlQuery pragma(database);
     pragma.exec(QStringLiteral("pragma busy_timeout = %1").arg(busyTimeoutMs));
     // The file is read before anything is written to it: a file the program

@@ -126,6 +126,9 @@ private:
     struct AsItIs {};
     Connection(const QString& purpose, const QString& file, AsItIs);
     void open(const QString& file);
+    // Opens the SQLite file at `file`, never creating it; false with
+    // m_openError set otherwise.
+    bool openSqliteFile(QSqlDatabase& database, const QString& file);
     void openServer(const QString& uriFile);
     QString m_name;
     bool m_open = false;

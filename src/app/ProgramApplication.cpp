@@ -1,0 +1,19 @@
+#include "app/ProgramApplication.h"
+#include "common/Log.h"
+#include "ui/Failures.h"
+
+namespace {
+const QString ActionFailed = QStringLiteral("ทำรายการนี้ไม่สำเร็จ");
+} // namespace
+
+bool ProgramApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const db::Error& e) {
+        failures::Show(ActionFailed, e);
+    } catch (const std::exception& e) {
+        failures::Show(ActionFailed, e);
+    }
+    return false;
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include <QApplication>
+
+// The program's application object. A database failure that a screen does
+// not handle itself (a read in a slot, say) ends the action, not the program:
+// it is logged with its detail and told to the user by its cause.
+class ProgramApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override;
+};
