@@ -325,13 +325,20 @@ TEST_F(ShortRegisters, JobNamesAreChangedAndDeletedByRowNotByCode)
     click(w, "editButton");
     type(w, "JOB_NAME", QStringLiteral("เติมน้ำยาแอร์"));
     click(w, "saveButton");
-    EXPECT_EQ(value(QStringLiteral("select group_concat(JOB_NAME, '|') from (select JOB_NAME from job_table order by JOB_AUTO)")),
-              QStringLiteral("ล้างแอร์|เติมน้ำยาแอร์|ซ่อม"));
+    // The names in row order, read the same way on both engines.
+    auto names = [this] {
+        QStringList list;
+        QSqlQuery q = db::Run(other, QStringLiteral("select JOB_NAME from job_table order by JOB_AUTO"));
+        while (q.next())
+            list << q.value(0).toString();
+        return list.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(names(), QStringLiteral("ล้างแอร์|เติมน้ำยาแอร์|ซ่อม"));
     EXPECT_EQ(w.currentRow(), 1);
 
     dialogs.answers.enqueue(true);
     click(w, "deleteButton");
-    EXPECT_EQ(value(QStringLiteral("select group_concat(JOB_NAME, '|') from job_table")), QStringLiteral("ล้างแอร์|ซ่อม"));
+    EXPECT_EQ(names(), QStringLiteral("ล้างแอร์|ซ่อม"));
 
     // A new row may not take a code in use.
     click(w, "addButton");
