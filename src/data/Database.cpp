@@ -428,6 +428,13 @@ int Exec(const Connection& connection, const QString& sql, const QVariantMap& pa
     return query.numRowsAffected();
 }
 
+void ExecSchemaChange(const Connection& connection, const QString& sql)
+{
+    QSqlQuery query(connection.database());
+    if (!query.exec(sql))
+        throw failure(query.lastError(), sql);
+}
+
 int ExecTouching(const Connection& connection, const QString& sql, const QVariantMap& params)
 {
     const int rows = Exec(connection, sql, params);

@@ -146,6 +146,10 @@ QSqlQuery Run(const Connection& connection, const QString& sql, const QVariantMa
 QSqlQuery RunScrollable(const Connection& connection, const QString& sql, const QVariantMap& params = {});
 // Runs an insert, update or delete and returns the number of rows touched.
 int Exec(const Connection& connection, const QString& sql, const QVariantMap& params = {});
+// Runs a statement that changes the tables themselves (create, alter, drop)
+// as it is, without parameters: PostgreSQL prepares only queries and row
+// changes. Throws db::Error on failure.
+void ExecSchemaChange(const Connection& connection, const QString& sql);
 // Runs an update or delete that must touch at least one row; throws
 // Error::RowMissing when it touched none (another workstation changed or
 // removed the row).

@@ -43,7 +43,7 @@ QString UpgradeSchema(const db::Connection& connection, const QList<UpgradeStep>
             db::WriteTransaction tx(connection);
             const bool server = connection.isPostgres() && !step.serverStatements.isEmpty();
             for (const QString& sql : server ? step.serverStatements : step.statements)
-                db::Exec(connection, sql);
+                db::ExecSchemaChange(connection, sql);
             db::Exec(connection, QStringLiteral("update schema_info set version = :v"),
                      {{QStringLiteral(":v"), step.version}});
             tx.commit();

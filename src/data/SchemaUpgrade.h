@@ -9,6 +9,7 @@
 // number, so a failed step leaves the file at the previous version.
 struct UpgradeStep {
     int version;
+    // Sent as they are (no parameters): schema changes and plain row changes.
     QStringList statements;
     // The statements on a PostgreSQL server where they differ from SQLite's;
     // empty when `statements` run on both.

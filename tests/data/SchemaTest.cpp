@@ -1,3 +1,4 @@
+#include "QueryPlan.h"
 #include "TempDataFolder.h"
 #include "common/ThaiDate.h"
 #include "data/Database.h"
@@ -8,6 +9,7 @@
 
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using db::Connection;
@@ -124,11 +126,12 @@ TEST(Schema, DateRangeQueriesUseTheYearMonthDayIndex)
                           {QStringLiteral(":b"), YmdOf(QStringLiteral("31/01/2545"))}});
     EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from service where ") + where, range).toInt(), 1);
 
-    QSqlQuery plan = db::Run(c, QStringLiteral("explain query plan select SERV_NO from service where ") + where, range);
-    QString detail;
-    while (plan.next())
-        detail += plan.value(QStringLiteral("detail")).toString();
-    EXPECT_TRUE(detail.contains(QStringLiteral("USING INDEX"))) << detail.toStdString();
+    // The index of the day in year-month-day order (its name spells the
+    // expression).
+    const QStringList used = IndexesInPlan(c, QStringLiteral("select SERV_NO from service where ") + where, range);
+    EXPECT_TRUE(std::any_of(used.cbegin(), used.cend(), [](const QString& name) {
+        return name.startsWith(QLatin1String("ix_service__substr_serv_date_7_4_"));
+    })) << used.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST(Schema, StockSumsReadIndexesAloneOnSqlite)

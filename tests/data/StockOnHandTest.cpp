@@ -70,13 +70,17 @@ TEST_F(StockOnHandTest, CountsOnlyPostedLinesOfTheirTable)
 
 TEST_F(StockOnHandTest, ListExpressionGivesTheSameFigure)
 {
+    // The list is read whole before the single figures: the server's driver
+    // drops the rest of a result read row by row when the connection runs
+    // another statement.
+    QList<std::pair<QString, double>> listed;
     QSqlQuery q = db::Run(c, QStringLiteral("select p.PRO_NO, %1 from part p order by p.PRO_NO").arg(StockOnHandSql(QStringLiteral("p"))));
-    int rows = 0;
-    while (q.next()) {
-        ++rows;
-        EXPECT_DOUBLE_EQ(q.value(1).toDouble(), StockOnHand(c, q.value(0).toString())) << q.value(0).toString().toStdString();
-    }
-    EXPECT_EQ(rows, 3);
+    while (q.next())
+        listed.append({q.value(0).toString(), q.value(1).toDouble()});
+    q.finish();
+    for (const auto& [code, figure] : listed)
+        EXPECT_DOUBLE_EQ(figure, StockOnHand(c, code)) << code.toStdString();
+    EXPECT_EQ(listed.size(), 3);
 }
 
 TEST(ShownStockOnHand, OnlyStockedPartsShowTheirFigure)

@@ -18,8 +18,8 @@ protected:
         // two of them beyond the first rows a search looks among in order.
         exec(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 3000) "
                             "insert into customer (CUST_NO, CUST_NAME) "
-                            "select substr('0000' || i, -5), case i when 400 then 'zebra' when 2900 then 'Zeta' "
-                            "when 2960 then 'ห้างทอง' else 'n' || substr('0000' || i, -5) end from n"));
+                            "select substr(cast(100000 + i as text), 2), case i when 400 then 'zebra' when 2900 then 'Zeta' "
+                            "when 2960 then 'ห้างทอง' else 'n' || substr(cast(100000 + i as text), 2) end from n"));
     }
 
     struct Shown {
@@ -64,6 +64,10 @@ TEST_F(LocateList, FindsRowsBeyondThoseReadAndStartsTheListThere)
         {1, "zz", false, -1, "", ""},
         {1, "n0000", true, 0, "00001", "00001"},
     };
+    // The server's driver hands over a whole result at once: then every row
+    // counts as read, a found row is selected in place and the list stays
+    // whole.
+    const bool readWhole = page.rowCount() == 3000;
     int sort = 0;
     for (const auto& s : steps) {
         if (s.sort != sort) {
@@ -75,9 +79,9 @@ TEST_F(LocateList, FindsRowsBeyondThoseReadAndStartsTheListThere)
         if (!s.found)
             continue;
         const Shown now = shown(page);
-        EXPECT_EQ(now.row, s.row) << s.text;
+        EXPECT_EQ(now.row, readWhole ? QString::fromLatin1(s.code).toInt() - 1 : s.row) << s.text;
         EXPECT_EQ(now.code, QLatin1String(s.code)) << s.text;
-        EXPECT_EQ(now.firstCode, QLatin1String(s.firstCode)) << s.text;
+        EXPECT_EQ(now.firstCode, QLatin1String(readWhole ? "00001" : s.firstCode)) << s.text;
         EXPECT_TRUE((s.sort == 0 ? now.code : now.name).startsWith(text, Qt::CaseInsensitive)) << s.text;
     }
 }

@@ -193,7 +193,10 @@ TEST_F(CustomerRegister, ASaveThatMeetsALockSaysSoAndKeepsTheInput)
     click(w, "editButton");
     type(w, "CUST_NAME", QStringLiteral("ชื่อใหม่"));
     {
-        db::WriteTransaction lock(other); // another workstation is writing
+        // Another workstation is writing this row: on SQLite any write
+        // transaction holds the file, on the server the row must be held.
+        db::WriteTransaction lock(other);
+        db::LockRow(other, QStringLiteral("customer"), QStringLiteral("CUST_NO"), QStringLiteral("00001"));
         click(w, "saveButton");
     }
     EXPECT_EQ(dialogs.shown, QStringList{db::LockMessage});
@@ -208,7 +211,7 @@ TEST_F(CustomerRegister, AListThatCannotBeReadSaysWhyOnce)
 {
     TRef_Cust_Sql w;
     open(w);
-    exec(QStringLiteral("alter table customer rename to customer_elsewhere"));
+    db::ExecSchemaChange(other, QStringLiteral("alter table customer rename to customer_elsewhere"));
     click(w, "refreshButton");
     QApplication::processEvents(); // the grids ask for rows too; one message tells it
     ASSERT_EQ(dialogs.shown.size(), 1);

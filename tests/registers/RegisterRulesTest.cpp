@@ -1,5 +1,6 @@
 // The rules in which the registers differ, and the plain functions beneath
 // them.
+#include "QueryPlan.h"
 #include "RegisterFixture.h"
 #include "common/Globals.h"
 #include "data/Schema.h"
@@ -67,7 +68,7 @@ class RegisterLists : public RegisterFixture {};
 TEST_F(RegisterLists, ListReadsOnlyThePagesAskedFor)
 {
     exec(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 5000) "
-                        "insert into customer (CUST_NO, CUST_NAME) select substr('0000' || i, -5), 'c' || i from n"));
+                        "insert into customer (CUST_NO, CUST_NAME) select substr(cast(100000 + i as text), 2), 'c' || i from n"));
     db::Connection c(QStringLiteral("list"));
     RegisterListModel model(c, QStringLiteral("customer"), {QStringLiteral("CUST_NO")},
                             {{QStringLiteral("CUST_NO"), QStringLiteral("รหัส")}});
@@ -82,11 +83,8 @@ TEST_F(RegisterLists, ListReadsOnlyThePagesAskedFor)
     for (const auto& [condition, params] :
          {std::pair{registers::CodeEqualsIgnoringCase(QStringLiteral("CUST_NO")), registers::CodeEqualsParams(QStringLiteral("a1"))},
           std::pair{registers::BeginsWith(QStringLiteral("CUST_NAME")), registers::BeginsWithParams(QStringLiteral("c4"))}}) {
-        QSqlQuery plan = db::Run(c, QStringLiteral("explain query plan select CUST_NO from customer where ") + condition, params);
-        QStringList steps;
-        while (plan.next())
-            steps << plan.value(3).toString();
-        EXPECT_TRUE(steps.join(QLatin1Char(' ')).contains(QStringLiteral("USING"))) << steps.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(IndexesInPlan(c, QStringLiteral("select CUST_NO from customer where ") + condition, params).isEmpty())
+            << condition.toStdString();
     }
 }
 
@@ -94,7 +92,7 @@ TEST_F(RegisterLists, PagesReadFromAKnownRowMatchTheirPlaces)
 {
     // Even codes only, so that a searched code need not be stored.
     exec(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 5000) "
-                        "insert into customer (CUST_NO, CUST_NAME) select substr('0000' || (2 * i), -5), 'c' || i from n"));
+                        "insert into customer (CUST_NO, CUST_NAME) select substr(cast(100000 + 2 * i as text), 2), 'c' || i from n"));
     db::Connection c(QStringLiteral("list"));
     RegisterListModel model(c, QStringLiteral("customer"), {QStringLiteral("CUST_NO")},
                             {{QStringLiteral("CUST_NO"), QStringLiteral("รหัส")}});
@@ -115,7 +113,7 @@ TEST_F(RegisterLists, TheFormsRowIsReadWholeByItsKey)
     // Longer than a short list, whose pages hold whole rows.
     exec(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 300) "
                         "insert into customer (CUST_NO, CUST_NAME, CUST_ADD1) "
-                        "select substr('0000' || i, -5), 'c' || i, 'ถนน ' || i from n"));
+                        "select substr(cast(100000 + i as text), 2), 'c' || i, 'ถนน ' || i from n"));
     db::Connection c(QStringLiteral("list"));
     RegisterListModel model(c, QStringLiteral("customer"), {QStringLiteral("CUST_NO")},
                             {{QStringLiteral("CUST_NAME"), QStringLiteral("ชื่อ")}});
@@ -327,13 +325,20 @@ TEST_F(ShortRegisters, JobNamesAreChangedAndDeletedByRowNotByCode)
     click(w, "editButton");
     type(w, "JOB_NAME", QStringLiteral("เติมน้ำยาแอร์"));
     click(w, "saveButton");
-    EXPECT_EQ(value(QStringLiteral("select group_concat(JOB_NAME, '|') from (select JOB_NAME from job_table order by JOB_AUTO)")),
-              QStringLiteral("ล้างแอร์|เติมน้ำยาแอร์|ซ่อม"));
+    // The names in row order, read the same way on both engines.
+    auto names = [this] {
+        QStringList list;
+        QSqlQuery q = db::Run(other, QStringLiteral("select JOB_NAME from job_table order by JOB_AUTO"));
+        while (q.next())
+            list << q.value(0).toString();
+        return list.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(names(), QStringLiteral("ล้างแอร์|เติมน้ำยาแอร์|ซ่อม"));
     EXPECT_EQ(w.currentRow(), 1);
 
     dialogs.answers.enqueue(true);
     click(w, "deleteButton");
-    EXPECT_EQ(value(QStringLiteral("select group_concat(JOB_NAME, '|') from job_table")), QStringLiteral("ล้างแอร์|ซ่อม"));
+    EXPECT_EQ(names(), QStringLiteral("ล้างแอร์|ซ่อม"));
 
     // A new row may not take a code in use.
     click(w, "addButton");
@@ -437,13 +442,10 @@ TEST_F(RegisterLists, InUseLookupsAreServedByIndexes)
     for (const RegisterSpec& spec : {registers::CustomerSpec(), registers::PartSpec(), registers::TechnicianSpec(),
                                      registers::StaffSpec(), registers::SupplierSpec()}) {
         for (const KeyUse& use : spec.keyUses) {
-            QSqlQuery plan = db::Run(other, QStringLiteral("explain query plan select 1 from %1 where %2 = :key limit 1")
-                                                .arg(use.table, use.column),
-                                     {{QStringLiteral(":key"), QStringLiteral("x")}});
-            QString steps;
-            while (plan.next())
-                steps += plan.value(3).toString();
-            EXPECT_TRUE(steps.contains(QStringLiteral("INDEX"))) << use.table.toStdString() << '.' << use.column.toStdString();
+            EXPECT_FALSE(IndexesInPlan(other, QStringLiteral("select 1 from %1 where %2 = :key limit 1").arg(use.table, use.column),
+                                       {{QStringLiteral(":key"), QStringLiteral("x")}})
+                             .isEmpty())
+                << use.table.toStdString() << '.' << use.column.toStdString();
         }
     }
 }

@@ -1,0 +1,74 @@
+#include "QueryPlan.h"
+
+#include <QMetaType>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <stdexcept>
+
+namespace {
+void execOrThrow(QSqlQuery& query, const QString& sql)
+{
+    if (!query.exec(sql))
+        throw std::runtime_error((query.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']')).toStdString());
+}
+
+// The server does not prepare an explain: the test's values go in as
+// literals.
+QString withLiterals(const QString& sql, const QVariantMap& params)
+{
+    static const QRegularExpression name(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = name.globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += sql.mid(from, m.capturedStart() - from);
+        from = m.capturedEnd();
+        if (!params.contains(m.captured()))
+            throw std::runtime_error(("no value for " + m.captured() + " in " + sql).toStdString());
+        const QVariant v = params.value(m.captured());
+        switch (v.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Double:
+            out += v.toString();
+            break;
+        default:
+            out += QLatin1Char('\'') + v.toString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+        }
+    }
+    return out + sql.mid(from);
+}
+} // namespace
+
+QStringList IndexesInPlan(const db::Connection& connection, const QString& select, const QVariantMap& params)
+{
+    QStringList names;
+    if (!connection.isPostgres()) {
+        static const QRegularExpression sqliteIndex(QStringLiteral("USING (?:COVERING )?INDEX (\\S+)"));
+        QSqlQuery plan = db::Run(connection, QStringLiteral("explain query plan ") + select, params);
+        while (plan.next()) {
+            const QRegularExpressionMatch m = sqliteIndex.match(plan.value(QStringLiteral("detail")).toString());
+            if (m.hasMatch())
+                names << m.captured(1);
+        }
+        return names;
+    }
+    static const QRegularExpression serverIndex(
+        QStringLiteral("(?:Index (?:Only )?Scan (?:Backward )?using|Bitmap Index Scan on) (\\S+)"));
+    QSqlQuery query(connection.database());
+    execOrThrow(query, QStringLiteral("set enable_seqscan = off"));
+    const QString explain = QStringLiteral("explain ") + withLiterals(select, params);
+    const bool planned = query.exec(explain);
+    const QString problem = planned ? QString() : query.lastError().text();
+    while (planned && query.next()) {
+        const QRegularExpressionMatch m = serverIndex.match(query.value(0).toString());
+        if (m.hasMatch())
+            names << m.captured(1);
+    }
+    QSqlQuery reset(connection.database());
+    execOrThrow(reset, QStringLiteral("reset enable_seqscan"));
+    if (!planned)
+        throw std::runtime_error((problem + QStringLiteral(" [") + explain + QLatin1Char(']')).toStdString());
+    return names;
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include "data/Database.h"
+
+#include <QStringList>
+#include <QVariantMap>
+
+// The indexes that the engine's plan for a select reads, by name, in plan
+// order: SQLite's "explain query plan", or PostgreSQL's "explain" with
+// sequential scans turned off for the one statement, so that a test's small
+// table still shows whether an index can serve the query at all. Throws with
+// the engine's message when the plan cannot be read.
+QStringList IndexesInPlan(const db::Connection& connection, const QString& select, const QVariantMap& params = {});
