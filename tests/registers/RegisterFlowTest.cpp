@@ -455,8 +455,6 @@ TEST_F(CustomerRegister, MenuCommandsOpenTheirRegistersInBrowseMode)
     for (const auto& c : cases) {
         const ScreenEntry entry = ScreenCatalog().value(c.command);
         ASSERT_TRUE(entry.create) << c.screen;
-        if (entry.prepare)
-            entry.prepare();
         std::unique_ptr<QWidget> w(entry.create());
         EXPECT_EQ(w->objectName(), QLatin1String(c.screen));
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
