@@ -32,6 +32,15 @@ public:
     // Marks a single-instance screen: the flag is set while the screen is open.
     void setOpenFlag(bool* flag);
 
+    // An add or edit in progress that the program must not drop silently
+    // (at exit, the main window asks whether to save, discard or go back).
+    virtual bool hasUnsavedEdit() const { return false; }
+    // Saves the edit in progress as the screen's save command does; false
+    // when it could not be saved (the reason has been shown).
+    virtual bool saveUnsavedEdit() { return true; }
+    // Drops the edit in progress as the screen's cancel command does.
+    virtual void discardUnsavedEdit() {}
+
 protected:
     // Opening work, run once when the screen is first shown (not at all
     // when its connection could not be opened). A database error that
