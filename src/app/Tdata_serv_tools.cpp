@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "common/UserSession.h"
 #include "common/Dialogs.h"
+#include "common/Log.h"
 
 #include <QApplication>
 #include <QDir>
@@ -126,6 +127,8 @@ void Tdata_serv_tools::compact()
     // After a failed compact the file is in doubt: no further whole-file
     // work from this window; the commands return when it is opened again.
     m_compactFailed = !o.ok;
+    if (m_compactFailed)
+        qCWarning(lcBenchkeep) << "compact of" << DatabaseFile << "failed:" << o.message;
     setBusy(m_compactFailed);
     Dialogs().info(o.message);
 }
