@@ -1,6 +1,10 @@
 #include "app/ProgramApplication.h"
 #include "common/Log.h"
+#include "app/ThaiQtTexts.h"
 #include "ui/Failures.h"
+#include "ui/KeyboardFlow.h"
+
+#include <QIcon>
 
 namespace {
 const QString ActionFailed = QStringLiteral("ทำรายการนี้ไม่สำเร็จ");
@@ -16,4 +20,11 @@ bool ProgramApplication::notify(QObject* receiver, QEvent* event)
         failures::Show(ActionFailed, e);
     }
     return false;
+}
+
+void SetUpProgramLook()
+{
+    QApplication::setWindowIcon(QIcon(ProgramIconPath));
+    InstallThaiQtTexts();
+    keyflow::InstallProgramRules();
 }

@@ -9,3 +9,10 @@ public:
     using QApplication::QApplication;
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// The program's own icon, shown on every window instead of Qt's.
+inline const QString ProgramIconPath = QStringLiteral(":/benchkeep.png");
+
+// What every window of the program shares: its icon, Qt's own texts in
+// Thai, and the keyboard rules of the counter (ui/KeyboardFlow.h).
+void SetUpProgramLook();

@@ -1,5 +1,7 @@
 #include "app/SerialCashDrawer.h"
 
+#include "common/Log.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSerialPort>
@@ -8,6 +10,30 @@
 namespace {
 constexpr int WriteTimeoutMs = 100;
 constexpr int BufferBytes = 4096;
+
+// The port's failure in Thai, for the status bar; Qt's own text (English)
+// goes to the log.
+QString thaiReason(const QSerialPort& serial)
+{
+    switch (serial.error()) {
+    case QSerialPort::DeviceNotFoundError:
+        return QStringLiteral("ไม่พบพอร์ตนี้ในเครื่อง");
+    case QSerialPort::PermissionError:
+        return QStringLiteral("ไม่มีสิทธิ์ใช้พอร์ต หรือโปรแกรมอื่นใช้อยู่");
+    case QSerialPort::OpenError:
+        return QStringLiteral("พอร์ตเปิดอยู่แล้ว");
+    case QSerialPort::WriteError:
+        return QStringLiteral("เขียนข้อมูลไปยังพอร์ตไม่ได้");
+    case QSerialPort::TimeoutError:
+        return QStringLiteral("ลิ้นชักไม่ตอบรับภายในเวลา");
+    case QSerialPort::ResourceError:
+        return QStringLiteral("พอร์ตถูกถอดออกหรือใช้งานไม่ได้");
+    case QSerialPort::UnsupportedOperationError:
+        return QStringLiteral("พอร์ตไม่รองรับการตั้งค่านี้");
+    default:
+        return QStringLiteral("ข้อผิดพลาดของพอร์ต");
+    }
+}
 
 QString fromPortsFile(const QString& comName)
 {
@@ -47,9 +73,10 @@ bool SerialCashDrawer::open(const QString& port, QString* problem)
     if (number == 0)
         return true; // no drawer: nothing to do
     const QString device = DeviceFor(number);
-    auto report = [&](const QString& what) {
+    auto report = [&](const QString& what, const QSerialPort& serial) {
+        qCWarning(lcBenchkeep) << "cash drawer COM" << number << device << what << serial.errorString();
         if (problem)
-            *problem = QStringLiteral("ลิ้นชักเก็บเงิน COM%1 (%2): %3").arg(number).arg(device, what);
+            *problem = QStringLiteral("ลิ้นชักเก็บเงิน COM%1 (%2): %3 (%4)").arg(number).arg(device, what, thaiReason(serial));
         return false;
     };
 
@@ -57,19 +84,18 @@ bool SerialCashDrawer::open(const QString& port, QString* problem)
     serial.setPortName(device);
     serial.setReadBufferSize(BufferBytes); // (the output buffer is the driver's)
     if (!serial.open(QIODevice::ReadWrite))
-        return report(QStringLiteral("เปิดพอร์ตไม่ได้ ") + serial.errorString());
+        return report(QStringLiteral("เปิดพอร์ตไม่ได้"), serial);
     const bool set = serial.setBaudRate(QSerialPort::Baud9600) && serial.setDataBits(QSerialPort::Data8)
         && serial.setParity(QSerialPort::NoParity) && serial.setStopBits(QSerialPort::OneStop)
         && serial.setFlowControl(QSerialPort::SoftwareControl);
     if (!set) {
-        const QString why = serial.errorString();
+        report(QStringLiteral("ตั้งค่าพอร์ตไม่ได้"), serial);
         serial.close();
-        return report(QStringLiteral("ตั้งค่าพอร์ตไม่ได้ ") + why);
+        return false;
     }
     const bool written = serial.write("0", 1) == 1 && serial.waitForBytesWritten(WriteTimeoutMs);
-    const QString why = serial.errorString();
-    serial.close();
     if (!written)
-        return report(QStringLiteral("ส่งข้อมูลไม่ได้ ") + why);
-    return true;
+        report(QStringLiteral("ส่งข้อมูลไม่ได้"), serial);
+    serial.close();
+    return written;
 }

@@ -5,6 +5,8 @@
 #include "app/ScreenCatalog.h"
 #include "common/UserSession.h"
 #include "common/Dialogs.h"
+#include "common/ShopIdentity.h"
+#include "ui/ScreenWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -15,6 +17,10 @@
 #include <QStyle>
 
 const QString TPservice::Caption = QStringLiteral("  Benchkeep 7.02  โปรแกรมบริหารงานซ่อมสินค้า");
+const QString TPservice::UnsavedEditQuestion =
+    QStringLiteral("หน้าต่าง \"%1\" กำลังเพิ่มหรือแก้ไขข้อมูลที่ยังไม่ได้บันทึก\n"
+                   "บันทึกก่อนออกจากโปรแกรมหรือไม่?\n\n"
+                   "ใช่ = บันทึกแล้วออก    ไม่ใช่ = ไม่บันทึก ออกเลย    ยกเลิก = กลับไปทำต่อ");
 const QString TPservice::BackupReminder =
     QStringLiteral("วันนี้คุณ.. สำรองข้อมูล หรือยัง...<< ควรสำรองทุกวัน เพื่อความไม่ประมาท >>\n"
                    "อ่านวิธีสำรองข้อมูลได้ที่ Help");
@@ -22,7 +28,8 @@ const QString TPservice::BackupReminder =
 TPservice::TPservice(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiArea(this))
 {
     setObjectName(QStringLiteral("TPservice"));
-    setWindowTitle(ShopName.isEmpty() ? Caption : Caption + QStringLiteral("   ") + ShopName);
+    showTitle();
+    connect(&ShopIdentity::instance(), &ShopIdentity::changed, this, &TPservice::showTitle);
     m_mdi->setBackground(QColor(0x3a, 0x5f, 0x7d));
     setCentralWidget(m_mdi);
     buildMenu();
@@ -33,6 +40,11 @@ TPservice::TPservice(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiArea(
 }
 
 TPservice::~TPservice() { SetDrawerNoteSink({}); }
+
+void TPservice::showTitle()
+{
+    setWindowTitle(ShopName.isEmpty() ? Caption : Caption + QStringLiteral("   ") + ShopName);
+}
 
 void TPservice::buildMenu()
 {
@@ -87,12 +99,14 @@ void TPservice::runCommand(const QString& command)
         logout();
         return;
     }
-    const auto it = ScreenCatalog().constFind(command);
-    if (it == ScreenCatalog().constEnd())
-        return;
-    const ScreenEntry& entry = *it;
+    const ScreenEntry entry = ScreenCatalog().value(command);
     if (entry.openFlag && *entry.openFlag) {
         Dialogs().info(QStringLiteral("ปิดหน้าต่างอื่น ๆ ก่อน..."));
+        return;
+    }
+    if (!entry.run && !entry.create) {
+        // A screen still to come: say so rather than do nothing.
+        Dialogs().info(NotInThisVersionMessage);
         return;
     }
     if (entry.run)
@@ -111,8 +125,36 @@ void TPservice::openChild(QWidget* screen)
     screen->show();
 }
 
+bool TPservice::settleUnsavedEdits()
+{
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+        auto* screen = qobject_cast<ScreenWindow*>(sub->widget());
+        if (!screen || !screen->hasUnsavedEdit())
+            continue;
+        m_mdi->setActiveSubWindow(sub); // the clerk sees which screen asks
+        const QString name = screen->windowTitle().trimmed();
+        switch (Dialogs().questionOrCancel(UnsavedEditQuestion.arg(name))) {
+        case DialogService::Answer::Yes:
+            if (!screen->saveUnsavedEdit())
+                return false; // the screen said why; the clerk mends it
+            break;
+        case DialogService::Answer::No:
+            screen->discardUnsavedEdit();
+            break;
+        case DialogService::Answer::Cancel:
+            return false;
+        }
+    }
+    return true;
+}
+
 void TPservice::closeEvent(QCloseEvent* event)
 {
+    // An add or edit in progress is never dropped without asking.
+    if (!settleUnsavedEdits()) {
+        event->ignore();
+        return;
+    }
     Dialogs().info(BackupReminder);
     m_mdi->closeAllSubWindows();
     event->accept();

@@ -24,14 +24,22 @@ public:
 
     static const QString Caption;
     static const QString BackupReminder;
+    // Asked at exit for each screen with an add or edit in progress (%1:
+    // the screen's caption); Yes saves, No discards, Cancel goes back.
+    static const QString UnsavedEditQuestion;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenu();
+    // The caption followed by the shop's name.
+    void showTitle();
     void applyLevel(int level);
     void logout();
+    // Asks about every unsaved add or edit; false when the clerk goes back
+    // (or a save did not go through) and the program must stay open.
+    bool settleUnsavedEdits();
 
     QMdiArea* m_mdi;
     QHash<QString, QAction*> m_actions;

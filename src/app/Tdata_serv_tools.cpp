@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "common/UserSession.h"
 #include "common/Dialogs.h"
+#include "common/Log.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,7 +19,9 @@ const QString Tdata_serv_tools::AdminOnlyMessage =
 namespace {
 QString chooseWithDialog(QWidget* parent)
 {
-    return QFileDialog::getExistingDirectory(parent, QStringLiteral("เลือกโฟลเดอร์สำหรับเก็บสำเนาข้อมูล"));
+    // Qt's own chooser, whose texts the program carries in Thai.
+    return QFileDialog::getExistingDirectory(parent, QStringLiteral("เลือกโฟลเดอร์สำหรับเก็บสำเนาข้อมูล"), QString(),
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
 }
 
 Tdata_serv_tools::FolderChooser& chooser()
@@ -98,6 +101,7 @@ bool Tdata_serv_tools::allowed()
 
 void Tdata_serv_tools::setBusy(bool busy)
 {
+    busy = busy || m_compactFailed;
     for (QPushButton* b : {m_compact, m_repair, m_backup})
         b->setEnabled(!busy);
 }
@@ -120,7 +124,12 @@ void Tdata_serv_tools::compact()
     QApplication::restoreOverrideCursor();
     m_note->setText(o.copyFile.isEmpty() ? QString()
                                          : QStringLiteral("สำเนาก่อนบีบอัด: %1").arg(QDir::toNativeSeparators(o.copyFile)));
-    setBusy(false);
+    // After a failed compact the file is in doubt: no further whole-file
+    // work from this window; the commands return when it is opened again.
+    m_compactFailed = !o.ok;
+    if (m_compactFailed)
+        qCWarning(lcBenchkeep) << "compact of" << DatabaseFile << "failed:" << o.message;
+    setBusy(m_compactFailed);
     Dialogs().info(o.message);
 }
 

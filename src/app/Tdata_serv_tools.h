@@ -39,4 +39,5 @@ private:
     QPushButton* m_quit;
     QLabel* m_shopName;
     QLabel* m_note;
+    bool m_compactFailed = false; // keeps the commands off until reopened
 };

@@ -5,6 +5,8 @@
 #include "common/Dialogs.h"
 #include "ui/EditState.h"
 #include "ui/Failures.h"
+#include "ui/KeyboardFlow.h"
+#include "ui/SettingsWidgets.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -48,10 +50,6 @@ QLineEdit* secretEdit(const QString& objectName, QWidget* parent)
     return e;
 }
 
-void enterMovesTo(QLineEdit* from, QWidget* to)
-{
-    QObject::connect(from, &QLineEdit::returnPressed, to, [to] { to->setFocus(); });
-}
 } // namespace
 
 Tpasswd::Tpasswd(QWidget* parent) : ScreenWindow(QStringLiteral("Tpasswd"), parent)
@@ -77,8 +75,6 @@ Tpasswd::Tpasswd(QWidget* parent) : ScreenWindow(QStringLiteral("Tpasswd"), pare
     leftLayout->addWidget(m_goToWork);
     leftLayout->addWidget(m_logout);
     leftLayout->addStretch();
-    enterMovesTo(m_userName, m_password);
-    enterMovesTo(m_password, m_login);
 
     // Right panel: the users, for level 1 only.
     m_admin = new QGroupBox(QStringLiteral(" เพิ่ม - แก้ไข ข้อมูลผู้ใช้งาน "), this);
@@ -100,10 +96,6 @@ Tpasswd::Tpasswd(QWidget* parent) : ScreenWindow(QStringLiteral("Tpasswd"), pare
     adminForm->addRow(QStringLiteral("Password (อีกครั้ง)"), m_adminPassword2);
     adminForm->addRow(QStringLiteral("ระดับ"), m_level);
     adminForm->addRow(QString(), legend);
-    enterMovesTo(m_name, m_adminUser);
-    enterMovesTo(m_adminUser, m_adminPassword);
-    enterMovesTo(m_adminPassword, m_adminPassword2);
-    enterMovesTo(m_adminPassword2, m_level);
 
     m_add = button(QStringLiteral("เพิ่ม"), QStringLiteral("btnAdd"), m_admin);
     m_first = button(QStringLiteral("|<"), QStringLiteral("btnFirst"), m_admin);
@@ -119,6 +111,11 @@ Tpasswd::Tpasswd(QWidget* parent) : ScreenWindow(QStringLiteral("Tpasswd"), pare
     auto* adminLayout = new QVBoxLayout(m_admin);
     adminLayout->addLayout(adminForm);
     adminLayout->addLayout(commands);
+
+    // Enter walks each panel: the user name, the password, then Login; the
+    // user's boxes and level, then Save (Enter on a button presses it).
+    keyflow::ChainEnter({m_userName, m_password, m_login});
+    keyflow::ChainEnter({m_name, m_adminUser, m_adminPassword, m_adminPassword2, m_level, m_save});
 
     m_state = new EditState(this);
     m_state->addNormalCommands({m_add, m_first, m_prior, m_next, m_last, m_edit});
@@ -148,8 +145,10 @@ Tpasswd::Tpasswd(QWidget* parent) : ScreenWindow(QStringLiteral("Tpasswd"), pare
 
 void Tpasswd::firstActivation()
 {
-    if (QMdiSubWindow* f = frame())
+    if (QMdiSubWindow* f = frame()) {
         f->move(150, 100);
+        KeepInsideArea(f);
+    }
     // A new login window ends the previous login at once.
     SetUserLevel(0);
     m_login->setEnabled(true);
@@ -197,8 +196,10 @@ void Tpasswd::login()
         reloadUsers();
         m_admin->show();
     }
-    if (QMdiSubWindow* f = frame())
+    if (QMdiSubWindow* f = frame()) {
         f->adjustSize();
+        KeepInsideArea(f); // the user panel widens the window
+    }
 }
 
 void Tpasswd::logout()

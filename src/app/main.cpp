@@ -186,6 +186,7 @@ int main(int argc, char* argv[])
         break;
     }
 
+    SetUpProgramLook();
     print::PrintPreviewSink previewSink;
     SetPreview(&previewSink);
     QtDialogService dialogs;

@@ -11,7 +11,8 @@ extern QString DatabaseFile;    // DataFolder + "data.abs"
 extern int DbMaxConnections;    // 5
 extern bool DbMultiUser;        // true: every connection opens the file shared
 
-// Start-up: the shop record (shopsys).
+// Start-up, and the shop data screen after a save (SetShopRecord in
+// common/ShopIdentity.h): the shop record (shopsys).
 extern QString ShopName;
 extern QString ShopAddress1;
 extern QString ShopAddress2;

@@ -2,6 +2,7 @@
 #include "ui/SettingsWidgets.h"
 #include "ui/Failures.h"
 #include "common/Globals.h"
+#include "common/ShopIdentity.h"
 #include "data/Schema.h"
 #include "common/Dialogs.h"
 #include "ui/EditState.h"
@@ -187,6 +188,9 @@ void TRef_Office_Sql::save()
         failures::Show(db::SaveFailedMessage, e);
         return;
     }
+    // The main window's title and the documents use the new name at once.
+    auto saved = [&values](const char* column) { return values.value(QLatin1String(column)).toString(); };
+    SetShopRecord({name, saved("OF_ADD1"), saved("OF_ADD2"), saved("OF_ADD4"), saved("OF_ZIP"), saved("OF_TEL")});
     refresh();
     m_state->setMode(EditState::Mode::Normal);
 }

@@ -22,6 +22,10 @@ namespace {
 const QString PrefixMessage = QStringLiteral("รหัสนำหน้าใบรับ / ใบคืน ไม่ครบ 4 หลัก...");
 const QString UpdateMessage = QStringLiteral("ไม่สามารถ UPDATE ข้อมูลตอนนี้ได้ กรุณาทำรายการนี้ใหม่...");
 const QString RestartMessage = QStringLiteral("ต้องปิดโปรแกรมนี้ก่อน เมื่อเปิดขึ้นมาใหม่ค่าที่แก้ไขจึงจะมีผล...");
+const QString OffsetMessage =
+    QStringLiteral("ระยะการพิมพ์ \"%1\" ต้องเป็นตัวเลขมิลลิเมตร เช่น 0 หรือ 2.5 กรุณาแก้ไขแล้วบันทึกใหม่...");
+const QString TopCaption = QStringLiteral("ด้านบน ( 0 - 20 )");
+const QString LeftCaption = QStringLiteral("ด้านซ้าย ( 0 - 20)");
 const QString ShopPrefix3 = QStringLiteral("shop.PREFIX3");
 const QString ShopPrefix4 = QStringLiteral("shop.PREFIX4");
 
@@ -61,8 +65,10 @@ TRef_Sys_Sql::TRef_Sys_Sql(QWidget* parent)
         editors << edit;
         return edit;
     };
-    auto makeChoice = [&](const QString& column, const QString& title, const QStringList& items, int offset) {
-        auto* group = new ChoiceGroup(title, items, offset, this, items.size() > 2);
+    // Choices stand one under the other, but two short ones side by side.
+    auto makeChoice = [&](const QString& column, const QString& title, const QStringList& items, int offset,
+                          bool sideBySide = false) {
+        auto* group = new ChoiceGroup(title, items, offset, this, !sideBySide);
         group->setObjectName(column);
         m_choices.insert(column, group);
         editors << group;
@@ -81,10 +87,10 @@ TRef_Sys_Sql::TRef_Sys_Sql(QWidget* parent)
                                 QStringLiteral("แบบที่ 4"), QStringLiteral("แบบที่ 5 (ใบแจ้งหนี้)")},
                                1));
     left->addWidget(makeChoice(QStringLiteral("PRN_JOB"), QStringLiteral("  รูปแบบใบงาน  "),
-                               {QStringLiteral("แบบที่ 1"), QStringLiteral("แบบที่ 2")}, 0));
+                               {QStringLiteral("แบบที่ 1"), QStringLiteral("แบบที่ 2")}, 0, true));
     left->addStretch();
 
-    // Middle column: number prefixes, document titles, offsets, cash drawer.
+    // Second column: number prefixes and document titles.
     auto* prefixes = new QGroupBox(QStringLiteral("หมาดนำหน้าใบสำคัญ  ( จำนวน 4 หลัก )"), this);
     auto* prefixGrid = new QGridLayout(prefixes);
     const struct { QString key, table, column, label; } prefixRows[] = {
@@ -102,7 +108,7 @@ TRef_Sys_Sql::TRef_Sys_Sql(QWidget* parent)
         sample->setObjectName(p.key + QStringLiteral(".sample"));
         sample->setReadOnly(true);
         sample->setFocusPolicy(Qt::NoFocus);
-        sample->setFixedWidth(80);
+        sample->setFixedWidth(70);
         prefixGrid->addWidget(sample, row, 2);
         ++row;
     }
@@ -117,7 +123,7 @@ TRef_Sys_Sql::TRef_Sys_Sql(QWidget* parent)
     }
 
     auto* offsets = new QGroupBox(QStringLiteral("  ตั้งระยะการพิมพ์     "), this);
-    auto* offsetRow = new QHBoxLayout(offsets);
+    auto* offsetRows = new QGridLayout(offsets);
     m_top = new NumberBox(this);
     m_left = new NumberBox(this);
     m_top->setObjectName(QStringLiteral("PRN_TOP"));
@@ -128,43 +134,46 @@ TRef_Sys_Sql::TRef_Sys_Sql(QWidget* parent)
         m_boxes.insert(n->objectName(), n);
         editors << n;
     }
-    offsetRow->addWidget(new QLabel(QStringLiteral("ด้านบน ( 0 - 20 )"), this));
-    offsetRow->addWidget(m_top);
-    offsetRow->addSpacing(16);
-    offsetRow->addWidget(new QLabel(QStringLiteral("ด้านซ้าย ( 0 - 20)"), this));
-    offsetRow->addWidget(m_left);
-    offsetRow->addStretch();
+    offsetRows->addWidget(new QLabel(TopCaption, this), 0, 0);
+    offsetRows->addWidget(m_top, 0, 1);
+    offsetRows->addWidget(new QLabel(LeftCaption, this), 1, 0);
+    offsetRows->addWidget(m_left, 1, 1);
+    offsetRows->setColumnStretch(2, 1);
 
     auto* drawer = new QGroupBox(this);
-    auto* drawerRow = new QHBoxLayout(drawer);
-    drawerRow->addWidget(new QLabel(QStringLiteral("ลิ้นชักเก็บเงิน ต่อที่ COMPORT 0 - 8"), this));
-    drawerRow->addWidget(makeBox(QStringLiteral("COM_PORT"), QStringLiteral("sevrsys"), QStringLiteral("COM_PORT"), 30));
-    drawerRow->addWidget(new QLabel(QStringLiteral("COM1 - COM8  / 0=ไม่ใช้"), this));
-    drawerRow->addStretch();
+    auto* drawerRows = new QGridLayout(drawer);
+    drawerRows->addWidget(new QLabel(QStringLiteral("ลิ้นชักเก็บเงิน ต่อที่ COMPORT 0 - 8"), this), 0, 0, 1, 3);
+    drawerRows->addWidget(makeBox(QStringLiteral("COM_PORT"), QStringLiteral("sevrsys"), QStringLiteral("COM_PORT"), 30), 1, 0);
+    drawerRows->addWidget(new QLabel(QStringLiteral("COM1 - COM8  / 0=ไม่ใช้"), this), 1, 1);
+    drawerRows->setColumnStretch(2, 1);
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(prefixes);
     middle->addWidget(titles);
-    middle->addWidget(offsets);
-    middle->addWidget(drawer);
     middle->addStretch();
 
-    // Right column: kind of repairs, printing and the tax system.
-    auto* right = new QVBoxLayout;
-    right->addWidget(makeChoice(QStringLiteral("CATAGORY"), QStringLiteral("  ประเภทการซ่อม  "),
+    // Third column: print offsets, cash drawer and the kind of repairs.
+    auto* third = new QVBoxLayout;
+    third->addWidget(offsets);
+    third->addWidget(drawer);
+    third->addWidget(makeChoice(QStringLiteral("CATAGORY"), QStringLiteral("  ประเภทการซ่อม  "),
                                 {QStringLiteral("รถยนต์ จักรยานยนต์"), QStringLiteral("แอร์ เครื่องเย็น"),
                                  QStringLiteral("อื่น ๆ คอมฯ เครื่องไฟฟ้า ")},
                                 0));
+    third->addStretch();
+
+    // Right column: printing and the tax system.
+    auto* right = new QVBoxLayout;
     right->addWidget(makeChoice(QStringLiteral("BLANK"), QStringLiteral("การพิมพ์ใบสำคัญ"),
                                 {QStringLiteral("บนกระดาษเปล่า"), QStringLiteral("บนแบบฟอร์ม")}, 0));
     right->addWidget(makeChoice(QStringLiteral("PRN_BARCODE"), QStringLiteral(" พิมพ์บาร์โค๊ดบนใบสำคัญ"),
-                                {QStringLiteral("ไม่พิมพ์"), QStringLiteral("พิมพ์")}, 0));
+                                {QStringLiteral("ไม่พิมพ์"), QStringLiteral("พิมพ์")}, 0, true));
     right->addWidget(makeChoice(QStringLiteral("LOGO"), QStringLiteral("พิมพ์โลโก้บนใบสำคัญ"),
-                                {QStringLiteral("ไม่พิมพ์"), QStringLiteral("พิมพ์")}, 0));
+                                {QStringLiteral("ไม่พิมพ์"), QStringLiteral("พิมพ์")}, 0, true));
     right->addWidget(makeChoice(QStringLiteral("F_PER1"), QStringLiteral("  ระบบภาษี  "),
-                                {QStringLiteral("เหมาจ่าย"), QStringLiteral("มูลค่าเพิ่ม")}, 0));
+                                {QStringLiteral("เหมาจ่าย"), QStringLiteral("มูลค่าเพิ่ม")}, 0, true));
     right->addWidget(makeChoice(QStringLiteral("TYPE_VAT"), QStringLiteral("  รูปแบบภาษี  "),
-                                {QStringLiteral("EXT"), QStringLiteral("INC")}, 0));
+                                {QStringLiteral("EXT"), QStringLiteral("INC")}, 0, true));
     right->addStretch();
 
     // Bottom: the remarks printed at the foot of the documents.
@@ -183,15 +192,22 @@ TRef_Sys_Sql::TRef_Sys_Sql(QWidget* parent)
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
     columns->addLayout(middle);
+    columns->addLayout(third);
     columns->addLayout(right);
-    auto* inner = new QVBoxLayout;
+    // The page scrolls where the main window is too small to show it whole.
+    auto* page = new QWidget(this);
+    auto* inner = new QVBoxLayout(page);
     inner->setContentsMargins(10, 6, 10, 6);
     inner->addLayout(columns);
     inner->addLayout(remarks);
+    auto* scroll = new WholeContentScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(bar);
-    layout->addLayout(inner);
+    layout->addWidget(scroll);
 
     // Enter walks the text boxes from the remarks through the prefixes,
     // titles, offsets and port.
@@ -304,9 +320,20 @@ void TRef_Sys_Sql::save()
         {QStringLiteral("COM_PORT"), service.value(QStringLiteral("COM_PORT"))},
     };
 
-    if (!top || !left) {
-        Dialogs().info(UpdateMessage + QStringLiteral("\nสาเหตุ: ระยะเลื่อนการพิมพ์ต้องเป็นตัวเลข"));
-        return;
+    // A mistyped offset is the clerk's to mend, not a database failure:
+    // name the box and put the focus there.
+    const struct {
+        NumberBox* box;
+        bool number;
+        const QString& caption;
+    } offsetBoxes[] = {{m_top, top.has_value(), TopCaption}, {m_left, left.has_value(), LeftCaption}};
+    for (const auto& o : offsetBoxes) {
+        if (!o.number) {
+            Dialogs().info(OffsetMessage.arg(o.caption));
+            o.box->setFocus();
+            o.box->selectAll();
+            return;
+        }
     }
     try {
         db::CheckWidths(QStringLiteral("sevrsys"), service);

@@ -4,8 +4,13 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QRadioButton>
+#include <QStyle>
+
+#include <algorithm>
 
 ChoiceGroup::ChoiceGroup(const QString& title, const QStringList& choices, int offset, QWidget* parent,
                          bool vertical)
@@ -53,13 +58,47 @@ QString ChoiceGroup::storedText() const
 
 void ChainEnter(const QList<QLineEdit*>& boxes)
 {
+    const QList<QPointer<QLineEdit>> ring(boxes.cbegin(), boxes.cend());
     for (int i = 0; i < boxes.size(); ++i) {
-        QLineEdit* next = boxes.at((i + 1) % boxes.size());
-        QObject::connect(boxes.at(i), &QLineEdit::returnPressed, next, [next] {
-            next->setFocus();
-            next->selectAll();
+        QObject::connect(boxes.at(i), &QLineEdit::returnPressed, boxes.at(i), [ring, i] {
+            // The next box that can take typing; read-only, hidden and
+            // disabled boxes are passed over.
+            for (int step = 1; step < ring.size(); ++step) {
+                QLineEdit* next = ring.at((i + step) % ring.size());
+                if (next && next->isVisible() && next->isEnabled() && !next->isReadOnly()) {
+                    next->setFocus(Qt::TabFocusReason);
+                    next->selectAll();
+                    return;
+                }
+            }
         });
     }
+}
+
+QSize WholeContentScrollArea::sizeHint() const
+{
+    if (!widget())
+        return QScrollArea::sizeHint();
+    const int frame = 2 * frameWidth();
+    return widget()->sizeHint() + QSize(frame, frame);
+}
+
+void KeepInsideArea(QMdiSubWindow* frame)
+{
+    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+    if (!area)
+        return;
+    const QSize room = area->viewport()->size();
+    if (room.isEmpty())
+        return;
+    if (frame->width() > room.width() || frame->height() > room.height()) {
+        frame->setMinimumSize(frame->minimumSize().boundedTo(room));
+        frame->setMaximumSize(frame->maximumSize().boundedTo(room));
+        frame->resize(frame->size().boundedTo(room));
+    }
+    const int x = std::clamp(frame->x(), 0, room.width() - frame->width());
+    const int y = std::clamp(frame->y(), 0, room.height() - frame->height());
+    frame->move(x, y);
 }
 
 void PlaceFixedChildWindow(ScreenWindow* screen, int left, int top)
@@ -69,6 +108,20 @@ void PlaceFixedChildWindow(ScreenWindow* screen, int left, int top)
         return;
     sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
     sub->adjustSize();
-    sub->setFixedSize(sub->size());
+    const QSize wanted = sub->size();
+    QSize size = wanted;
+    if (QMdiArea* area = sub->mdiArea(); area && !area->viewport()->size().isEmpty()) {
+        const QSize room = area->viewport()->size();
+        size = size.boundedTo(room);
+        // A screen that scrolls one way needs room for that scroll bar the
+        // other way, or it scrolls both ways.
+        const int bar = sub->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+        if (size.height() < wanted.height())
+            size.setWidth(std::min(room.width(), size.width() + bar));
+        if (size.width() < wanted.width())
+            size.setHeight(std::min(room.height(), size.height() + bar));
+    }
+    sub->setFixedSize(size);
     sub->move(left, top);
+    KeepInsideArea(sub);
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include <QGroupBox>
+#include <QScrollArea>
 #include <QList>
 #include <QStringList>
 
 class QButtonGroup;
 class QLineEdit;
+class QMdiSubWindow;
 class QWidget;
 class ScreenWindow;
 
@@ -30,10 +32,26 @@ private:
     QString m_loaded;
 };
 
-// Enter in each box moves the focus to the next one; Enter in the last one
-// goes back to the first.
+// Enter in each box moves the focus to the next one that takes typing (not
+// read-only, shown, enabled); Enter in the last one goes back to the first.
 void ChainEnter(const QList<QLineEdit*>& boxes);
 
+// A scroll area that asks for room for its whole content: the window
+// around it opens at full size where the screen has the room, and scrolls
+// only where it does not (a 1024×768 screen).
+class WholeContentScrollArea : public QScrollArea {
+    Q_OBJECT
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override;
+};
+
+// Keeps a child window wholly inside the main window's area: no larger than
+// the area, and moved up or left only as far as it must.
+void KeepInsideArea(QMdiSubWindow* frame);
+
 // Puts a screen's child window at (left, top) of the main window's client
-// area and keeps it from being resized. Does nothing outside a child window.
+// area and keeps it from being resized. A window larger than the area is
+// made as large as the area (a screen built to scroll then scrolls) and
+// moved in so that all of it shows. Does nothing outside a child window.
 void PlaceFixedChildWindow(ScreenWindow* screen, int left, int top);

@@ -147,6 +147,9 @@ TEST_F(CashDrawerTest, APortThatCannotOpenIsNotedQuietly)
     ASSERT_NE(poke, nullptr);
     click(poke, "btnOpenDrawer");
     EXPECT_TRUE(dialogs.shown.isEmpty());
-    EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("/nonexistent/ttyNONE")))
-        << window.statusBar()->currentMessage().toStdString();
+    const QString note = window.statusBar()->currentMessage();
+    EXPECT_TRUE(note.contains(QStringLiteral("/nonexistent/ttyNONE"))) << note.toStdString();
+    // Said in Thai, not in the serial layer's English.
+    EXPECT_TRUE(note.contains(QStringLiteral("ไม่พบพอร์ตนี้ในเครื่อง"))) << note.toStdString();
+    EXPECT_FALSE(note.contains(QStringLiteral("No such file"))) << note.toStdString();
 }

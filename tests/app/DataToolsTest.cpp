@@ -173,6 +173,42 @@ TEST_F(SqliteDataToolsTest, TheWindowIsForLevelOneAndBacksUpToTheChosenFolder)
     EXPECT_FALSE(part<QPushButton>(tools, "btnCompact")->isEnabled());
 }
 
+using DataToolsWindowTest = LoginFixture;
+
+TEST_F(DataToolsWindowTest, AFailedCompactKeepsTheCommandsOffUntilTheWindowOpensAgain)
+{
+    login(openLogin(), QStringLiteral("admin"), TempDataFolder::AdminPassword);
+    window.runCommand(cmd::DataTools);
+    auto* tools = window.findChild<Tdata_serv_tools*>();
+    ASSERT_NE(tools, nullptr);
+    auto commandsOn = [](Tdata_serv_tools* w) {
+        QList<bool> on;
+        for (const char* name : {"btnCompact", "btnRepair", "btnBackup"})
+            on << part<QPushButton>(w, name)->isEnabled();
+        return on;
+    };
+    ASSERT_EQ(commandsOn(tools), (QList<bool>{true, true, true}));
+
+    QTemporaryDir empty;
+    const QString file = DatabaseFile;
+    DatabaseFile = QDir(empty.path()).filePath(QStringLiteral("data.abs")); // nothing there to compact
+    dialogs.shown.clear();
+    click(tools, "btnCompact");
+    DatabaseFile = file;
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_NE(dialogs.shown.first(), datatools::DoneMessage);
+    EXPECT_EQ(commandsOn(tools), (QList<bool>{false, false, false}));
+    SetUserLevel(1); // nor does a new login bring them back
+    EXPECT_EQ(commandsOn(tools), (QList<bool>{false, false, false}));
+
+    tools->closeScreen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window.runCommand(cmd::DataTools);
+    tools = window.findChild<Tdata_serv_tools*>();
+    ASSERT_NE(tools, nullptr);
+    EXPECT_EQ(commandsOn(tools), (QList<bool>{true, true, true}));
+}
+
 // A backup killed at any moment leaves no file under a backup's real name
 // that is not whole. The test runs itself again as the child that keeps
 // writing backups, and kills it with SIGKILL part-way.

@@ -1,6 +1,7 @@
 #include "LoginFixture.h"
 #include "data/PasswordHash.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -112,6 +113,31 @@ TEST_F(LoginTest, OpeningTheWindowAndBothLogoutsEndTheLoginAtOnce)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     expectMenusOf(0);
     EXPECT_TRUE(guard.isNull());
+}
+
+TEST_F(LoginTest, EnterWalksTheLoginAndTheUserPanel)
+{
+    Tpasswd* w = openLogin();
+    QApplication::setActiveWindow(&window);
+    auto enter = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
+    auto focused = [w](const char* name) { return part<QWidget>(w, name)->hasFocus(); };
+    ASSERT_TRUE(focused("edUserName"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("admin"));
+    enter();
+    ASSERT_TRUE(focused("edPassword"));
+    QTest::keyClicks(QApplication::focusWidget(), TempDataFolder::AdminPassword);
+    enter();
+    ASSERT_TRUE(focused("btnLogin"));
+    enter(); // presses Login
+    EXPECT_EQ(UserLevel, 1);
+    EXPECT_TRUE(focused("btnGoToWork"));
+
+    click(w, "btnAdd");
+    for (const char* name : {"edName", "edAdminUserName", "edAdminPassword", "edAdminPassword2", "cbLevel"}) {
+        EXPECT_TRUE(focused(name)) << name;
+        enter();
+    }
+    EXPECT_TRUE(focused("btnSave"));
 }
 
 TEST_F(LoginTest, AStoredLevelOutsideOneToFiveGreetsButStaysLoggedOut)

@@ -92,10 +92,23 @@ TEST_F(MainWindowTest, SingleInstanceScreensRefuseASecondCopy)
     // The quotation screen has its own guard: it may open beside the job screen.
     dialogs.shown.clear();
     w.runCommand(cmd::RepairQuotation);
-    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_FALSE(dialogs.shown.contains(QStringLiteral("ปิดหน้าต่างอื่น ๆ ก่อน...")));
+    dialogs.shown.clear();
     ServiceOpen = true;
     w.runCommand(cmd::RepairQuotation);
     EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("ปิดหน้าต่างอื่น ๆ ก่อน...")});
+}
+
+TEST_F(MainWindowTest, CommandsOfScreensStillToComeSaySo)
+{
+    TPservice w;
+    for (const QString& command : {cmd::StockIntake, cmd::RepairQuotation, cmd::Debtors, cmd::PartsHistory,
+                                   cmd::RepairHistoryByName, cmd::ReportIncome, cmd::ReorderPoint}) {
+        dialogs.shown.clear();
+        w.runCommand(command);
+        EXPECT_EQ(dialogs.shown, QStringList{NotInThisVersionMessage}) << command.toStdString();
+        EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty()) << command.toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, JobCommandsOpenTheJobScreenInTheirMode)

@@ -1,8 +1,11 @@
 #include "LoginFixture.h"
 #include "app/TAboutMe.h"
 #include "app/TLan.h"
+#include "settings/TRef_Office_Sql.h"
+#include "ui/ThaiFont.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -102,4 +105,54 @@ TEST_F(ToolWindowsTest, EveryCloseCommandClosesTheWholeChildWindow)
         area->closeAllSubWindows(); // the next case starts alone
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(ToolWindowsTest, SavingTheShopNameShowsItInTheTitle)
+{
+    const QString before = ShopName;
+    SetUserLevel(1);
+    window.runCommand(cmd::ShopData);
+    auto* shop = window.findChild<TRef_Office_Sql*>();
+    ASSERT_NE(shop, nullptr);
+    shop->findChild<QAction*>(QStringLiteral("แ&ก้ไข"))->trigger();
+    shop->box(QStringLiteral("OF_NAME"))->setText(QStringLiteral("  ร้านซ่อมใหม่ "));
+    shop->findChild<QAction*>(QStringLiteral("&บันทึก"))->trigger();
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(window.windowTitle(), TPservice::Caption + QStringLiteral("   ร้านซ่อมใหม่"));
+    ShopName = before;
+}
+
+// The windows that are larger than most open wholly inside the main
+// window's area on a counter's screen: 1366×768 with a title bar and task
+// bar (about 1366×700 usable), and 1024×768.
+TEST_F(ToolWindowsTest, SettingsAndTheLoginWithItsUserPanelFitTheMainWindow)
+{
+    const QFont font = QApplication::font();
+    QApplication::setFont(ScreenFont());
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } windows[] = {
+        {"service settings", [this] { SetUserLevel(1); window.runCommand(cmd::ServiceSettings); }},
+        {"shop data", [this] { SetUserLevel(1); window.runCommand(cmd::ShopData); }},
+        {"login with the user panel", [this] { login(openLogin(), QStringLiteral("admin"), TempDataFolder::AdminPassword); }},
+    };
+    for (const QSize screen : {QSize(1366, 700), QSize(1024, 768)}) {
+        window.resize(screen);
+        QApplication::processEvents();
+        const QRect area(QPoint(0, 0), window.mdiArea()->viewport()->size());
+        ASSERT_LE(area.width(), screen.width());
+        for (const auto& w : windows) {
+            w.open();
+            QApplication::processEvents();
+            ASSERT_EQ(window.mdiArea()->subWindowList().size(), 1) << w.name;
+            const QRect frame = window.mdiArea()->subWindowList().first()->geometry();
+            EXPECT_TRUE(area.contains(frame)) << w.name << " at " << screen.width() << "x" << screen.height() << ": "
+                                              << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                              << frame.height() << " in " << area.width() << "x" << area.height();
+            window.mdiArea()->closeAllSubWindows();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    QApplication::setFont(font);
 }

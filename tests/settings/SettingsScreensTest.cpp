@@ -135,20 +135,48 @@ TEST_F(SysScreen, RefusesPrefixesThatAreNotFourCharacters)
     EXPECT_EQ(snapshot(), before);
 }
 
-TEST_F(SysScreen, BadOffsetFailsAndWritesNothing)
+TEST_F(SysScreen, BadOffsetNamesItsBoxAndWritesNothing)
 {
     const QString before = snapshot();
-    for (const char* bad : {"abc", "nan", "1e2", ""}) {
-        dialogs.shown.clear();
-        type(screen->box(QStringLiteral("LINE1")), QStringLiteral("ใหม่"));
-        screen->choice(QStringLiteral("F_PER1"))->choose(1);
-        type(screen->box(QStringLiteral("PRN_LEFT")), QString::fromLatin1(bad));
-        trigger(screen.get(), QStringLiteral("บัน&ทึก"));
-        EXPECT_EQ(dialogs.shown, QStringList{UpdateMessage + QStringLiteral("\nสาเหตุ: ระยะเลื่อนการพิมพ์ต้องเป็นตัวเลข")})
-            << bad;
-        EXPECT_EQ(screen->editState()->mode(), EditState::Mode::Edit);
+    QApplication::setActiveWindow(screen.get());
+    const struct {
+        const char* box;
+        QString caption;
+    } boxes[] = {{"PRN_TOP", QStringLiteral("ด้านบน ( 0 - 20 )")}, {"PRN_LEFT", QStringLiteral("ด้านซ้าย ( 0 - 20)")}};
+    for (const auto& b : boxes) {
+        for (const char* bad : {"abc", "nan", "1e2", ""}) {
+            dialogs.shown.clear();
+            type(screen->box(QStringLiteral("PRN_TOP")), QStringLiteral("1"));
+            type(screen->box(QStringLiteral("PRN_LEFT")), QStringLiteral("2"));
+            type(screen->box(QStringLiteral("LINE1")), QStringLiteral("ใหม่"));
+            screen->choice(QStringLiteral("F_PER1"))->choose(1);
+            type(screen->box(QLatin1String(b.box)), QString::fromLatin1(bad));
+            trigger(screen.get(), QStringLiteral("บัน&ทึก"));
+            // The clerk's typing, not a database failure: the box is named
+            // and holds the focus.
+            ASSERT_EQ(dialogs.shown.size(), 1) << b.box << " " << bad;
+            EXPECT_TRUE(dialogs.shown.first().contains(b.caption)) << dialogs.shown.first().toStdString();
+            EXPECT_FALSE(dialogs.shown.first().contains(QStringLiteral("UPDATE"))) << b.box << " " << bad;
+            EXPECT_TRUE(screen->box(QLatin1String(b.box))->hasFocus()) << b.box << " " << bad;
+            EXPECT_EQ(screen->editState()->mode(), EditState::Mode::Edit);
+        }
     }
     EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(SysScreen, EnterWalksTheTextBoxesAndWrapsAround)
+{
+    QApplication::setActiveWindow(screen.get());
+    const QStringList order = {QStringLiteral("REMARK1"), QStringLiteral("REMARK2"), QStringLiteral("REMARK3"),
+                               QStringLiteral("shop.PREFIX3"), QStringLiteral("shop.PREFIX4"), QStringLiteral("PREFIX1"),
+                               QStringLiteral("PREFIX2"), QStringLiteral("PREF_JOB"), QStringLiteral("LINE1"),
+                               QStringLiteral("LINE2"), QStringLiteral("LINE3"), QStringLiteral("PRN_TOP"),
+                               QStringLiteral("PRN_LEFT"), QStringLiteral("COM_PORT"), QStringLiteral("REMARK1")};
+    screen->box(order.first())->setFocus();
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(screen->box(order.at(i))->hasFocus()) << order.at(i).toStdString();
+    }
 }
 
 TEST_F(SysScreen, MissingSettingsRowFailsTheWholeSave)

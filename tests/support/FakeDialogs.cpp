@@ -12,6 +12,12 @@ bool FakeDialogs::question(const QString& text)
     return answers.isEmpty() ? false : answers.dequeue();
 }
 
+DialogService::Answer FakeDialogs::questionOrCancel(const QString& text)
+{
+    shown << text;
+    return choices.isEmpty() ? Answer::Cancel : choices.dequeue();
+}
+
 bool FakeDialogs::input(const QString&, const QString& prompt, QString& value)
 {
     shown << prompt;

@@ -13,10 +13,12 @@ public:
 
     QStringList shown;          // every info and question text, in order
     QQueue<bool> answers;       // Yes/No answers; No when empty
+    QQueue<Answer> choices;     // Yes/No/Cancel answers; Cancel when empty
     QQueue<QString> inputs;     // input and password answers; Cancel when empty
 
     void info(const QString& text) override;
     bool question(const QString& text) override;
+    Answer questionOrCancel(const QString& text) override;
     bool input(const QString& caption, const QString& prompt, QString& value) override;
     bool password(const QString& caption, const QString& prompt, QString& value) override;
 
