@@ -197,6 +197,8 @@ Outcome Compact(const QString& databaseFile)
         return failed(QStringLiteral("บีบอัดฐานข้อมูลไม่สำเร็จ"), connection.openError());
     try {
         db::Run(connection, QStringLiteral("vacuum"));
+        QSqlDatabase database = connection.database();
+        db::GatherStatistics(database); // the compacted file is whole without them
     } catch (const db::Error& e) {
         Outcome o = failed(QStringLiteral("บีบอัดฐานข้อมูลไม่สำเร็จ"), e);
         o.copyFile = copy.copyFile;

@@ -239,6 +239,7 @@ Outcome Copy(const QString& fromText, const QString& toText)
         if (!ok) {
             outcome = failure(problem);
         } else {
+            db::GatherStatistics(out); // a fresh copy has none; the data is whole without them
             outcome.ok = true;
             outcome.report = report.join(QLatin1Char('\n'));
             outcome.message = QStringLiteral("คัดลอกข้อมูลเสร็จแล้ว");

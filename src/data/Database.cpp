@@ -346,7 +346,34 @@ void Connection::open(const QString& file)
     // 200,000-row register; the default 2 MB cache holds less than that and
     // falls back to a read call per page.
     pragma.exec(QStringLiteral("pragma cache_size = -%1").arg(cacheKiB));
+    m_keepsStatistics = version <= schema::CurrentVersion();
     m_open = true;
+}
+
+bool GatherStatistics(QSqlDatabase& database)
+{
+    QSqlQuery query(database);
+    const bool server = database.driverName() == QLatin1String("QPSQL");
+    const bool ok = (server || query.exec(QStringLiteral("pragma analysis_limit = 400"))) &&
+                    query.exec(QStringLiteral("analyze"));
+    if (!ok)
+        qCWarning(lcBenchkeep) << "gathering statistics of" << database.databaseName()
+                               << "failed:" << query.lastError().text();
+    return ok;
+}
+
+void Connection::updateStatistics() const
+{
+    // The planner chooses between a register's indexes by the statistics of
+    // sqlite_stat1; a file that never had them is planned on guesses. The
+    // optimize pragma analyses only the tables this connection searched and
+    // only when they changed much, on a sample, so it costs milliseconds. It
+    // never waits for another workstation's lock: the next close does it.
+    QSqlQuery pragma(database());
+    if (!pragma.exec(QStringLiteral("pragma busy_timeout = 0")) ||
+        !pragma.exec(QStringLiteral("pragma analysis_limit = 400")) ||
+        !pragma.exec(QStringLiteral("pragma optimize")))
+        qCInfo(lcBenchkeep) << "statistics of" << m_name << "not updated:" << pragma.lastError().text();
 }
 
 bool Connection::reopen() const
@@ -370,6 +397,8 @@ Connection::~Connection()
 {
     {
         QSqlDatabase database = QSqlDatabase::database(m_name, false);
+        if (database.isOpen() && m_open && m_keepsStatistics && !m_inTransaction)
+            updateStatistics();
         if (database.isOpen())
             database.close();
     }

@@ -85,6 +85,13 @@ QString ReadServerUri(const QString& file, QString* problem);
 // Opens `database` (a QPSQL connection not yet opened) to `uri`.
 bool OpenServer(QSqlDatabase& database, const QString& uri, QString* problem);
 
+// Gathers the planner's statistics of every table (after a copy or a
+// compact, which leave a file the planner knows nothing about). On SQLite a
+// sample of each index is read, so it takes seconds even on a large file.
+// False, with the failure logged, when they could not be gathered: the data
+// itself is untouched then.
+bool GatherStatistics(QSqlDatabase& database);
+
 class Connection {
 public:
     // Opens a new, uniquely named connection to the shop's database. `purpose`
@@ -130,9 +137,12 @@ private:
     // m_openError set otherwise.
     bool openSqliteFile(QSqlDatabase& database, const QString& file);
     void openServer(const QString& uriFile);
+    // Keeps the planner's statistics current; run as the connection closes.
+    void updateStatistics() const;
     QString m_name;
     bool m_open = false;
     bool m_readsBlockWriters = false;
+    bool m_keepsStatistics = false; // a program file opened normally (SQLite)
     mutable bool m_inTransaction = false;
     Error::Kind m_openFailure = Error::Kind::Other;
     QString m_openError;

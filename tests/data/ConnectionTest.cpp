@@ -240,3 +240,32 @@ TEST(Connection, SqliteRefusedFilesAreNotChanged)
         EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-wal")));
     }
 }
+
+// The planner chooses between a register's indexes by sqlite_stat1; a file
+// that never had statistics is planned on guesses.
+TEST(ConnectionSqlite, ClosingAfterSearchesKeepsThePlannersStatistics)
+{
+    TempDataFolder folder(TempDataFolder::Engine::Sqlite);
+    {
+        Connection screen;
+        db::WriteTransaction write(screen);
+        for (int i = 0; i < 300; ++i)
+            db::Run(screen, QStringLiteral("insert into customer (CUST_NO, CUST_NAME) values (:no, :name)"),
+                    {{QStringLiteral(":no"), QStringLiteral("C%1").arg(i, 5, 10, QLatin1Char('0'))},
+                     {QStringLiteral(":name"), QStringLiteral("ลูกค้า %1").arg(i)}});
+        write.commit();
+        db::Value(screen, QStringLiteral("select count(*) from customer where CUST_NAME >= :n"),
+                  {{QStringLiteral(":n"), QStringLiteral("ลูกค้า 2")}});
+    }
+    Connection after;
+    EXPECT_GT(db::Value(after, QStringLiteral("select count(*) from sqlite_stat1 where tbl = 'customer'")).toInt(), 0);
+}
+
+TEST(ConnectionSqlite, GatheringStatisticsCoversEveryIndexedTable)
+{
+    TempDataFolder folder(TempDataFolder::Engine::Sqlite);
+    Connection tool(QStringLiteral("tool"), folder.databaseFile());
+    QSqlDatabase database = tool.database();
+    ASSERT_TRUE(db::GatherStatistics(database));
+    EXPECT_GT(db::Value(tool, QStringLiteral("select count(distinct tbl) from sqlite_stat1")).toInt(), 5);
+}
