@@ -6,6 +6,7 @@
 #include "common/ThaiDate.h"
 #include "common/Log.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace jobheader {
@@ -95,6 +96,15 @@ void insertWalkInCustomer(const db::Connection& c, const Header& h, const QStrin
 }
 } // namespace
 
+bool IsAppointmentTime(const QString& time)
+{
+    const QString t = time.trimmed();
+    if (t.isEmpty() || t == QLatin1String(":"))
+        return true;
+    static const QRegularExpression clock(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]$"));
+    return clock.match(time).hasMatch();
+}
+
 QString CheckHeader(const Header& h)
 {
     if (!IsThaiDate(h.servDate))
@@ -102,6 +112,8 @@ QString CheckHeader(const Header& h)
     for (const QString& date : {h.evalDate, h.finiDate, h.recvDate, h.dueDate, h.nextDate})
         if (date != BlankDateText && !date.trimmed().isEmpty() && !IsThaiDate(date))
             return DateWrong;
+    if (!IsAppointmentTime(h.nextTime))
+        return TimeWrong;
     if (h.process == 2 && !IsThaiDate(h.recvDate))
         return ReturnDateNeeded;
     if (h.discount < 0)

@@ -52,12 +52,18 @@ public:
     void showPrevious();
     void openDrawer();
 
+    // An add or edit of the job, or a line typed in the entry panel.
+    bool hasUnsavedEdit() const override;
+    bool saveUnsavedEdit() override;
+    void discardUnsavedEdit() override;
+
 signals:
     // A document of the job `jobNo` is opened (before its preview shows).
     void documentOpened(JobDocument document, const QString& jobNo);
 
 protected:
     void firstActivation() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildCommands();
@@ -74,6 +80,9 @@ private:
     void listByItem(const QString& item);
     void listByCustomer(const QString& code);
     bool lookUpCustomer(const QString& code);
+    void takePickedCustomer(const QSqlRecord& picked);
+    bool enterInStep(QObject* box);
+    QWidget* saveButton() const;
     void openCustomerSearch();
     void openItemSearch();
     void copyItemFrom(const QString& item);
