@@ -42,6 +42,8 @@ public:
     // row is missing shows its own code and name.
     void showJob(const QSqlRecord& job, const QSqlRecord& customer);
     void showCustomer(const QSqlRecord& customer);
+    // The postcode of the customer shown (the form has no box for it).
+    QString customerZip() const { return m_custZip; }
     // Shows the payment terms exactly as given (a term the list does not
     // offer included; empty shows none).
     void showTerms(const QString& terms);

@@ -179,6 +179,14 @@ TServ_Pro::TServ_Pro(JobScreenMode mode, QWidget* parent)
         box->installEventFilter(this);
 }
 
+TServ_Pro::~TServ_Pro()
+{
+    // The boxes go after this part of the screen: the focused one leaving
+    // (a date's "left the box" check) must not reach it.
+    for (QObject* part : QList<QObject*>{m_form, m_lines, m_sheet})
+        part->disconnect(this);
+}
+
 QWidget* TServ_Pro::saveButton() const { return m_toolbar->widgetForAction(m_commands.value(Save)); }
 
 bool TServ_Pro::eventFilter(QObject* watched, QEvent* event)

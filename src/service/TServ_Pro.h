@@ -22,6 +22,7 @@ class TServ_Pro : public ScreenWindow {
     Q_OBJECT
 public:
     explicit TServ_Pro(JobScreenMode mode, QWidget* parent = nullptr);
+    ~TServ_Pro() override;
 
     // Commands by caption, for the tool bar and tests.
     QAction* command(const QString& name) const { return m_commands.value(name); }
