@@ -8,7 +8,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +110,7 @@ JobHeaderForm::JobHeaderForm(const Options& options, QWidget* parent) : QWidget(
     };
     m_servNo = textBox("servNo", "SERV_NO");
     m_servNo->setReadOnly(true);
+    m_servNo->setMinimumWidth(m_servNo->fontMetrics().horizontalAdvance(QStringLiteral("SERV1000001")) + 16);
     m_search = named(new QPushButton(QStringLiteral("ค้นหา"), this), "documentSearch");
     m_keyLabel = named(new QLabel(this), "keyLabel");
     m_servDate = named(new DateBox(this), "servDate");
@@ -156,8 +156,10 @@ JobHeaderForm::JobHeaderForm(const Options& options, QWidget* parent) : QWidget(
     m_picture->setScaledContents(true);
     m_picture->setFrameShape(QFrame::Box);
 
-    auto* processBox = new QGroupBox(QStringLiteral("  สถานะการดำเนินการ  "), this);
+    // The progress choice sits on one row with its caption, no frame.
+    auto* processBox = new QWidget(this);
     auto* processRow = new QHBoxLayout(processBox);
+    processRow->setContentsMargins(0, 0, 0, 0);
     m_process = new QButtonGroup(this);
     const char* steps[] = {"0. ซ่อม", "1. เสร็จ", "2. ส่งคืน"};
     for (int i = 0; i < 3; ++i) {
@@ -165,7 +167,6 @@ JobHeaderForm::JobHeaderForm(const Options& options, QWidget* parent) : QWidget(
         m_process->addButton(b, i);
         processRow->addWidget(b);
     }
-    processRow->setContentsMargins(6, 0, 6, 0);
 
     m_servDateLabel = new QLabel(this);
     m_evalDateLabel = new QLabel(this);
@@ -207,7 +208,8 @@ JobHeaderForm::JobHeaderForm(const Options& options, QWidget* parent) : QWidget(
     grid->addWidget(m_finiDate, r, 1);
     grid->addWidget(progressLabel("วันคืนสินค้า"), r, 2);
     grid->addWidget(m_recvDate, r, 3);
-    grid->addWidget(processBox, r, 4, 1, 2);
+    grid->addWidget(progressLabel("  สถานะการดำเนินการ  "), r, 4);
+    grid->addWidget(processBox, r, 5);
     ++r;
     grid->addWidget(progressLabel("วันนัดบริการครั้งต่อไป"), r, 0);
     grid->addWidget(m_nextDate, r, 1);

@@ -68,11 +68,13 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, const Options& op
 
     m_entry = new QGroupBox(options.entryTitle, this);
     m_entry->setObjectName(QStringLiteral("lineEntry"));
-    auto* searchBox = new QGroupBox(QStringLiteral("  ค้นหาโดย  "), m_entry);
+    // The search choice on one row with its caption, no frame.
+    auto* searchBox = new QWidget(m_entry);
     m_byCode = new QRadioButton(QStringLiteral("รหัส"), searchBox);
     m_byName = new QRadioButton(QStringLiteral("ชื่อ"), searchBox);
     m_byCode->setChecked(true);
     auto* searchRow = new QHBoxLayout(searchBox);
+    searchRow->addWidget(new QLabel(QStringLiteral("  ค้นหาโดย  "), searchBox));
     searchRow->addWidget(m_byCode);
     searchRow->addWidget(m_byName);
     m_code = new QLineEdit(m_entry);
@@ -95,13 +97,12 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, const Options& op
     m_stockMark = new QLabel(m_entry);
     m_picture = new QLabel(m_entry);
     m_picture->setObjectName(QStringLiteral("partPicture"));
-    m_picture->setFixedSize(100, 76);
+    m_picture->setFixedSize(96, 62);
     m_picture->setScaledContents(true);
     m_picture->setFrameShape(QFrame::Box);
     m_pictureNote = new QLabel(m_entry);
     m_pictureNote->setObjectName(QStringLiteral("pictureNote"));
-    m_pictureNote->setWordWrap(true);
-    m_pictureNote->setFixedWidth(90);
+    m_pictureNote->setFixedWidth(96);
     m_save = new QPushButton(QStringLiteral("บัน&ทึก"), m_entry);
     m_save->setObjectName(QStringLiteral("saveLine"));
     m_done = new QPushButton(options.closeCaption, m_entry);
@@ -116,12 +117,12 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, const Options& op
     m_pickList->setObjectName(QStringLiteral("partPickList"));
     m_pickList->setModel(m_partList);
     SetUpRowList(m_pickList);
-    m_pickList->setMinimumWidth(280);
+    m_pickList->setMinimumWidth(200);
     connect(m_pickList, &QTableView::clicked, this,
             [this](const QModelIndex& index) { choosePart(m_partList->record(index.row())); });
 
     // Three rows, so the entry and six lines fit the job screen together.
-    searchRow->setContentsMargins(4, 0, 4, 0);
+    searchRow->setContentsMargins(0, 0, 0, 0);
     auto* grid = new QGridLayout(m_entry);
     grid->setVerticalSpacing(2);
     grid->setContentsMargins(6, 2, 6, 4);
@@ -146,13 +147,25 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, const Options& op
     grid->addWidget(m_save, 2, 6);
     grid->addWidget(m_done, 2, 7);
     grid->addWidget(m_pickList, 0, 8, 3, 1);
-    grid->addWidget(m_picture, 0, 9, 3, 1, Qt::AlignTop);
-    grid->addWidget(m_pictureNote, 0, 10, 3, 1, Qt::AlignTop);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
+    // The picture with its file name (or "ไม่พบรูป ...") under it.
+    auto* pictureColumn = new QVBoxLayout;
+    pictureColumn->setSpacing(0);
+    pictureColumn->addWidget(m_picture);
+    pictureColumn->addWidget(m_pictureNote);
+    pictureColumn->addStretch();
+    grid->addLayout(pictureColumn, 0, 9, 3, 1);
+    for (QLineEdit* box : QList<QLineEdit*>{m_code, m_qty, m_price, m_discount, m_tax, m_unit, m_onHand})
+        box->setMinimumWidth(72);
+    for (int column : {1, 3, 5, 7})
+        grid->setColumnStretch(column, 1);
     grid->setColumnStretch(8, 3);
 
     LayOutListPanel(this, lineCommands(), m_table, m_entry);
+    layout()->setContentsMargins(4, 4, 4, 4);
+    layout()->setSpacing(3);
+    // Rows just high enough for Thai marks above and below the line.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
     connect(m_add, &QPushButton::clicked, this, &JobLinesPanel::addPart);
     connect(m_edit, &QPushButton::clicked, this, &JobLinesPanel::editLine);
