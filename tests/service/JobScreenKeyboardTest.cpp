@@ -164,3 +164,31 @@ TEST_F(JobScreenKeyboard, TheScreenFitsTheCounterWindow)
         EXPECT_GE(table->viewport()->height(), 6 * table->verticalHeader()->defaultSectionSize());
     }
 }
+
+// Add puts the focus where each mode's clerk starts typing; the job number
+// is typed only to find a job, never while one is added or changed.
+TEST_F(JobScreenKeyboard, AddStartsInTheModesBoxAndTheJobNumberStaysShut)
+{
+    db::Exec(c, QStringLiteral("insert into service (SERV_NO, SERV_DATE, CUST_NO, SER_NO1) values"
+                               " ('SERV1000001', '10/01/2545', '00012', 'AAA')"));
+    const struct {
+        JobScreenMode mode;
+        const char* first;
+    } cases[] = {{JobScreenMode::ByItem, "serNo2"}, {JobScreenMode::ByCustomer, "serNo1"}, {JobScreenMode::ByDocument, "custNo"}};
+    for (const auto& k : cases) {
+        ServProOpen = false;
+        auto screen = open(k.mode);
+        JobHeaderForm* form = screen->form();
+        form->itemBox()->setText(QStringLiteral("AAA"));
+        form->custNoBox()->setText(QStringLiteral("00012"));
+        EXPECT_EQ(form->jobNoBox()->isReadOnly(), k.mode != JobScreenMode::ByDocument);
+        for (const char* command : {"เ&พิ่ม", "แ&ก้ไข"}) {
+            screen->command(QString::fromUtf8(command))->trigger();
+            if (QLatin1String(command) == QLatin1String("เ&พิ่ม"))
+                EXPECT_EQ(focused()->objectName(), QLatin1String(k.first));
+            EXPECT_TRUE(form->jobNoBox()->isReadOnly()) << command;
+            screen->command(QStringLiteral("&ยกเลิก"))->trigger();
+        }
+        EXPECT_EQ(form->jobNoBox()->isReadOnly(), k.mode != JobScreenMode::ByDocument);
+    }
+}

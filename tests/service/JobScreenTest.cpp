@@ -165,4 +165,12 @@ TEST_F(JobScreenTest, PrintingReloadsLayoutsButNotTheTaxSystem)
     EXPECT_FALSE(screen->taxSystem().vat);
     EXPECT_EQ(screen->taxSystem().head(), QStringLiteral("SERV1"));
     EXPECT_EQ(screen->settings().prefix1, QStringLiteral("SERV"));
+
+    // What the documents use is read again before each one: the drawer's
+    // port, the kind of goods, the days after finishing.
+    db::Exec(c, QStringLiteral("update sevrsys set COM_PORT = '5', CATAGORY = '1', AFTER_FI = 3"));
+    screen->command(QStringLiteral("ใบคืน"))->trigger();
+    EXPECT_EQ(drawer.ports, QStringList{QStringLiteral("5")});
+    EXPECT_EQ(screen->settings().category, QStringLiteral("1"));
+    EXPECT_EQ(screen->settings().afterFi, 3);
 }
