@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -141,7 +142,7 @@ TEST_F(JobScreenKeyboard, ProgressStepsEndAtSave)
 
 // The screen fits a maximised 1366x768 window (about 1366x700 inside the
 // main window) without scrolling, the line entry open over six lines, and
-// a 1024x768 one too.
+// a 1024x768 one too. (BENCHKEEP_SHOTS=<folder> keeps a picture of each.)
 TEST_F(JobScreenKeyboard, TheScreenFitsTheCounterWindow)
 {
     db::Exec(c, QStringLiteral("insert into service (SERV_NO, SERV_DATE, CUST_NO) values"
@@ -152,6 +153,9 @@ TEST_F(JobScreenKeyboard, TheScreenFitsTheCounterWindow)
     auto screen = open(JobScreenMode::ByDocument);
     screen->lines()->addPart();
     screen->lines()->chooseByCode(QStringLiteral("P1"));
+    // A part without a picture says so beside it, with no box to click away.
+    EXPECT_EQ(screen->lines()->findChild<QLabel*>(QStringLiteral("pictureNote"))->text(), QStringLiteral("ไม่พบรูป ..."));
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join('|').toStdString();
     auto* table = screen->lines()->findChild<QTableWidget*>(QStringLiteral("lines"));
     auto* scroll = screen->findChild<QScrollArea*>();
     for (const QSize size : {QSize(1366, 700), QSize(1024, 700)}) {
