@@ -19,7 +19,6 @@
 #include <QAction>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -204,17 +203,13 @@ bool TServ_Pro::enterInStep(QObject* box)
     const E step = m_form->editable();
     if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->view()->isVisible())
         return false; // Enter picks from the open list first
-    auto dateThenSave = [this](DateBox* date, const QString& caption) {
-        if (!IsThaiDate(date->dateText())) {
-            Dialogs().info(jobheader::DateWrong + QStringLiteral(" ช่อง \"%1\"").arg(caption));
-            date->setFocus();
-            return true;
-        }
-        saveButton()->setFocus();
+    if (step == E::Finished && box == m_form->finiDateBox()) {
+        if (IsThaiDate(m_form->finiDateBox()->dateText()))
+            saveButton()->setFocus();
+        else
+            Dialogs().info(jobheader::DateWrong + QStringLiteral(" ช่อง \"วันซ่อมเสร็จ\""));
         return true;
-    };
-    if (step == E::Finished && box == m_form->finiDateBox())
-        return dateThenSave(m_form->finiDateBox(), QStringLiteral("วันซ่อมเสร็จ"));
+    }
     if (step == E::Return && box == m_form->recvDateBox()) {
         if (!IsThaiDate(m_form->recvDateBox()->dateText())) {
             Dialogs().info(jobheader::ReturnDateNeeded + QStringLiteral(" ช่อง \"วันคืนสินค้า\""));
@@ -402,6 +397,8 @@ void TServ_Pro::refreshEditAllowed()
     const bool loggedIn = UserLevel >= 1;
     const bool mayEdit = LevelMayEdit(UserLevel);
     m_state.setAllowed(m_commands.value(Add), loggedIn);
+    // An add or edit left open at logout waits for the next login (or Cancel).
+    m_state.setAllowed(m_commands.value(Save), loggedIn);
     m_state.setAllowed(m_commands.value(Edit), hasJob && mayEdit);
     m_state.setAllowed(m_commands.value(Delete), hasJob && mayEdit);
     m_commands.value(Delete)->setVisible(mayEdit);

@@ -212,7 +212,15 @@ TEST_F(JobScreenFaults, AnOpenScreenFollowsLogoutAndLogin)
         for (const QString& c : {Add, Edit, Delete, Finished, Appointment})
             EXPECT_FALSE(screen->command(c)->isEnabled()) << openedAt << c.toStdString();
         EXPECT_FALSE(addPart->isEnabled());
+        // An add left open at logout is saved only after the next login.
+        SetUserLevel(openedAt);
+        trigger(*screen, Add);
+        ASSERT_TRUE(screen->state().isEditing());
+        SetUserLevel(0);
+        EXPECT_FALSE(screen->command(Save)->isEnabled());
         SetUserLevel(2);
+        EXPECT_TRUE(screen->command(Save)->isEnabled());
+        trigger(*screen, QStringLiteral("&ยกเลิก"));
         for (const QString& c : {Add, Edit, Delete, Finished})
             EXPECT_TRUE(screen->command(c)->isEnabled()) << openedAt << c.toStdString();
         EXPECT_TRUE(screen->command(Delete)->isVisible()) << openedAt;
