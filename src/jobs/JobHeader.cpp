@@ -6,6 +6,7 @@
 #include "common/ThaiDate.h"
 #include "common/Log.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace jobheader {
@@ -95,6 +96,15 @@ void insertWalkInCustomer(const db::Connection& c, const Header& h, const QStrin
 }
 } // namespace
 
+bool IsAppointmentTime(const QString& time)
+{
+    const QString t = time.trimmed();
+    if (t.isEmpty() || t == QLatin1String(":"))
+        return true;
+    static const QRegularExpression clock(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]$"));
+    return clock.match(time).hasMatch();
+}
+
 QString CheckHeader(const Header& h)
 {
     if (!IsThaiDate(h.servDate))
@@ -102,6 +112,8 @@ QString CheckHeader(const Header& h)
     for (const QString& date : {h.evalDate, h.finiDate, h.recvDate, h.dueDate, h.nextDate})
         if (date != BlankDateText && !date.trimmed().isEmpty() && !IsThaiDate(date))
             return DateWrong;
+    if (!IsAppointmentTime(h.nextTime))
+        return TimeWrong;
     if (h.process == 2 && !IsThaiDate(h.recvDate))
         return ReturnDateNeeded;
     if (h.discount < 0)
@@ -186,11 +198,18 @@ Outcome SaveHeader(const db::Connection& c, const jobs::JobTables& tables, const
         // The totals below are figured from the lines: hold the job so that no
         // other workstation adds a line before this update commits.
         db::LockRow(c, tables.header(), tables.key(), existingJobNo);
-        QSqlQuery stored = db::Run(
-            c, QStringLiteral("select CUST_CRE, FG_OK from %1 where %2 = :n").arg(tables.header(), tables.key()),
-            {{QStringLiteral(":n"), existingJobNo}});
+        QSqlQuery stored = db::Run(c,
+                                   QStringLiteral("select CUST_CRE, FG_OK, MAKER_NAME, MAKER_NO, MAKER_PERC from %1"
+                                                  " where %2 = :n")
+                                       .arg(tables.header(), tables.key()),
+                                   {{QStringLiteral(":n"), existingJobNo}});
         if (!stored.next())
             throw db::Error(db::Error::Kind::RowMissing, existingJobNo);
+        // A technician no longer in the register (renamed, removed) keeps the
+        // code and rate stored with the job while the name is left as it is.
+        Technician kept = tech;
+        if (kept.code.isEmpty() && !h.makerName.isEmpty() && stored.value(2).toString() == h.makerName)
+            kept = {stored.value(3).toString(), stored.value(4).toDouble()};
         // The paid mark follows the terms only when they change, so a job
         // collected through billing never turns back into a debt.
         const int fgOk = stored.value(0).toString() == h.custCre ? stored.value(1).toInt() : (h.custCre == Cash ? 1 : 0);
@@ -198,7 +217,7 @@ Outcome SaveHeader(const db::Connection& c, const jobs::JobTables& tables, const
         const JobTotalsResult t =
             ComputeJobTotals(joblines::LineFigures(c, tables, existingJobNo), ctx.tax.vat, ctx.typeVat, discount);
         const QString custNo = h.custNo.trimmed();
-        QVariantMap values = ownedColumns(h, ctx, tech, t, existingJobNo, custNo, dueDate);
+        QVariantMap values = ownedColumns(h, ctx, kept, t, existingJobNo, custNo, dueDate);
         values.insert(QStringLiteral(":FG_OK"), fgOk);
         db::CheckWidths(tables.header(), values);
         const QString sets = setList(values);

@@ -14,6 +14,11 @@ namespace jobheader {
 
 inline const QString DateWrong = QStringLiteral("ข้อมูลวันที่ผิด...");
 inline const QString ReturnDateNeeded = QStringLiteral("ข้อมูลวันที่ ผิด แก้ไขด้วย");
+inline const QString TimeWrong =
+    QStringLiteral("เวลานัดไม่ถูกต้อง... ช่อง \"เวลา\" ต้องเป็น ชั่วโมง:นาที ตั้งแต่ 00:00 ถึง 23:59");
+
+// An appointment time: blank ("  :  ") or hh:mm from 00:00 to 23:59.
+bool IsAppointmentTime(const QString& time);
 
 // What the boxes of the job screen hold.
 struct Header {

@@ -8,9 +8,13 @@ namespace {
 using Text = std::function<QString(const char*)>;
 using Number = std::function<int(const char*)>;
 
-// The layout and title settings, read by both loaders.
+// The settings the documents use, read by both loaders.
 void readDocumentSettings(JobSettings& s, const Text& text, const Number& number)
 {
+    s.afterFi = number("AFTER_FI");
+    s.category = text("CATAGORY");
+    // An empty or non-numeric port counts as no drawer.
+    s.comPort = text("COM_PORT").trimmed().toInt();
     s.paper = number("PAPER");
     s.paper1 = number("PAPER1");
     s.prnJob = text("PRN_JOB");
@@ -53,10 +57,6 @@ QString LoadJobSettings(const db::Connection& connection, JobSettings& settings)
         read.prefix2 = text("PREFIX2");
         read.prefix3 = text("PREFIX3");
         read.prefix4 = text("PREFIX4");
-        read.afterFi = number("AFTER_FI");
-        read.category = text("CATAGORY");
-        // An empty or non-numeric port counts as no drawer.
-        read.comPort = text("COM_PORT").trimmed().toInt();
         read.typeVat = text("TYPE_VAT");
         read.fPer1 = text("F_PER1");
     });

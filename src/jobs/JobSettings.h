@@ -14,9 +14,9 @@ struct TaxSystem {
 
 // The service settings row (sevrsys) as the job screen and its documents use
 // it. A screen reads it once when it opens and holds it; before a document
-// prints only the layouts and titles are read again.
+// prints (or the cash drawer opens) what the documents use is read again.
 struct JobSettings {
-    // Layouts and titles of the documents.
+    // What the documents use, read again before each one prints.
     int paper = 0;      // PAPER: intake receipt layout
     int paper1 = 0;     // PAPER1: return slip layout
     QString prnJob;     // PRN_JOB: job sheet layout ("0" the first one)
@@ -24,14 +24,15 @@ struct JobSettings {
     int logo = 0;       // LOGO
     QString line1, line2, line3, line4; // LINE1 to LINE4: title lines
     QString remark1, remark2;           // REMARK1, REMARK2
+    int afterFi = 0;    // AFTER_FI
+    QString category;   // CATAGORY: the kind of goods served (the screen's
+                        // box captions stay as read when it opened)
+    int comPort = 0;    // COM_PORT: the cash drawer's port, 0 for none
 
     // Fixed while the screen is open.
     QString prefix1;    // PREFIX1: job numbers under the flat-rate system
     QString prefix2;    // PREFIX2: job numbers under the VAT system
     QString prefix3, prefix4;
-    int afterFi = 0;    // AFTER_FI
-    QString category;   // CATAGORY: the kind of goods served (box captions)
-    int comPort = 0;    // COM_PORT: the cash drawer's port, 0 for none
     QString typeVat;    // TYPE_VAT: "0" VAT on top of prices, "1" VAT included
     QString fPer1;      // F_PER1: "0" flat-rate, anything else VAT
 
@@ -46,7 +47,8 @@ inline const QString SettingsNotRead =
 // keeps its values).
 QString LoadJobSettings(const db::Connection& connection, JobSettings& settings);
 
-// Before a document prints: reads again only the layouts and titles
-// (layouts, job sheet choice, titles, remarks, blank form, logo). The tax
-// system, prefixes and VAT form stay as read when the screen opened.
+// Before a document prints: reads again what the documents use (layouts,
+// job sheet choice, titles, remarks, blank form, logo, AFTER_FI, CATAGORY,
+// the drawer's port). The tax system, prefixes and VAT form stay as read
+// when the screen opened.
 QString ReloadDocumentSettings(const db::Connection& connection, JobSettings& settings);

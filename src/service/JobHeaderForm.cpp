@@ -2,12 +2,12 @@
 #include "common/ThaiDate.h"
 #include "data/Schema.h"
 #include "ui/DateBox.h"
+#include "ui/KeyboardFlow.h"
 #include "ui/NumberBox.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,10 +61,33 @@ void showText(QLineEdit* box, const QString& text)
     if (box->text() != text)
         box->setText(text);
 }
+// (The brand list is editable: any text shows as typed.)
 void showText(QComboBox* box, const QString& text)
 {
     if (box->currentText() != text)
         box->setCurrentText(text);
+}
+
+// Marks the entry a list holds only because a shown document stores it.
+constexpr int StoredOnlyRole = Qt::UserRole + 1;
+
+// Selects exactly `value` in a fixed list: a value the list does not offer
+// (renamed, or added on another workstation) is shown as an entry of its
+// own until another value is shown, so the list never keeps the previous
+// document's choice; an empty value shows the empty entry or nothing.
+void showChoice(QComboBox* box, const QString& value)
+{
+    for (int i = box->count() - 1; i >= 0; --i)
+        if (box->itemData(i, StoredOnlyRole).toBool() && box->itemText(i) != value)
+            box->removeItem(i);
+    int at = box->findText(value);
+    if (at < 0 && !value.isEmpty()) {
+        box->addItem(value);
+        at = box->count() - 1;
+        box->setItemData(at, true, StoredOnlyRole);
+    }
+    if (box->currentIndex() != at)
+        box->setCurrentIndex(at);
 }
 
 } // namespace
@@ -87,6 +110,7 @@ JobHeaderForm::JobHeaderForm(const Options& options, QWidget* parent) : QWidget(
     };
     m_servNo = textBox("servNo", "SERV_NO");
     m_servNo->setReadOnly(true);
+    m_servNo->setMinimumWidth(m_servNo->fontMetrics().horizontalAdvance(QStringLiteral("SERV1000001")) + 16);
     m_search = named(new QPushButton(QStringLiteral("ค้นหา"), this), "documentSearch");
     m_keyLabel = named(new QLabel(this), "keyLabel");
     m_servDate = named(new DateBox(this), "servDate");
@@ -128,12 +152,14 @@ JobHeaderForm::JobHeaderForm(const Options& options, QWidget* parent) : QWidget(
     m_discount = named(new NumberBox(this), "jobDiscount");
     m_discountLabel = new QLabel(QStringLiteral("ส่วนลดรวมบาท"), this);
     m_picture = named(new QLabel(this), "picture");
-    m_picture->setFixedSize(150, 110);
+    m_picture->setFixedSize(130, 100);
     m_picture->setScaledContents(true);
     m_picture->setFrameShape(QFrame::Box);
 
-    auto* processBox = new QGroupBox(QStringLiteral("  สถานะการดำเนินการ  "), this);
+    // The progress choice sits on one row with its caption, no frame.
+    auto* processBox = new QWidget(this);
     auto* processRow = new QHBoxLayout(processBox);
+    processRow->setContentsMargins(0, 0, 0, 0);
     m_process = new QButtonGroup(this);
     const char* steps[] = {"0. ซ่อม", "1. เสร็จ", "2. ส่งคืน"};
     for (int i = 0; i < 3; ++i) {
@@ -148,26 +174,19 @@ JobHeaderForm::JobHeaderForm(const Options& options, QWidget* parent) : QWidget(
     m_serNo2Label = new QLabel(this);
     m_statusLabel = new QLabel(this);
 
+    // Ten rows in the order Enter follows: dates and progress, the next
+    // appointment, technician and terms, the customer, then the item.
     auto* grid = new QGridLayout(this);
     auto label = [this](const char* caption) { return new QLabel(QString::fromUtf8(caption), this); };
-    auto pair = [](QWidget* a, QWidget* b) {
+    auto pair = [](QWidget* a, QWidget* b, QWidget* c = nullptr) {
         auto* row = new QHBoxLayout;
         row->setContentsMargins(0, 0, 0, 0);
         row->addWidget(a, 1);
         row->addWidget(b);
+        if (c)
+            row->addWidget(c);
         return row;
     };
-    int r = 0;
-    grid->addWidget(label("เลขที่"), r, 0);
-    grid->addLayout(pair(m_servNo, m_search), r, 1);
-    grid->addWidget(m_keyLabel, r, 2);
-    grid->addWidget(m_picture, r, 4, 4, 2, Qt::AlignRight | Qt::AlignTop);
-    ++r;
-    grid->addWidget(m_servDateLabel, r, 0);
-    grid->addWidget(m_servDate, r, 1);
-    grid->addWidget(m_evalDateLabel, r, 2);
-    grid->addWidget(m_evalDate, r, 3);
-    ++r;
     // The boxes that follow a job's progress, which only jobs show.
     QList<QWidget*> progress = {m_evalDateLabel, m_evalDate, m_finiDate, m_recvDate, m_nextDate, m_nextTime, m_nextServ,
                                 processBox};
@@ -176,66 +195,72 @@ JobHeaderForm::JobHeaderForm(const Options& options, QWidget* parent) : QWidget(
         progress << l;
         return l;
     };
+    int r = 0;
+    grid->addWidget(label("เลขที่"), r, 0);
+    grid->addLayout(pair(m_servNo, m_search, m_keyLabel), r, 1);
+    grid->addWidget(m_servDateLabel, r, 2);
+    grid->addWidget(m_servDate, r, 3);
+    grid->addWidget(m_evalDateLabel, r, 4);
+    grid->addWidget(m_evalDate, r, 5);
+    grid->addWidget(m_picture, r, 6, 4, 1, Qt::AlignRight | Qt::AlignTop);
+    ++r;
     grid->addWidget(progressLabel("วันซ่อมเสร็จ"), r, 0);
     grid->addWidget(m_finiDate, r, 1);
     grid->addWidget(progressLabel("วันคืนสินค้า"), r, 2);
     grid->addWidget(m_recvDate, r, 3);
+    grid->addWidget(progressLabel("  สถานะการดำเนินการ  "), r, 4);
+    grid->addWidget(processBox, r, 5);
     ++r;
-    grid->addWidget(label("การชำระเงิน"), r, 0);
-    grid->addWidget(m_custCre, r, 1);
-    grid->addWidget(label("วันครบชำระ"), r, 2);
-    grid->addWidget(m_dueDate, r, 3);
+    grid->addWidget(progressLabel("วันนัดบริการครั้งต่อไป"), r, 0);
+    grid->addWidget(m_nextDate, r, 1);
+    grid->addWidget(progressLabel("เวลา"), r, 2);
+    grid->addWidget(m_nextTime, r, 3);
+    grid->addWidget(progressLabel("วัตถุประสงค์ในการนัด"), r, 4);
+    grid->addWidget(m_nextServ, r, 5);
+    ++r;
+    grid->addWidget(label("ชื่อช่าง"), r, 0);
+    grid->addLayout(pair(m_maker, m_refreshMakers), r, 1);
+    grid->addWidget(label("การชำระเงิน"), r, 2);
+    grid->addWidget(m_custCre, r, 3);
+    grid->addWidget(label("วันครบชำระ"), r, 4);
+    grid->addWidget(m_dueDate, r, 5);
     ++r;
     grid->addWidget(label("รหัสลูกค้า"), r, 0);
     grid->addWidget(m_custNo, r, 1);
     grid->addWidget(label("ชื่อลูกค้า"), r, 2);
-    grid->addLayout(pair(m_custName, m_pick), r, 3, 1, 3);
+    grid->addLayout(pair(m_custName, m_pick), r, 3, 1, 4);
     ++r;
     grid->addWidget(label("ที่อยู่"), r, 0);
     grid->addWidget(m_add1, r, 1, 1, 3);
     grid->addWidget(label("โทร"), r, 4);
-    grid->addWidget(m_tel, r, 5);
+    grid->addWidget(m_tel, r, 5, 1, 2);
     ++r;
     grid->addWidget(m_add2, r, 1, 1, 2);
     grid->addWidget(m_add4, r, 3);
     grid->addWidget(label("มือถือ"), r, 4);
-    grid->addWidget(m_mobile, r, 5);
+    grid->addWidget(m_mobile, r, 5, 1, 2);
     ++r;
     grid->addWidget(m_serNo1Label, r, 0);
     grid->addLayout(pair(m_serNo1, m_soldItem), r, 1);
     grid->addWidget(label("สินค้า"), r, 2);
     grid->addWidget(m_type, r, 3);
     grid->addWidget(label("ยี่ห้อ"), r, 4);
-    grid->addWidget(m_brand, r, 5);
+    grid->addWidget(m_brand, r, 5, 1, 2);
     ++r;
     grid->addWidget(label("รุ่น"), r, 0);
     grid->addWidget(m_model, r, 1);
     grid->addWidget(m_serNo2Label, r, 2);
     grid->addWidget(m_serNo2, r, 3);
-    grid->addWidget(label("ชื่อช่าง"), r, 4);
-    grid->addLayout(pair(m_maker, m_refreshMakers), r, 5);
-    ++r;
-    grid->addWidget(m_statusLabel, r, 0);
-    grid->addWidget(m_status, r, 1, 1, 5);
+    grid->addWidget(m_statusLabel, r, 4);
+    grid->addWidget(m_status, r, 5, 1, 2);
     ++r;
     grid->addWidget(label("อาการที่รับแจ้ง"), r, 0);
-    grid->addWidget(m_damage, r, 1, 1, 5);
-    ++r;
-    grid->addWidget(label("หมายเหตุ"), r, 0);
-    grid->addWidget(m_rem, r, 1, 1, 5);
-    ++r;
-    grid->addWidget(progressLabel("วันนัดบริการครั้งต่อไป"), r, 0);
-    grid->addWidget(m_nextDate, r, 1);
-    grid->addWidget(progressLabel("เวลา"), r, 2);
-    grid->addWidget(m_nextTime, r, 3);
-    ++r;
-    grid->addWidget(progressLabel("วัตถุประสงค์ในการนัด"), r, 0);
-    grid->addWidget(m_nextServ, r, 1, 1, 5);
-    ++r;
-    grid->addWidget(processBox, r, 0, 1, 4);
+    grid->addWidget(m_damage, r, 1);
+    grid->addWidget(label("หมายเหตุ"), r, 2);
+    grid->addWidget(m_rem, r, 3);
     grid->addWidget(m_discountLabel, r, 4);
-    grid->addWidget(m_discount, r, 5);
-    grid->setVerticalSpacing(3);
+    grid->addWidget(m_discount, r, 5, 1, 2);
+    grid->setVerticalSpacing(2);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -245,6 +270,11 @@ JobHeaderForm::JobHeaderForm(const Options& options, QWidget* parent) : QWidget(
     connect(m_serNo1, &QLineEdit::returnPressed, this, &JobHeaderForm::itemEntered);
     connect(m_recvDate, &QLineEdit::editingFinished, this, &JobHeaderForm::returnDateLeft);
     connect(m_custCre, &QComboBox::currentTextChanged, this, &JobHeaderForm::termsChanged);
+    // Enter moves along the boxes that need no check; the customer code
+    // and the item number end a run, their own Enter handling moves on.
+    keyflow::ChainEnter({m_servDate, m_evalDate, m_finiDate, m_recvDate, m_nextDate, m_nextTime, m_nextServ, m_maker,
+                         m_custCre, m_custNo});
+    keyflow::ChainEnter({m_custName, m_add1, m_add2, m_add4, m_tel, m_mobile, m_serNo1});
     if (!options.followsProgress)
         for (QWidget* w : progress)
             w->setVisible(false);
@@ -269,7 +299,7 @@ void JobHeaderForm::setTechnicians(const QStringList& names)
     m_maker->clear();
     m_maker->addItem(QString());
     m_maker->addItems(names);
-    m_maker->setCurrentText(current);
+    showChoice(m_maker, current);
 }
 
 void JobHeaderForm::setBrands(const QStringList& brands)
@@ -291,8 +321,8 @@ void JobHeaderForm::showJob(const QSqlRecord& job, const QSqlRecord& customer)
     m_nextDate->setDateText(text(job, "NEXT_DATE"));
     m_nextTime->setTimeText(text(job, "NEXT_TIME"));
     showText(m_nextServ, text(job, "NEXT_SERV"));
-    showText(m_maker, text(job, "MAKER_NAME"));
-    showText(m_custCre, text(job, "CUST_CRE"));
+    showChoice(m_maker, text(job, "MAKER_NAME"));
+    showChoice(m_custCre, text(job, "CUST_CRE"));
     // The register's name and address, or the job's own copy of the name
     // when the customer row is missing (and no earlier customer's address).
     if (customer.isEmpty()) {
@@ -331,6 +361,8 @@ void JobHeaderForm::showCustomer(const QSqlRecord& customer)
     m_custZip = text(customer, "CUST_ZIP");
 }
 
+void JobHeaderForm::showTerms(const QString& terms) { showChoice(m_custCre, terms); }
+
 void JobHeaderForm::clearAll()
 {
     clearForNewJob(false, false);
@@ -341,13 +373,14 @@ void JobHeaderForm::clearForNewJob(bool keepCustomer, bool keepItem)
 {
     m_soldItemJob = false;
     m_soldItem->setVisible(false);
-    m_maker->setCurrentIndex(0);
+    showChoice(m_maker, QString());
     for (DateBox* d : {m_servDate, m_evalDate, m_finiDate, m_recvDate, m_dueDate, m_nextDate})
         d->setDateText(QString());
     m_nextTime->setTimeText(QString());
     m_nextServ->clear();
     m_servNo->clear();
-    m_custCre->setCurrentIndex(0);
+    // The terms come from the customer chosen for the new job.
+    showChoice(m_custCre, QString());
     m_discount->setText(QStringLiteral("0"));
     setProcess(0);
     if (!keepCustomer) {
@@ -397,8 +430,34 @@ jobheader::Header JobHeaderForm::header() const
     return h;
 }
 
+void JobHeaderForm::chainEnterTo(QWidget* saveButton)
+{
+    keyflow::ChainEnter({m_type, m_brand, m_model, m_serNo2, m_status, m_damage, m_rem, m_discount, saveButton});
+}
+
+JobHeaderForm::BoxProblem JobHeaderForm::wrongBox() const
+{
+    auto named = [](const QString& message, const QString& caption) {
+        return message + QStringLiteral(" ช่อง \"%1\"").arg(caption.trimmed());
+    };
+    // The intake date is needed; the others may stay blank.
+    if (!IsThaiDate(m_servDate->dateText()))
+        return {m_servDate, named(jobheader::DateWrong, m_servDateLabel->text())};
+    const QList<std::pair<DateBox*, QString>> dates = {{m_evalDate, m_evalDateLabel->text()},
+                                                       {m_finiDate, QStringLiteral("วันซ่อมเสร็จ")},
+                                                       {m_recvDate, QStringLiteral("วันคืนสินค้า")},
+                                                       {m_nextDate, QStringLiteral("วันนัดบริการครั้งต่อไป")}};
+    for (const auto& [box, caption] : dates)
+        if (!box->isBlank() && !IsThaiDate(box->dateText()))
+            return {box, named(jobheader::DateWrong, caption)};
+    if (!jobheader::IsAppointmentTime(m_nextTime->timeText()))
+        return {m_nextTime, jobheader::TimeWrong};
+    return {};
+}
+
 void JobHeaderForm::setEditable(Editable what)
 {
+    m_editable = what;
     const QList<QLineEdit*> headerBoxes = {m_servDate, m_evalDate, m_finiDate, m_nextDate, m_nextTime, m_nextServ,
                                            m_custNo,   m_custName, m_add1,     m_add2,     m_add4,     m_tel,
                                            m_mobile,   m_serNo1,   m_type,     m_model,    m_serNo2,   m_status,
@@ -417,6 +476,9 @@ void JobHeaderForm::setEditable(Editable what)
     m_soldItem->setEnabled(what == Editable::Header);
     for (QAbstractButton* b : m_process->buttons())
         b->setEnabled(what == Editable::Header);
+    // The job number is typed only as the key while browsing, never while
+    // a job is added or changed.
+    m_servNo->setReadOnly(true);
     if (what == Editable::None && m_keyBox)
         m_keyBox->setReadOnly(false);
 }

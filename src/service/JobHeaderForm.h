@@ -42,13 +42,29 @@ public:
     // row is missing shows its own code and name.
     void showJob(const QSqlRecord& job, const QSqlRecord& customer);
     void showCustomer(const QSqlRecord& customer);
+    // The postcode of the customer shown (the form has no box for it).
+    QString customerZip() const { return m_custZip; }
+    // Shows the payment terms exactly as given (a term the list does not
+    // offer included; empty shows none).
+    void showTerms(const QString& terms);
     void clearAll();
     // Clears the job's own boxes for a new job; `keepCustomer` and `keepItem`
     // keep what the mode's key already holds.
     void clearForNewJob(bool keepCustomer, bool keepItem);
 
     jobheader::Header header() const;
+    // The first box whose date or time cannot be saved, with the message
+    // naming it; no box when every one may be saved.
+    struct BoxProblem {
+        QWidget* box = nullptr;
+        QString message;
+    };
+    BoxProblem wrongBox() const;
     void setEditable(Editable what);
+    Editable editable() const { return m_editable; }
+    // Enter runs from the remarks (and the whole-job discount) on to
+    // `saveButton`, the end of the header's Enter order.
+    void chainEnterTo(QWidget* saveButton);
     // The box that can be typed in while browsing (the mode's key).
     void setKeyBox(QLineEdit* box);
 
@@ -56,6 +72,10 @@ public:
     QLineEdit* custNoBox() const { return m_custNo; }
     QLineEdit* custNameBox() const { return m_custName; }
     QLineEdit* itemBox() const { return m_serNo1; }
+    QLineEdit* kindBox() const { return m_type; }
+    QLineEdit* otherNumberBox() const { return m_serNo2; }
+    TimeBox* nextTimeBox() const { return m_nextTime; }
+    QLineEdit* nextServBox() const { return m_nextServ; }
     DateBox* servDateBox() const { return m_servDate; }
     DateBox* evalDateBox() const { return m_evalDate; }
     DateBox* finiDateBox() const { return m_finiDate; }
@@ -114,6 +134,7 @@ private:
     QLabel *m_servDateLabel, *m_evalDateLabel, *m_serNo1Label, *m_serNo2Label, *m_statusLabel;
     QString m_custZip;
     QLineEdit* m_keyBox = nullptr;
+    Editable m_editable = Editable::None;
     const Options m_options;
 };
 

@@ -10,6 +10,8 @@
 #include "ui/NumberBox.h"
 #include "common/Preview.h"
 #include "common/StrictNumber.h"
+#include "ui/KeyboardFlow.h"
+#include "ui/RegisterDeclaration.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -21,6 +23,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QTableView>
@@ -65,11 +68,13 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, const Options& op
 
     m_entry = new QGroupBox(options.entryTitle, this);
     m_entry->setObjectName(QStringLiteral("lineEntry"));
-    auto* searchBox = new QGroupBox(QStringLiteral("  ค้นหาโดย  "), m_entry);
+    // The search choice on one row with its caption, no frame.
+    auto* searchBox = new QWidget(m_entry);
     m_byCode = new QRadioButton(QStringLiteral("รหัส"), searchBox);
     m_byName = new QRadioButton(QStringLiteral("ชื่อ"), searchBox);
     m_byCode->setChecked(true);
     auto* searchRow = new QHBoxLayout(searchBox);
+    searchRow->addWidget(new QLabel(QStringLiteral("  ค้นหาโดย  "), searchBox));
     searchRow->addWidget(m_byCode);
     searchRow->addWidget(m_byName);
     m_code = new QLineEdit(m_entry);
@@ -91,9 +96,13 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, const Options& op
         box->setReadOnly(true);
     m_stockMark = new QLabel(m_entry);
     m_picture = new QLabel(m_entry);
-    m_picture->setFixedSize(110, 90);
+    m_picture->setObjectName(QStringLiteral("partPicture"));
+    m_picture->setFixedSize(96, 62);
     m_picture->setScaledContents(true);
     m_picture->setFrameShape(QFrame::Box);
+    m_pictureNote = new QLabel(m_entry);
+    m_pictureNote->setObjectName(QStringLiteral("pictureNote"));
+    m_pictureNote->setFixedWidth(96);
     m_save = new QPushButton(QStringLiteral("บัน&ทึก"), m_entry);
     m_save->setObjectName(QStringLiteral("saveLine"));
     m_done = new QPushButton(options.closeCaption, m_entry);
@@ -108,35 +117,55 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, const Options& op
     m_pickList->setObjectName(QStringLiteral("partPickList"));
     m_pickList->setModel(m_partList);
     SetUpRowList(m_pickList);
-    m_pickList->setMinimumWidth(280);
+    m_pickList->setMinimumWidth(200);
     connect(m_pickList, &QTableView::clicked, this,
             [this](const QModelIndex& index) { choosePart(m_partList->record(index.row())); });
 
+    // Three rows, so the entry and six lines fit the job screen together.
+    searchRow->setContentsMargins(0, 0, 0, 0);
     auto* grid = new QGridLayout(m_entry);
+    grid->setVerticalSpacing(2);
+    grid->setContentsMargins(6, 2, 6, 4);
     auto label = [this](const char* caption) { return new QLabel(QString::fromUtf8(caption), m_entry); };
     grid->addWidget(searchBox, 0, 0, 1, 2);
-    grid->addWidget(label("รหัส"), 1, 0);
-    grid->addWidget(m_code, 1, 1);
-    grid->addWidget(m_name, 1, 2, 1, 3);
-    grid->addWidget(label("จำนวนที่ใช้"), 2, 0);
-    grid->addWidget(m_qty, 2, 1);
-    grid->addWidget(label("ราคา/หน่วย"), 2, 2);
-    grid->addWidget(m_price, 2, 3);
-    grid->addWidget(label("ลด %"), 3, 0);
-    grid->addWidget(m_discount, 3, 1);
-    grid->addWidget(label("ภาษี %"), 3, 2);
-    grid->addWidget(m_tax, 3, 3);
-    grid->addWidget(label("หน่วยเรียก"), 4, 0);
-    grid->addWidget(m_unit, 4, 1);
-    grid->addWidget(label("จำนวนคงเหลือ"), 4, 2);
-    grid->addWidget(m_onHand, 4, 3);
-    grid->addWidget(m_stockMark, 5, 0, 1, 2);
-    grid->addWidget(m_save, 5, 2);
-    grid->addWidget(m_done, 5, 3);
-    grid->addWidget(m_pickList, 0, 4, 6, 1);
-    grid->addWidget(m_picture, 0, 5, 6, 1, Qt::AlignTop);
+    grid->addWidget(label("รหัส"), 0, 2);
+    grid->addWidget(m_code, 0, 3);
+    grid->addWidget(m_name, 0, 4, 1, 4);
+    grid->addWidget(label("จำนวนที่ใช้"), 1, 0);
+    grid->addWidget(m_qty, 1, 1);
+    grid->addWidget(label("ราคา/หน่วย"), 1, 2);
+    grid->addWidget(m_price, 1, 3);
+    grid->addWidget(label("ลด %"), 1, 4);
+    grid->addWidget(m_discount, 1, 5);
+    grid->addWidget(label("ภาษี %"), 1, 6);
+    grid->addWidget(m_tax, 1, 7);
+    grid->addWidget(label("หน่วยเรียก"), 2, 0);
+    grid->addWidget(m_unit, 2, 1);
+    grid->addWidget(label("จำนวนคงเหลือ"), 2, 2);
+    grid->addWidget(m_onHand, 2, 3);
+    grid->addWidget(m_stockMark, 2, 4, 1, 2);
+    grid->addWidget(m_save, 2, 6);
+    grid->addWidget(m_done, 2, 7);
+    grid->addWidget(m_pickList, 0, 8, 3, 1);
+    // The picture with its file name (or "ไม่พบรูป ...") under it.
+    auto* pictureColumn = new QVBoxLayout;
+    pictureColumn->setSpacing(0);
+    pictureColumn->addWidget(m_picture);
+    pictureColumn->addWidget(m_pictureNote);
+    pictureColumn->addStretch();
+    grid->addLayout(pictureColumn, 0, 9, 3, 1);
+    for (QLineEdit* box : QList<QLineEdit*>{m_code, m_qty, m_price, m_discount, m_tax, m_unit, m_onHand})
+        box->setMinimumWidth(72);
+    for (int column : {1, 3, 5, 7})
+        grid->setColumnStretch(column, 1);
+    grid->setColumnStretch(8, 3);
 
     LayOutListPanel(this, lineCommands(), m_table, m_entry);
+    layout()->setContentsMargins(4, 4, 4, 4);
+    layout()->setSpacing(3);
+    // Rows just high enough for Thai marks above and below the line.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
     connect(m_add, &QPushButton::clicked, this, &JobLinesPanel::addPart);
     connect(m_edit, &QPushButton::clicked, this, &JobLinesPanel::editLine);
@@ -144,9 +173,12 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, const Options& op
     connect(m_save, &QPushButton::clicked, this, &JobLinesPanel::saveLine);
     connect(m_done, &QPushButton::clicked, this, &JobLinesPanel::closeEntry);
     connect(m_code, &QLineEdit::returnPressed, this, [this] { chooseByCode(m_code->text()); });
-    connect(m_qty, &QLineEdit::returnPressed, m_price, qOverload<>(&QWidget::setFocus));
-    connect(m_price, &QLineEdit::returnPressed, m_discount, qOverload<>(&QWidget::setFocus));
-    connect(m_discount, &QLineEdit::returnPressed, m_save, qOverload<>(&QWidget::setFocus));
+    // Enter: code (chooses the part), quantity, price, discount, "บัน&ทึก";
+    // Esc closes the entry as its done/cancel command does.
+    keyflow::ChainEnter({m_qty, m_price, m_discount, m_save});
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_entry);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &JobLinesPanel::closeEntry);
     setState(State::Normal);
 }
 
@@ -240,6 +272,7 @@ void JobLinesPanel::clearEntry()
     m_onHand->clear();
     m_stockMark->clear();
     m_picture->clear();
+    m_pictureNote->clear();
     m_byCode->setChecked(true);
 }
 
@@ -261,9 +294,12 @@ void JobLinesPanel::fillFromPart(const QSqlRecord& part, double extraOnHand)
     m_name->setText(part.value(QStringLiteral("PRO_NAME")).toString());
     const QDir pictures(DataFolder + QStringLiteral("pict_part"));
     QPixmap picture;
+    // A missing picture is said beside it, not in a box for every line.
     if (!isPlainFileName(code) || !picture.load(pictures.filePath(code + QStringLiteral(".jpg")))) {
-        Dialogs().info(QStringLiteral("ไม่พบรูป ..."));
+        m_pictureNote->setText(registers::PictureMissing);
         picture.load(pictures.filePath(QStringLiteral("temp.jpg")));
+    } else {
+        m_pictureNote->setText(code + QStringLiteral(".jpg"));
     }
     m_picture->setPixmap(picture);
     m_unit->setText(part.value(QStringLiteral("PRO_UNIT")).toString());
@@ -305,11 +341,11 @@ void JobLinesPanel::choosePart(const QSqlRecord& part)
     m_qty->selectAll();
 }
 
-void JobLinesPanel::saveLine()
+bool JobLinesPanel::saveLine()
 {
     if (m_part.isEmpty()) {
         Dialogs().info(joblines::NoCode);
-        return;
+        return false;
     }
     const auto qty = m_qty->value();
     const auto price = m_price->value();
@@ -317,7 +353,7 @@ void JobLinesPanel::saveLine()
     const auto tax = ParseStrictNumber(m_tax->text());
     if (!qty || !price || !discount || !joblines::AreValidLineNumbers(*qty, *price, *discount)) {
         Dialogs().info(joblines::BadNumber);
-        return;
+        return false;
     }
     joblines::Line line;
     line.autoId = m_state == State::Edit ? m_editingAuto : 0;
@@ -329,7 +365,7 @@ void JobLinesPanel::saveLine()
     line.discountPercent = *discount;
     line.taxRate = tax.value_or(0);
     line.cutStock = m_part.value(QStringLiteral("CUT_STOCK")).toString();
-    const joblines::Result r = joblines::SaveLine(m_connection, m_tables, m_jobNo, line, m_rule, m_lastDiscount);
+    const joblines::Result r = joblines::SaveLine(m_connection, m_tables, m_jobNo, line, m_rule, m_headerSdisc);
     if (!r.saved) {
         Dialogs().info(r.message);
         if (r.outcomeUnknown) { // stored or not: the lines as they are stored
@@ -338,7 +374,7 @@ void JobLinesPanel::saveLine()
         } else if (r.message == joblines::NotEnoughStock && m_state == State::Add) {
             clearEntry();
         }
-        return;
+        return false;
     }
     m_lastDiscount = line.discountPercent;
     reload();
@@ -348,6 +384,7 @@ void JobLinesPanel::saveLine()
     } else {
         setState(State::Normal);
     }
+    return true;
 }
 
 void JobLinesPanel::editLine()
@@ -394,7 +431,7 @@ void JobLinesPanel::deleteLine()
     if (!Dialogs().question(QStringLiteral("ต้องการลบข้อมูลนี้ ?")))
         return;
     const int autoId = m_lines.value(currentLineRow()).value(QStringLiteral("AUTO")).toInt();
-    const joblines::Result r = joblines::DeleteLine(m_connection, m_tables, m_jobNo, autoId, m_rule, m_lastDiscount);
+    const joblines::Result r = joblines::DeleteLine(m_connection, m_tables, m_jobNo, autoId, m_rule, m_headerSdisc);
     if (!r.saved)
         Dialogs().info(r.message);
     reload();

@@ -40,10 +40,19 @@ public:
     void setCommandsAllowed(bool allowed);
     bool isEntryOpen() const { return m_state != State::Normal; }
     int lineCount() const;
+    // Whether the entry panel holds a chosen part not yet saved.
+    bool hasTypedLine() const { return isEntryOpen() && !m_part.isEmpty(); }
     // The SDISC the header save writes: the discount percent of the last
     // line saved since the screen opened or since Add.
     double lastDiscountPercent() const { return m_lastDiscount; }
-    void resetLastDiscount() { m_lastDiscount = 0; }
+    // The SDISC a line save writes back: what the last header save wrote.
+    void setHeaderSdisc(double sdisc) { m_headerSdisc = sdisc; }
+    // Both start again at 0 (a new job is being added).
+    void resetDiscounts()
+    {
+        m_lastDiscount = 0;
+        m_headerSdisc = 0;
+    }
     QList<QSqlRecord> lines() const { return m_lines; }
 
     // Entry commands, also used by tests.
@@ -51,7 +60,8 @@ public:
     void editLine();
     void deleteLine();
     void chooseByCode(const QString& text);
-    void saveLine();
+    // False when the line was not saved (the reason has been shown).
+    bool saveLine();
     void closeEntry();
     void printList();
 
@@ -76,6 +86,7 @@ private:
     State m_state = State::Normal;
     bool m_commandsAllowed = false;
     double m_lastDiscount = 0;
+    double m_headerSdisc = 0;
     int m_editingAuto = 0;
     QSqlRecord m_part;
     QList<QSqlRecord> m_lines;
@@ -91,6 +102,7 @@ private:
     QLineEdit *m_tax, *m_unit, *m_onHand;
     QLabel* m_stockMark;
     QLabel* m_picture;
+    QLabel* m_pictureNote; // the picture's file, or that none was found
     QPushButton *m_save, *m_done;
     RegisterListModel* m_partList;
     QTableView* m_pickList;

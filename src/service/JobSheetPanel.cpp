@@ -4,6 +4,7 @@
 #include "jobs/JobSheet.h"
 #include "data/Schema.h"
 #include "common/Dialogs.h"
+#include "ui/KeyboardFlow.h"
 #include "ui/ListGrid.h"
 
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -41,6 +43,13 @@ JobSheetPanel::JobSheetPanel(const db::Connection& connection, QWidget* parent)
     entryRow->addWidget(m_cancel);
 
     LayOutListPanel(this, {m_add, m_edit, m_delete, m_print}, m_table, m_entry);
+    // Enter takes the work typed or picked on to "บัน&ทึก" (never into the
+    // list itself); Esc cancels as "&ยกเลิก" does.
+    m_work->setInsertPolicy(QComboBox::NoInsert);
+    keyflow::ChainEnter({m_work, m_save});
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_entry);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &JobSheetPanel::cancelWork);
 
     connect(m_add, &QPushButton::clicked, this, &JobSheetPanel::addWork);
     connect(m_edit, &QPushButton::clicked, this, &JobSheetPanel::editWork);

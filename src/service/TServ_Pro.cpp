@@ -13,9 +13,11 @@
 #include "common/Clock.h"
 #include "ui/DateBox.h"
 #include "common/Dialogs.h"
+#include "ui/KeyboardFlow.h"
 #include "ui/LocateListDialog.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -150,8 +152,8 @@ TServ_Pro::TServ_Pro(JobScreenMode mode, QWidget* parent)
     connect(m_form->customerPickButton(), &QPushButton::clicked, this, [this] {
         QPointer<TServ_Pro> self(this);
         registers::PickCustomer(this, [self](const QSqlRecord& customer) {
-            if (self && self->m_state.isEditing())
-                self->m_form->showCustomer(customer);
+            if (self)
+                self->takePickedCustomer(customer);
         });
     });
     connect(m_form->technicianRefreshButton(), &QPushButton::clicked, this, [this] {
@@ -166,6 +168,85 @@ TServ_Pro::TServ_Pro(JobScreenMode mode, QWidget* parent)
         m_toolbar->setEnabled(!open);
     });
     connect(m_sheet, &JobSheetPanel::printRequested, this, &TServ_Pro::printJobSheet);
+
+    // Enter runs through the header to "บัน&ทึก"; each progress step ends
+    // at it from the boxes the step opens.
+    saveButton()->setFocusPolicy(Qt::StrongFocus);
+    m_form->chainEnterTo(saveButton());
+    for (QWidget* box : QList<QWidget*>{m_form->finiDateBox(), m_form->recvDateBox(), m_form->termsBox(),
+                                        m_form->nextServBox(), m_form->technicianBox()})
+        box->installEventFilter(this);
+}
+
+TServ_Pro::~TServ_Pro()
+{
+    // The boxes go after this part of the screen: the focused one leaving
+    // (a date's "left the box" check) must not reach it.
+    for (QObject* part : QList<QObject*>{m_form, m_lines, m_sheet})
+        part->disconnect(this);
+}
+
+QWidget* TServ_Pro::saveButton() const { return m_toolbar->widgetForAction(m_commands.value(Save)); }
+
+bool TServ_Pro::eventFilter(QObject* watched, QEvent* event)
+{
+    if (keyflow::IsEnter(event) && m_state.isEditing() && enterInStep(watched))
+        return true;
+    return ScreenWindow::eventFilter(watched, event);
+}
+
+// Enter in the last box a progress step opens: a valid date (or choice)
+// moves on to "บัน&ทึก"; a wrong date is named and keeps the focus.
+bool TServ_Pro::enterInStep(QObject* box)
+{
+    using E = JobHeaderForm::Editable;
+    const E step = m_form->editable();
+    if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->view()->isVisible())
+        return false; // Enter picks from the open list first
+    if (step == E::Finished && box == m_form->finiDateBox()) {
+        if (IsThaiDate(m_form->finiDateBox()->dateText()))
+            saveButton()->setFocus();
+        else
+            Dialogs().info(jobheader::DateWrong + QStringLiteral(" ช่อง \"วันซ่อมเสร็จ\""));
+        return true;
+    }
+    if (step == E::Return && box == m_form->recvDateBox()) {
+        if (!IsThaiDate(m_form->recvDateBox()->dateText())) {
+            Dialogs().info(jobheader::ReturnDateNeeded + QStringLiteral(" ช่อง \"วันคืนสินค้า\""));
+            return true;
+        }
+        recomputeDueDate();
+        m_form->termsBox()->setFocus();
+        return true;
+    }
+    const bool lastOfStep = (step == E::Return && box == m_form->termsBox()) ||
+                            (step == E::Appointment && box == m_form->nextServBox()) ||
+                            (step == E::Technician && box == m_form->technicianBox());
+    if (lastOfStep)
+        saveButton()->setFocus();
+    return lastOfStep;
+}
+
+bool TServ_Pro::hasUnsavedEdit() const { return m_state.isEditing() || m_lines->hasTypedLine(); }
+
+bool TServ_Pro::saveUnsavedEdit()
+{
+    if (m_lines->isEntryOpen()) {
+        if (m_lines->hasTypedLine() && !m_lines->saveLine())
+            return false;
+        m_lines->closeEntry();
+    }
+    if (m_state.isEditing())
+        saveJob();
+    return !m_state.isEditing();
+}
+
+void TServ_Pro::discardUnsavedEdit()
+{
+    if (m_lines->isEntryOpen())
+        m_lines->closeEntry();
+    if (m_state.isEditing())
+        cancelJob();
 }
 
 void TServ_Pro::buildCommands()
@@ -239,7 +320,6 @@ void TServ_Pro::firstActivation()
         m_form->keyLabel()->setText(QStringLiteral("ใบสำคัญ"));
         m_form->setKeyBox(m_form->jobNoBox());
     }
-    m_commands.value(Delete)->setVisible(LevelMayEdit(UserLevel));
     setBrowsing();
     if (m_mode == JobScreenMode::ByDocument)
         reloadList();
@@ -311,14 +391,23 @@ void TServ_Pro::showTotals(const JobTotalsResult& totals)
 
 void TServ_Pro::refreshEditAllowed()
 {
+    // Follows the level of whoever is logged in now: nobody (0) only looks,
+    // levels 4 and 5 take in and follow jobs, 1 to 3 also change and delete.
     const bool hasJob = !m_cursor.current().isEmpty();
+    const bool loggedIn = UserLevel >= 1;
     const bool mayEdit = LevelMayEdit(UserLevel);
+    m_state.setAllowed(m_commands.value(Add), loggedIn);
+    // An add or edit left open at logout waits for the next login (or Cancel).
+    m_state.setAllowed(m_commands.value(Save), loggedIn);
     m_state.setAllowed(m_commands.value(Edit), hasJob && mayEdit);
     m_state.setAllowed(m_commands.value(Delete), hasJob && mayEdit);
-    for (const QString& c : {Assign, Finished, Appointment, Return, IntakeReceipt, ReturnSlip, Previous, Next})
+    m_commands.value(Delete)->setVisible(mayEdit);
+    for (const QString& c : {Assign, Finished, Appointment, Return})
+        m_state.setAllowed(m_commands.value(c), hasJob && loggedIn);
+    for (const QString& c : {IntakeReceipt, ReturnSlip, Previous, Next})
         m_state.setAllowed(m_commands.value(c), hasJob);
-    m_lines->setCommandsAllowed(!m_state.isEditing() && hasJob);
-    m_sheet->setCommandsAllowed(!m_state.isEditing() && hasJob);
+    m_lines->setCommandsAllowed(!m_state.isEditing() && hasJob && loggedIn);
+    m_sheet->setCommandsAllowed(!m_state.isEditing() && hasJob && loggedIn);
 }
 
 void TServ_Pro::setBrowsing()
@@ -331,6 +420,9 @@ void TServ_Pro::setBrowsing()
 
 void TServ_Pro::beginEditing(JobHeaderForm::Editable what, int tab)
 {
+    // A change starts from the job as stored, never from boxes filled while
+    // browsing (a customer looked up or picked for the next new job).
+    showCurrentJob();
     m_remembered = m_cursor.current();
     m_state.setMode(EditState::Mode::Edit);
     m_form->setEditable(what);
@@ -353,7 +445,7 @@ void TServ_Pro::addJob()
     m_form->clearForNewJob(keep, keep);
     m_lines->setJob(QString(), {m_tax.vat, m_settings.typeVat});
     m_sheet->setJob(QString());
-    m_lines->resetLastDiscount();
+    m_lines->resetDiscounts();
     m_state.setMode(EditState::Mode::Add);
     m_form->setEditable(JobHeaderForm::Editable::Header);
     m_tabs->setCurrentIndex(LinesTab);
@@ -368,7 +460,7 @@ void TServ_Pro::addJob()
     else if (m_mode == JobScreenMode::ByDocument)
         m_form->custNoBox()->setFocus();
     else
-        m_form->itemBox()->setFocus();
+        m_form->otherNumberBox()->setFocus();
 }
 
 void TServ_Pro::editJob()
@@ -382,6 +474,11 @@ void TServ_Pro::saveJob()
 {
     if (!m_state.isEditing())
         return;
+    if (const JobHeaderForm::BoxProblem wrong = m_form->wrongBox(); wrong.box) {
+        Dialogs().info(wrong.message);
+        wrong.box->setFocus();
+        return;
+    }
     jobheader::SaveContext ctx;
     ctx.tax = m_tax;
     ctx.typeVat = m_settings.typeVat;
@@ -401,6 +498,8 @@ void TServ_Pro::saveJob()
     }
     if (!out.saved)
         return; // the typed values stay for another try
+    // Line saves write back the SDISC this save wrote.
+    m_lines->setHeaderSdisc(ctx.lastDiscountPercent);
     m_form->custNoBox()->setText(out.custNo);
     setBrowsing();
     // After an add the screen shows the job just saved.
@@ -504,13 +603,16 @@ void TServ_Pro::onCustomerEntered()
     }
     // While adding or editing Enter only looks up and fills; it never
     // reloads the list over the values being typed.
-    if (code.isEmpty()) {
-        if (m_mode != JobScreenMode::ByDocument)
-            openCustomerSearch();
+    if (code.isEmpty() && m_mode != JobScreenMode::ByDocument) {
+        openCustomerSearch();
         return;
     }
-    lookUpCustomer(code);
-    m_form->itemBox()->setFocus();
+    // A customer of the register goes on to the item; a new one (no code,
+    // or a code not yet in the register) to the name.
+    if (!code.isEmpty() && lookUpCustomer(code))
+        m_form->itemBox()->setFocus();
+    else
+        m_form->custNameBox()->setFocus();
 }
 
 bool TServ_Pro::lookUpCustomer(const QString& code)
@@ -521,10 +623,30 @@ bool TServ_Pro::lookUpCustomer(const QString& code)
         return false;
     const QSqlRecord customer = q.record();
     m_form->showCustomer(customer);
-    const QString terms = customer.value(QStringLiteral("CUST_CRE")).toString();
-    if (PaymentTerms().contains(terms))
-        m_form->termsBox()->setCurrentText(terms);
+    m_form->showTerms(customer.value(QStringLiteral("CUST_CRE")).toString());
     return true;
+}
+
+void TServ_Pro::takePickedCustomer(const QSqlRecord& picked)
+{
+    const QString code = picked.value(QStringLiteral("CUST_NO")).toString();
+    if (!m_state.isEditing() && m_mode == JobScreenMode::ByCustomer) {
+        // The customer is this screen's key: list their jobs.
+        listByCustomer(code);
+        m_form->itemBox()->setFocus();
+        return;
+    }
+    // The whole register row, whatever columns the register hands back.
+    try {
+        if (!lookUpCustomer(code)) {
+            m_form->showCustomer(picked);
+            m_form->showTerms(picked.value(QStringLiteral("CUST_CRE")).toString());
+        }
+    } catch (const db::Error& e) {
+        reportReadFailure("the picked customer", e);
+        return;
+    }
+    m_form->itemBox()->setFocus();
 }
 
 void TServ_Pro::listByCustomer(const QString& code)
@@ -548,10 +670,12 @@ void TServ_Pro::onItemEntered()
         openItemSearch();
         return;
     }
-    if (!m_state.isEditing() && m_mode == JobScreenMode::ByItem)
+    if (!m_state.isEditing() && m_mode == JobScreenMode::ByItem) {
         listByItem(item);
-    else if (m_state.isEditing())
+    } else if (m_state.isEditing()) {
         copyItemFrom(item);
+        m_form->kindBox()->setFocus();
+    }
 }
 
 void TServ_Pro::copyItemFrom(const QString& item)
@@ -711,10 +835,7 @@ void TServ_Pro::printReturnSlip()
 {
     if (m_cursor.current().isEmpty())
         return;
-    const QString problem = ReloadDocumentSettings(connection(), m_settings);
-    if (!problem.isEmpty())
-        Dialogs().info(problem);
-    openDrawer();
+    openDrawer(); // reads the settings again
     openDocument(ReturnSlipLayout(m_settings.paper1));
 }
 
@@ -724,7 +845,17 @@ void TServ_Pro::printJobSheet()
         Dialogs().info(QStringLiteral("ไม่มีรายการพิมพ์..."));
         return;
     }
+    const QString problem = ReloadDocumentSettings(connection(), m_settings);
+    if (!problem.isEmpty())
+        Dialogs().info(problem);
     openDocument(JobSheetLayout(m_settings.prnJob));
 }
 
-void TServ_Pro::openDrawer() { OpenCashDrawer(QString::number(m_settings.comPort)); }
+void TServ_Pro::openDrawer()
+{
+    // The drawer's port as set now, not as when the screen opened.
+    const QString problem = ReloadDocumentSettings(connection(), m_settings);
+    if (!problem.isEmpty())
+        Dialogs().info(problem);
+    OpenCashDrawer(QString::number(m_settings.comPort));
+}

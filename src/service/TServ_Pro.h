@@ -22,6 +22,7 @@ class TServ_Pro : public ScreenWindow {
     Q_OBJECT
 public:
     explicit TServ_Pro(JobScreenMode mode, QWidget* parent = nullptr);
+    ~TServ_Pro() override;
 
     // Commands by caption, for the tool bar and tests.
     QAction* command(const QString& name) const { return m_commands.value(name); }
@@ -52,12 +53,18 @@ public:
     void showPrevious();
     void openDrawer();
 
+    // An add or edit of the job, or a line typed in the entry panel.
+    bool hasUnsavedEdit() const override;
+    bool saveUnsavedEdit() override;
+    void discardUnsavedEdit() override;
+
 signals:
     // A document of the job `jobNo` is opened (before its preview shows).
     void documentOpened(JobDocument document, const QString& jobNo);
 
 protected:
     void firstActivation() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildCommands();
@@ -74,6 +81,9 @@ private:
     void listByItem(const QString& item);
     void listByCustomer(const QString& code);
     bool lookUpCustomer(const QString& code);
+    void takePickedCustomer(const QSqlRecord& picked);
+    bool enterInStep(QObject* box);
+    QWidget* saveButton() const;
     void openCustomerSearch();
     void openItemSearch();
     void copyItemFrom(const QString& item);

@@ -1,12 +1,7 @@
-#include "FakeDialogs.h"
-#include "TempDataFolder.h"
-#include "common/CashDrawer.h"
-#include "common/Globals.h"
+#include "JobScreenFixture.h"
 #include "common/UserSession.h"
 #include "service/JobLinesPanel.h"
 #include "service/JobSheetPanel.h"
-#include "service/TServ_Pro.h"
-#include "common/Clock.h"
 #include "ui/DateBox.h"
 #include "ui/NumberBox.h"
 
@@ -18,63 +13,6 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <gtest/gtest.h>
-
-namespace {
-class RecordingDrawer : public CashDrawer {
-public:
-    bool open(const QString& port, QString*) override
-    {
-        ports << port;
-        return true;
-    }
-    QStringList ports;
-};
-
-class JobScreenTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        SetClock(QDateTime(QDate(2002, 1, 15), QTime(9, 0)));
-        previousDrawer = SetDrawer(&drawer);
-        UserLevel = 1;
-        ServProOpen = false;
-        db::Exec(c, QStringLiteral("update sevrsys set COM_PORT = '2'"));
-        db::Exec(c, QStringLiteral("insert into maker (MAK_NO, MAK_NAME, MAK_COM) values ('M1', 'สมชาย', 10)"));
-        db::Exec(c, QStringLiteral("insert into part (PRO_NO, PRO_NAME, PRO_UNIT, PRO_SPRICE, PRO_TOTAL, CUT_STOCK)"
-                                   " values ('P1', 'สายพาน', 'เส้น', 150, 3, '1')"));
-        db::Exec(c, QStringLiteral("insert into customer (CUST_NO, CUST_NAME, CUST_ADD1, CUST_MOBILE, CUST_CRE)"
-                                   " values ('00012', 'บริษัท ก', 'ถนนหนึ่ง', '089-1', '30 ว.')"));
-    }
-    void TearDown() override
-    {
-        SetDrawer(previousDrawer);
-        SetClock(QDateTime());
-        UserLevel = 0;
-    }
-
-    std::unique_ptr<TServ_Pro> open(JobScreenMode mode)
-    {
-        auto screen = std::make_unique<TServ_Pro>(mode);
-        QObject::connect(screen.get(), &TServ_Pro::documentOpened,
-                         [this](JobDocument document, const QString& jobNo) { opened.append({document, jobNo}); });
-        screen->show();
-        return screen;
-    }
-
-    QVariant stored(const QString& job, const char* column)
-    {
-        return db::Value(c, QStringLiteral("select %1 from service where SERV_NO = :n").arg(QLatin1String(column)),
-                         {{QStringLiteral(":n"), job}});
-    }
-
-    TempDataFolder folder;
-    db::Connection c;
-    FakeDialogs dialogs;
-    RecordingDrawer drawer;
-    CashDrawer* previousDrawer = nullptr;
-    QList<std::pair<JobDocument, QString>> opened; // the documents the screen opened, with their job
-};
-} // namespace
 
 TEST_F(JobScreenTest, AJobWalksThroughIntakeLinesAndReturn)
 {
@@ -227,4 +165,12 @@ TEST_F(JobScreenTest, PrintingReloadsLayoutsButNotTheTaxSystem)
     EXPECT_FALSE(screen->taxSystem().vat);
     EXPECT_EQ(screen->taxSystem().head(), QStringLiteral("SERV1"));
     EXPECT_EQ(screen->settings().prefix1, QStringLiteral("SERV"));
+
+    // What the documents use is read again before each one: the drawer's
+    // port, the kind of goods, the days after finishing.
+    db::Exec(c, QStringLiteral("update sevrsys set COM_PORT = '5', CATAGORY = '1', AFTER_FI = 3"));
+    screen->command(QStringLiteral("ใบคืน"))->trigger();
+    EXPECT_EQ(drawer.ports, QStringList{QStringLiteral("5")});
+    EXPECT_EQ(screen->settings().category, QStringLiteral("1"));
+    EXPECT_EQ(screen->settings().afterFi, 3);
 }
