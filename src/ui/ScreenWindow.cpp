@@ -54,7 +54,17 @@ void ScreenWindow::placeFrame(const QPoint& topLeft)
     const QSize room = area->viewport()->size();
     if (room.isEmpty())
         return;
-    const QSize size = f->size().boundedTo(room);
+    if (QRect(QPoint(0, 0), room).contains(QRect(topLeft, f->size()))) {
+        f->move(topLeft);
+        return;
+    }
+    // The place first: the frame gives up size down to its least, and only
+    // then moves back towards the area's corner.
+    const QSize least = f->minimumSizeHint().expandedTo(f->minimumSize());
+    const QSize size = f->size()
+                           .boundedTo(room - QSize(std::max(0, topLeft.x()), std::max(0, topLeft.y())))
+                           .expandedTo(least)
+                           .boundedTo(room);
     const QPoint at(std::clamp(topLeft.x(), 0, room.width() - size.width()),
                     std::clamp(topLeft.y(), 0, room.height() - size.height()));
     f->setGeometry(QRect(at, size));

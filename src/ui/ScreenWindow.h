@@ -42,9 +42,10 @@ public:
     virtual void discardUnsavedEdit() {}
 
     // Stands the frame at `topLeft` of the main window's area (the screen's
-    // described place). Wherever the frame would reach past the area it
-    // moves back in, and where it is larger than the area it is made as
-    // small as the area, so that the whole window opens inside it.
+    // described place). Where the frame would reach past the area it gives
+    // up size down to the least its screen needs, and only then moves back
+    // in (never larger than the area), so that the whole window opens
+    // inside the area.
     void placeFrame(const QPoint& topLeft);
 
 protected:
