@@ -1,5 +1,6 @@
 #include "labels/CustomerSelection.h"
 
+#include <QHash>
 #include <QSqlRecord>
 
 namespace labels {
@@ -35,6 +36,39 @@ RowSet ReadRows(const db::Connection& connection, const QString& sql, const QVar
 RowSet ChoiceList(const db::Connection& connection, Mode mode)
 {
     return ReadRows(connection, Info(mode).choiceSql);
+}
+
+QString GridTitle(const QString& column)
+{
+    static const QHash<QString, QString> titles{
+        {QStringLiteral("CUST_NO"), QStringLiteral("รหัสลูกค้า")},
+        {QStringLiteral("CUST_FLAG"), QStringLiteral("สถานะ")},
+        {QStringLiteral("CUST_HEAD"), QStringLiteral("คำนำหน้า")},
+        {QStringLiteral("CUST_NAME"), QStringLiteral("ชื่อลูกค้า")},
+        {QStringLiteral("CUST_BIRTH"), QStringLiteral("วันเกิด")},
+        {QStringLiteral("CUST_ATTN"), QStringLiteral("ผู้ติดต่อ")},
+        {QStringLiteral("CUST_ADD1"), QStringLiteral("ที่อยู่")},
+        {QStringLiteral("CUST_ADD2"), QStringLiteral("ที่อยู่ (ต่อ)")},
+        {QStringLiteral("CUST_ADD3"), QStringLiteral("ที่อยู่ 3")},
+        {QStringLiteral("CUST_ADD4"), QStringLiteral("จังหวัด")},
+        {QStringLiteral("CUST_ADD5"), QStringLiteral("-----")},
+        {QStringLiteral("CUST_SEX"), QStringLiteral("เพศ")},
+        {QStringLiteral("CUST_ZIP"), QStringLiteral("รหัสไปรษณีย์")},
+        {QStringLiteral("CUST_TEL"), QStringLiteral("โทร.")},
+        {QStringLiteral("CUST_FAX"), QStringLiteral("FAX")},
+        {QStringLiteral("CUST_MOBILE"), QStringLiteral("มือถือ")},
+        {QStringLiteral("CUST_EMAIL"), QStringLiteral("Email")},
+        {QStringLiteral("CUST_CRE"), QStringLiteral("เครดิต")},
+        {QStringLiteral("CUST_DISC"), QStringLiteral("ส่วนลด %")},
+        {QStringLiteral("CUST_GROUP"), QStringLiteral("เกรด")},
+        {QStringLiteral("CUST_PICT"), QStringLiteral("รูปแผนที่")},
+        {QStringLiteral("CUST_ADDRESS"), QStringLiteral("สถานที่บริการ")},
+    };
+    const QString upper = column.toUpper();
+    if (upper == QLatin1String("CUST_CARD"))
+        return {}; // the ID-card number is not for the counter's screen
+    // A column added to the table later shows under a plain Thai title.
+    return titles.value(upper, QStringLiteral("ข้อมูลอื่น"));
 }
 
 QString PrefixPattern(const QString& text)

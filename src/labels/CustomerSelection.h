@@ -30,6 +30,10 @@ RowSet ReadRows(const db::Connection& connection, const QString& sql, const QVar
 
 RowSet ChoiceList(const db::Connection& connection, Mode mode);
 
+// The grid's column title for a column of `customer`, in the register's
+// words; empty for a column the grid does not show (the ID-card number).
+QString GridTitle(const QString& column);
+
 // "begins with": the user's text with LIKE's wildcards escaped (escape '\'),
 // followed by "%".
 QString PrefixPattern(const QString& text);

@@ -291,11 +291,20 @@ void TCustLBL::showResult()
 void TCustLBL::fillGrid(const RowSet& set)
 {
     m_model->clear();
-    m_model->setColumnCount(int(set.columns.size()));
-    m_model->setHorizontalHeaderLabels(set.columns);
+    QStringList shown;
+    QStringList titles;
+    for (const QString& column : set.columns) {
+        const QString title = labels::GridTitle(column);
+        if (title.isEmpty())
+            continue;
+        shown << column;
+        titles << title;
+    }
+    m_model->setColumnCount(int(shown.size()));
+    m_model->setHorizontalHeaderLabels(titles);
     for (const print::Row& row : set.rows) {
         QList<QStandardItem*> cells;
-        for (const QString& column : set.columns)
+        for (const QString& column : shown)
             cells.append(new QStandardItem(row.value(column).toString()));
         m_model->appendRow(cells);
     }

@@ -1,5 +1,6 @@
 #include "registers/Ean13.h"
 #include "registers/Registers.h"
+#include "common/StrictNumber.h"
 #include "data/StockOnHand.h"
 #include "ui/Failures.h"
 
@@ -78,10 +79,12 @@ void TRef_Part_Sql::beforeEnterMoves(const QString& column)
         return;
     if (column == QLatin1String("PRO_NO") && m_autoDigitOn->isChecked()) {
         setText(column, WithEan13CheckDigit(text(column)));
-    } else if (column == QLatin1String("PRO_SPRICE") && state().mode() == EditState::Mode::Add &&
-               !text(column).isEmpty()) {
+    } else if (column == QLatin1String("PRO_SPRICE") && state().mode() == EditState::Mode::Add) {
         // A new part starts with every price level at the selling price.
-        for (const char* level : {"PRO_SP2", "PRO_SP3", "PRO_SP4", "PRO_SP5"})
-            setText(QLatin1String(level), text(column));
+        // Only a number is copied: the levels are not shown, so text the
+        // user could not see or mend must never reach them.
+        if (ParseStrictNumber(text(column)))
+            for (const char* level : {"PRO_SP2", "PRO_SP3", "PRO_SP4", "PRO_SP5"})
+                setText(QLatin1String(level), text(column));
     }
 }

@@ -122,6 +122,8 @@ RegisterSpec CustomerSpec()
     s.searchGridCodeCaption = QStringLiteral("รหัสลูกค้า");
     s.searchGridNameCaption = QStringLiteral("ชื่อลูกค้า");
     s.closeCaption = QStringLiteral("เลิก");
+    s.placeLeft = 5;
+    s.placeTop = 1;
     s.pictureFolder = QStringLiteral("pict_map");
     s.pictureHint = QStringLiteral("นำแฟ้มรูป .jpg ที่ตั้งชื่อตามรหัสลูกค้า ไปใส่ไว้ในโฟลเดอร์ pict_map");
     s.pictureEnlarge = true;
@@ -211,6 +213,7 @@ RegisterSpec TechnicianSpec()
     s.searchGridNameCaption = QStringLiteral("ชื่อช่าง");
     s.closeWhileEditing = false;
     s.afterLastEnter = RegisterSpec::AfterLastEnter::Stay;
+    s.cancelToLastEdit = true;
     s.envelopeColumns = {QStringLiteral("MAK_NAME"), QStringLiteral("MAK_ADD1"), QStringLiteral("MAK_ADD2"),
                          QStringLiteral("MAK_ADD4"), QStringLiteral("MAK_ZIP")};
     return s;
@@ -231,6 +234,7 @@ RegisterSpec StaffSpec()
                  {QStringLiteral("quotation"), QStringLiteral("SALE_NO")}};
     s.searchGridCodeCaption = QStringLiteral("รหัสพนักงาน");
     s.searchGridNameCaption = QStringLiteral("ชื่อพนักงาน");
+    s.cancelToLastEdit = true;
     s.envelopeColumns = {QStringLiteral("SALE_NAME"), QStringLiteral("SALE_ADD1"), QStringLiteral("SALE_ADD2"),
                          QStringLiteral("SALE_ADD4"), QStringLiteral("SALE_ZIP")};
     return s;
@@ -301,6 +305,7 @@ RegisterSpec JobNameSpec()
     s.listUnderFields = true;
     s.listCaptions = {QStringLiteral("รหัสงาน"), QStringLiteral("ชื่องาน")};
     s.cancelMessage = CancelledMessage;
+    s.cancelToLastEdit = true;
     return s;
 }
 

@@ -1,4 +1,5 @@
 #include "ui/DateBox.h"
+#include "common/Dialogs.h"
 
 #include <QKeyEvent>
 
@@ -66,6 +67,20 @@ void DateBox::setDateText(const QString& text)
     } else if (text != dateText()) {
         setText(text);
     }
+}
+
+QString DateBox::NamedMessage(const QString& message, const QString& caption)
+{
+    if (caption.trimmed().isEmpty())
+        return message;
+    return message + QStringLiteral("\nที่ช่อง \"%1\"").arg(caption.trimmed());
+}
+
+void DateBox::refuse(const QString& message)
+{
+    Dialogs().info(NamedMessage(message, m_caption));
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
 }
 
 bool DateBox::isBlank() const { return dateText() == QLatin1String("  /  /    "); }

@@ -14,6 +14,17 @@ public:
     void setDateText(const QString& text);
     bool isBlank() const;
 
+    // The caption the clerk knows the box by ("วันที่นัดรับ"), named in
+    // the messages about it.
+    void setCaption(const QString& caption) { m_caption = caption; }
+    QString caption() const { return m_caption; }
+    // Tells the clerk that the date is wrong: `message` as the program words
+    // it, the box's caption below it; then the focus goes to the box with
+    // its text selected.
+    void refuse(const QString& message);
+    // `message` with the box named below it (as refuse() shows it).
+    static QString NamedMessage(const QString& message, const QString& caption);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -21,6 +32,8 @@ protected:
 private:
     // Shows dateText() when what was typed differs from it.
     void showAsStored();
+
+    QString m_caption;
 };
 
 // A masked box for a time "hh:mm"; blank is "  :  ".

@@ -1,6 +1,8 @@
 #include "ui/NumberBox.h"
 #include "common/StrictNumber.h"
 
+#include <QFocusEvent>
+#include <QMouseEvent>
 #include <QValidator>
 #include <cmath>
 
@@ -33,4 +35,20 @@ void NumberBox::setValue(double number)
     const QString shown = QString::number(number, 'g', 15);
     if (text() != shown)
         setText(shown);
+}
+
+void NumberBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    selectAll();
+    m_selectOnPress = event->reason() == Qt::MouseFocusReason;
+}
+
+void NumberBox::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (m_selectOnPress) {
+        m_selectOnPress = false;
+        selectAll();
+    }
 }

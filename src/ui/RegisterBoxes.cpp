@@ -1,5 +1,6 @@
 #include "ui/RegisterBoxes.h"
 #include "data/Schema.h"
+#include "ui/NumberBox.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -45,11 +46,11 @@ RegisterBoxes::RegisterBoxes(const RegisterSpec& spec, QGridLayout* layout, QWid
         }
         case RegisterField::Kind::Text:
         case RegisterField::Kind::Number: {
-            auto* line = new QLineEdit(page);
+            // A number box takes the whole of its text on focus, so that
+            // typing replaces the default 0.
+            QLineEdit* line = f.kind == RegisterField::Kind::Number ? new NumberBox(page) : new QLineEdit(page);
             if (limit > 0)
                 line->setMaxLength(limit);
-            if (f.kind == RegisterField::Kind::Number)
-                line->setAlignment(Qt::AlignRight);
             keyTarget = box = line;
             break;
         }

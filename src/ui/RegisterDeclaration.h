@@ -13,7 +13,7 @@ class RegisterScreen;
 struct RegisterField {
     enum class Kind {
         Text,   // plain edit box, stored as typed
-        Number, // edit box read strictly as a number; a bad number fails the save
+        Number, // edit box read strictly as a number; a bad one stops the save naming the box
         Choice, // drop-down list that also accepts typing, stored as text
         Memo    // several lines
     };
@@ -26,7 +26,10 @@ struct RegisterField {
     QStringList choices;      // Choice: offered values, in order
     QString defaultValue;     // value a new row starts with
     bool keepOnAdd = false;   // Add keeps the shown row's value instead of the default
-    bool hidden = false;      // held for the save but not shown
+    // Held for the save but not shown. A hidden number that is not a number
+    // keeps the stored value (or the default for a new row): the user
+    // cannot see it, so it never stops a save.
+    bool hidden = false;
 };
 
 // One check made before saving: the box `column` must satisfy `passes`,
@@ -84,7 +87,14 @@ struct RegisterSpec {
     bool closeWhileEditing = true;        // the close button stays enabled while editing
     QString closeCaption = QStringLiteral("เ&ลิก");
     QString cancelMessage;                // shown by Cancel; empty for none
+    // Cancel returns to the row of the most recent Edit in this window (the
+    // current row when no Edit came before) instead of the row shown.
+    bool cancelToLastEdit = false;
     AfterLastEnter afterLastEnter = AfterLastEnter::ToFirst;
+
+    // Where the window stands in the main window's area; (-1, -1): where
+    // the area places it.
+    int placeLeft = -1, placeTop = -1;
 
     // Pictures from the data folder ("pict_map"); empty for none.
     QString pictureFolder;
@@ -111,4 +121,10 @@ inline const QString InUseDeleteMessage = QStringLiteral("ลบไม่ได�
 inline const QString InUseRecodeMessage = QStringLiteral("แก้ไขรหัสไม่ได้ มีการใช้ข้อมูลนี้อยู่...");
 inline const QString CancelledMessage = QStringLiteral("ข้อมูล ถูกยกเลิก... ");
 inline const QString PictureMissing = QStringLiteral("ไม่พบรูป ...");
+// A number box whose text is not a number, named by its caption.
+inline QString NotANumberMessage(const QString& caption)
+{
+    return QStringLiteral("ช่อง \"%1\" ต้องเป็นตัวเลข เช่น 1500 หรือ 1500.50 (ไม่มีจุลภาคหรือตัวอักษร)")
+        .arg(caption.trimmed());
+}
 } // namespace registers

@@ -17,6 +17,7 @@
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -28,6 +29,8 @@ namespace {
 const QString KeyCheckFailed = QStringLiteral("ตรวจรหัสซ้ำไม่ได้ตอนนี้ จะตรวจอีกครั้งเมื่อบันทึก");
 const QString DeleteFailed = QStringLiteral("ขณะนี้ ไม่สามารถลบข้อมูลได้");
 const QString SavedButNotShown = QStringLiteral("บันทึกแล้ว แต่อ่านรายการที่บันทึกกลับมาแสดงไม่ได้");
+const QString LevelMayNotSave =
+    QStringLiteral("บันทึกไม่ได้ ผู้ใช้ที่เข้าระบบอยู่ไม่มีสิทธิ์แก้ไขข้อมูลนี้ กรุณา Login ด้วยผู้ใช้ที่มีสิทธิ์ก่อน");
 const QString PickedAsShown = QStringLiteral("อ่านข้อมูลล่าสุดไม่ได้ จึงใช้ข้อมูลที่แสดงอยู่");
 
 // Column titles of a grid that shows the list under other names.
@@ -136,6 +139,8 @@ RegisterScreen::RegisterScreen(RegisterSpec spec, QWidget* parent)
     connect(m_search, &RegisterSearchPanel::found, this, &RegisterScreen::goToRow);
     buildEnlargedPage();
 
+    connect(&UserSession::instance(), &UserSession::levelChanged, this, &RegisterScreen::applyLevel);
+    applyLevel();
     m_state->apply();
 }
 
@@ -249,6 +254,8 @@ void RegisterScreen::firstActivation()
 {
     m_model->reload();
     goToRow(0);
+    if (spec().placeLeft >= 0 && spec().placeTop >= 0)
+        placeFrame(QPoint(spec().placeLeft, spec().placeTop));
 }
 
 void RegisterScreen::startPicking()
@@ -256,13 +263,24 @@ void RegisterScreen::startPicking()
     m_picking = true;
     m_pick->setVisible(true);
     m_close->setText(QStringLiteral("กลับไม่ใช้ข้อมูล"));
-    // Opened from a screen by a user of level 4 or 5: a register to pick
-    // from, not to change.
-    for (QWidget* command : m_changeCommands)
-        command->setVisible(mayChange());
+    applyLevel();
 }
 
-bool RegisterScreen::mayChange() const { return !m_picking || LevelMayEdit(UserLevel); }
+bool RegisterScreen::mayChange() const { return LevelMayEdit(UserLevel); }
+
+void RegisterScreen::applyLevel()
+{
+    // Opened from a screen by a user of level 4 or 5, a register is one to
+    // pick from and shows no command that changes it; opened from the menu
+    // it keeps them, off while the user (or nobody after Logout) may not
+    // change it. An edit in progress keeps its input but cannot be saved.
+    for (QWidget* command : m_changeCommands) {
+        if (m_picking)
+            command->setVisible(mayChange());
+        m_state->setAllowed(command, mayChange());
+    }
+    m_state->setAllowed(m_save, m_keyAllowsSave && mayChange());
+}
 
 QWidget* RegisterScreen::editor(const QString& column) const { return m_boxes->editor(column); }
 
@@ -321,6 +339,10 @@ bool RegisterScreen::eventFilter(QObject* watched, QEvent* event)
             enterPressed(column);
             return true;
         }
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && m_state->isEditing()) {
+            cancel();
+            return true;
+        }
     } else if (event->type() == QEvent::FocusOut && m_state->isEditing() &&
                column.compare(spec().keyColumn, Qt::CaseInsensitive) == 0) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
@@ -329,6 +351,17 @@ bool RegisterScreen::eventFilter(QObject* watched, QEvent* event)
             checkKeyFree();
     }
     return ScreenWindow::eventFilter(watched, event);
+}
+
+void RegisterScreen::keyPressEvent(QKeyEvent* event)
+{
+    // Esc anywhere in the register (a command button has the focus) cancels
+    // the add or edit as Cancel does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_state->isEditing()) {
+        cancel();
+        return;
+    }
+    ScreenWindow::keyPressEvent(event);
 }
 
 void RegisterScreen::focusField(const QString& column)
@@ -355,7 +388,11 @@ void RegisterScreen::enterPressed(const QString& column)
         focusField(m_boxes->first());
 }
 
-void RegisterScreen::setSaveAllowed(bool allowed) { m_state->setAllowed(m_save, allowed); }
+void RegisterScreen::setSaveAllowed(bool allowed)
+{
+    m_keyAllowsSave = allowed;
+    m_state->setAllowed(m_save, allowed && mayChange());
+}
 
 std::optional<RegisterStore::EditedRow> RegisterScreen::editedRow() const
 {
@@ -397,6 +434,7 @@ void RegisterScreen::startEditing(EditState::Mode mode, bool clear)
     if (mode == EditState::Mode::Edit) {
         m_editIdentity = m_store.identity(m_current);
         m_editKey = m_current.value(spec().keyColumn).toString();
+        m_lastEdited = m_current;
     } else {
         m_editIdentity.clear();
         m_editKey.clear();
@@ -429,6 +467,12 @@ bool RegisterScreen::save()
 {
     if (!m_state->isEditing())
         return false;
+    if (!mayChange()) {
+        // Logged out (or in at a level that may not change the register)
+        // since the edit began: the input stays until someone who may saves it.
+        Dialogs().info(LevelMayNotSave);
+        return false;
+    }
     const RegisterSpec& s = spec();
     // Checks of the boxes, stage by stage.
     QList<int> stages;
@@ -450,21 +494,10 @@ bool RegisterScreen::save()
         }
     }
 
-    QVariantMap values; // column -> value
-    for (const RegisterField& f : s.fields) {
-        const QString t = text(f.column);
-        if (f.kind == RegisterField::Kind::Number) {
-            const auto number = ParseStrictNumber(t);
-            if (!number) {
-                Dialogs().info(db::SaveFailedMessage);
-                focusField(f.column);
-                return false;
-            }
-            values.insert(f.column, *number);
-        } else {
-            values.insert(f.column, t);
-        }
-    }
+    const std::optional<QVariantMap> checked = valuesToSave();
+    if (!checked)
+        return false;
+    QVariantMap values = *checked; // column -> value
     addExtraValues(values);
     const QString key = values.value(s.keyColumn).toString();
     const std::optional<RegisterStore::EditedRow> edited = editedRow();
@@ -499,6 +532,8 @@ bool RegisterScreen::save()
             !edited || s.rowIdColumn.isEmpty() ? m_store.readByKey(key) : m_store.read(edited->identity);
         if (!saved.isEmpty())
             row = m_model->rowOf(saved);
+        if (edited && !saved.isEmpty())
+            m_lastEdited = saved; // its key may have changed
     } catch (const db::Error& e) {
         failures::Show(SavedButNotShown, e);
     }
@@ -508,18 +543,59 @@ bool RegisterScreen::save()
     return true;
 }
 
-void RegisterScreen::cancel()
+std::optional<QVariantMap> RegisterScreen::valuesToSave()
+{
+    QVariantMap values;
+    for (const RegisterField& f : spec().fields) {
+        const QString t = text(f.column);
+        if (f.kind != RegisterField::Kind::Number) {
+            values.insert(f.column, t);
+            continue;
+        }
+        if (const auto number = ParseStrictNumber(t)) {
+            values.insert(f.column, *number);
+        } else if (f.hidden) {
+            // A box the user cannot see never stops the save: it keeps what
+            // is stored, or a new row's default.
+            const bool editing = m_state->mode() == EditState::Mode::Edit;
+            values.insert(f.column, editing ? m_current.value(f.column) : QVariant(f.defaultValue.toDouble()));
+        } else {
+            Dialogs().info(registers::NotANumberMessage(f.caption));
+            focusField(f.column);
+            if (auto* box = qobject_cast<QLineEdit*>(editor(f.column)))
+                box->selectAll();
+            return std::nullopt;
+        }
+    }
+    return values;
+}
+
+void RegisterScreen::cancel() { endEditing(true); }
+
+void RegisterScreen::endEditing(bool tell)
 {
     if (!m_state->isEditing())
         return;
-    if (!spec().cancelMessage.isEmpty())
+    if (tell && !spec().cancelMessage.isEmpty())
         Dialogs().info(spec().cancelMessage);
     m_state->setMode(EditState::Mode::Normal);
     setSaveAllowed(true);
     // A cancelled edit also gives up the pick.
     m_picking = false;
-    goToRow(m_row);
+    int row = m_row;
+    if (spec().cancelToLastEdit && !m_lastEdited.isEmpty()) {
+        const int edited = m_model->rowOf(m_lastEdited);
+        if (edited >= 0 && edited < m_model->rowCount())
+            row = edited;
+    }
+    goToRow(row);
 }
+
+bool RegisterScreen::hasUnsavedEdit() const { return m_state->isEditing(); }
+
+bool RegisterScreen::saveUnsavedEdit() { return !m_state->isEditing() || save(); }
+
+void RegisterScreen::discardUnsavedEdit() { endEditing(false); }
 
 void RegisterScreen::remove()
 {

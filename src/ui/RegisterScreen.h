@@ -75,6 +75,11 @@ public:
     // focus to the key box when it is not.
     bool checkKeyFree();
 
+    // An add or edit in progress (asked by the main window at exit).
+    bool hasUnsavedEdit() const override;
+    bool saveUnsavedEdit() override;
+    void discardUnsavedEdit() override;
+
 signals:
     // A pick: the chosen row, read afresh, as the window closes (by
     // "กลับ/ใช้ข้อมูลนี้" or the window's own close box).
@@ -83,6 +88,7 @@ signals:
 protected:
     void firstActivation() override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Hooks for the registers that differ.
@@ -106,7 +112,17 @@ private:
     void enterPressed(const QString& column);
     void focusField(const QString& column);
     void startEditing(EditState::Mode mode, bool clear);
+    // Back to browsing without saving; `tell` shows the register's cancel message.
+    void endEditing(bool tell);
+    // The key check's verdict on Save; Save is on only when the key passed
+    // and the user's level may change the register.
     void setSaveAllowed(bool allowed);
+    // Gives or withholds the commands that change the register for the
+    // current user level (at once when the level changes).
+    void applyLevel();
+    // The values to write; none when a shown number box holds no number
+    // (the message naming it has been shown and the box has the focus).
+    std::optional<QVariantMap> valuesToSave();
     // The row being edited, when Edit is on.
     std::optional<RegisterStore::EditedRow> editedRow() const;
     QSqlRecord freshRecord();
@@ -119,6 +135,8 @@ private:
     QVariant m_editIdentity; // the row being edited
     QString m_editKey;       // its key when Edit began
     QString m_keyPassed;     // the last typed key found free
+    bool m_keyAllowsSave = true;
+    QSqlRecord m_lastEdited; // the row of the most recent Edit in this window
     bool m_picking = false;
 
     RegisterBoxes* m_boxes = nullptr;

@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,6 +80,7 @@ bool RegisterSearchPanel::byCode() const { return m_byCode && m_byCode->isChecke
 
 void RegisterSearchPanel::open(int row)
 {
+    m_openedAt = row;
     m_text->clear();
     show();
     raise();
@@ -113,4 +115,15 @@ void RegisterSearchPanel::searchAndClose()
 {
     search(m_text->text());
     hide();
+}
+
+void RegisterSearchPanel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    hide();
+    if (m_openedAt >= 0)
+        emit found(m_openedAt);
 }

@@ -14,7 +14,8 @@ class RegisterListModel;
 // The "?" search panel of a register, shown over its page: a choice of
 // code or name (where the register offers it), the text, OK, and a grid of
 // the list. Every change of the text looks the row up and reports it;
-// Enter or OK looks once more and hides the panel.
+// Enter or OK looks once more and hides the panel; Esc hides it and goes
+// back to the row shown when the search began.
 class RegisterSearchPanel : public QFrame {
     Q_OBJECT
 public:
@@ -30,6 +31,9 @@ signals:
     // The text names the list row `row`.
     void found(int row);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void search(const QString& text);
     void searchAndClose();
@@ -44,4 +48,5 @@ private:
     QLineEdit* m_text = nullptr;
     QPushButton* m_ok = nullptr;
     QTableView* m_grid = nullptr;
+    int m_openedAt = -1; // the register's row when the search began
 };

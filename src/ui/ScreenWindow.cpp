@@ -2,6 +2,7 @@
 #include "common/Dialogs.h"
 #include "ui/Failures.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 ScreenWindow::ScreenWindow(const QString& screenName, QWidget* parent, Data data)
@@ -40,6 +41,33 @@ void ScreenWindow::showEvent(QShowEvent* event)
     } catch (const db::Error& e) {
         failures::Show(failures::ReadFailed, e);
     }
+    if (QMdiSubWindow* f = frame())
+        placeFrame(f->pos());
+}
+
+void ScreenWindow::placeFrame(const QPoint& topLeft)
+{
+    QMdiSubWindow* f = frame();
+    QMdiArea* area = f ? f->mdiArea() : nullptr;
+    if (!area)
+        return;
+    const QSize room = area->viewport()->size();
+    if (room.isEmpty())
+        return;
+    if (QRect(QPoint(0, 0), room).contains(QRect(topLeft, f->size()))) {
+        f->move(topLeft);
+        return;
+    }
+    // The place first: the frame gives up size down to its least, and only
+    // then moves back towards the area's corner.
+    const QSize least = f->minimumSizeHint().expandedTo(f->minimumSize());
+    const QSize size = f->size()
+                           .boundedTo(room - QSize(std::max(0, topLeft.x()), std::max(0, topLeft.y())))
+                           .expandedTo(least)
+                           .boundedTo(room);
+    const QPoint at(std::clamp(topLeft.x(), 0, room.width() - size.width()),
+                    std::clamp(topLeft.y(), 0, room.height() - size.height()));
+    f->setGeometry(QRect(at, size));
 }
 
 QMdiSubWindow* ScreenWindow::frame() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }

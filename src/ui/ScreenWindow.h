@@ -41,10 +41,18 @@ public:
     // Drops the edit in progress as the screen's cancel command does.
     virtual void discardUnsavedEdit() {}
 
+    // Stands the frame at `topLeft` of the main window's area (the screen's
+    // described place). Where the frame would reach past the area it gives
+    // up size down to the least its screen needs, and only then moves back
+    // in (never larger than the area), so that the whole window opens
+    // inside the area.
+    void placeFrame(const QPoint& topLeft);
+
 protected:
     // Opening work, run once when the screen is first shown (not at all
     // when its connection could not be opened). A database error that
-    // escapes it is logged and shown with its cause.
+    // escapes it is logged and shown with its cause. After it the frame is
+    // kept inside the main window's area (placeFrame at its place).
     virtual void firstActivation() {}
     void showEvent(QShowEvent* event) override;
 

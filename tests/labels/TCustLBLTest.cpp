@@ -136,3 +136,25 @@ TEST_F(CustomerLabelWindow, AnEmptyRegisterHasNothingToShowOrPrint)
     EXPECT_EQ(dialogs.shown, QStringList{"ไม่พบข้อมูล"});
     EXPECT_TRUE(preview.documents.isEmpty());
 }
+
+TEST_F(CustomerLabelWindow, GridShowsThaiTitlesAndNoIdCardNumber)
+{
+    AddCustomers(NumberedCustomers(2));
+    db::Connection c(QStringLiteral("card"));
+    db::Exec(c, QStringLiteral("update customer set CUST_CARD = '3409900123456'"));
+    open();
+    startBox()->setText("00001");
+    endBox()->setText("00002");
+    pressEnterInEndBox(); // the result: every column of the customers
+    ASSERT_TRUE(window->gridShowsResult());
+    const QAbstractItemModel* grid = child<QTableView>("grid")->model();
+    QStringList titles;
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        titles << grid->headerData(column, Qt::Horizontal).toString();
+        EXPECT_NE(grid->index(0, column).data().toString(), "3409900123456") << column;
+    }
+    EXPECT_TRUE(titles.contains("รหัสลูกค้า"));
+    EXPECT_TRUE(titles.contains("ชื่อลูกค้า"));
+    for (const QString& title : titles)
+        EXPECT_FALSE(title.startsWith("CUST_", Qt::CaseInsensitive)) << title.toStdString();
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include "../support/FakeDialogs.h"
 #include "../support/TempDataFolder.h"
+#include "common/Globals.h"
 #include "data/Database.h"
 #include "registers/Registers.h"
 
@@ -14,10 +15,14 @@
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QVariant& value, std::ostream* out) { PrintTo(value.toString(), out); }
 
-// A fresh data folder, a scripted user and a second connection that plays
-// the database (and other workstations).
+// A fresh data folder, a scripted user (logged in at level 1: one who may
+// change the registers) and a second connection that plays the database
+// (and other workstations).
 class RegisterFixture : public ::testing::Test {
 protected:
+    RegisterFixture() { UserLevel = 1; }
+    ~RegisterFixture() override { UserLevel = 0; }
+
     TempDataFolder folder;
     FakeDialogs dialogs;
     db::Connection other{QStringLiteral("other-workstation")};

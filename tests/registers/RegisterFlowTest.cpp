@@ -385,7 +385,7 @@ TEST_F(TechnicianRegister, NumbersAreReadStrictlyAndTheNameFitsItsColumn)
         dialogs.shown.clear();
         type(w, "SALARY", QString::fromUtf8(bad));
         click(w, "saveButton");
-        EXPECT_EQ(dialogs.shown, QStringList{db::SaveFailedMessage}) << bad;
+        EXPECT_EQ(dialogs.shown, QStringList{registers::NotANumberMessage(QStringLiteral("เงินเดือน"))}) << bad;
         EXPECT_EQ(w.state().text(), QStringLiteral("add"));
     }
     type(w, "SALARY", QStringLiteral("12500.5"));

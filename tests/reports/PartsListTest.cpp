@@ -7,9 +7,12 @@
 #include "support/TempDataFolder.h"
 #include "common/Clock.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -189,3 +192,22 @@ TEST(PartsListDocument, RunsOverPagesWithHeadersAndOneTotal)
 }
 
 } // namespace
+
+TEST_F(PartsListTest, OpensInsideTheWindowAreaAndQuitClosesItsFrame)
+{
+    for (const QSize area : {QSize(1366, 640), QSize(1024, 640)}) {
+        QMdiArea mdi;
+        mdi.resize(area);
+        mdi.show();
+        auto* screen = new Tfind_product_code;
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        QMdiSubWindow* frame = mdi.addSubWindow(screen);
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+        screen->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(mdi.viewport()->rect().contains(frame->geometry())) << area.width();
+        screen->findChild<QPushButton*>(QStringLiteral("quit"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(mdi.subWindowList().isEmpty()) << area.width();
+    }
+}

@@ -3,12 +3,16 @@
 #include "ui/NumberBox.h"
 #include "common/StrictNumber.h"
 #include "ui/ThaiFont.h"
+#include "../support/FakeDialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontInfo>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(DateBox, TextIsAlwaysTenCharacters)
@@ -34,6 +38,55 @@ TEST(DateBox, TextIsAlwaysTenCharacters)
     EXPECT_EQ(box.dateText(), QStringLiteral("15/01/2567"));
     QTest::keyClick(&box, Qt::Key_Return);
     EXPECT_EQ(box.displayText(), QStringLiteral("15/01/2567"));
+}
+
+TEST(DateBox, AWrongDateNamesTheBoxAndTakesTheFocus)
+{
+    FakeDialogs dialogs;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* other = new QLineEdit(&window);
+    auto* box = new DateBox(&window);
+    layout->addWidget(other);
+    layout->addWidget(box);
+    box->setCaption(QStringLiteral("วันที่นัดรับ"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    other->setFocus();
+    box->setDateText(QStringLiteral("31/02/2567"));
+    box->refuse(QStringLiteral("ข้อมูลวันที่ผิด..."));
+    EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("ข้อมูลวันที่ผิด...\nที่ช่อง \"วันที่นัดรับ\"")});
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(DateBox::NamedMessage(QStringLiteral("ข้อมูลวันที่ผิด..."), QString()), QStringLiteral("ข้อมูลวันที่ผิด..."));
+}
+
+// However the box gets the focus, typing replaces the 0 it holds.
+TEST(NumberBox, TypingReplacesWhatTheFocusedBoxHeld)
+{
+    const struct {
+        const char* how;
+        std::function<void(QLineEdit* before, NumberBox* box)> focus;
+    } ways[] = {
+        {"click", [](QLineEdit*, NumberBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5)); }},
+        {"Tab", [](QLineEdit* before, NumberBox*) { QTest::keyClick(before, Qt::Key_Tab); }},
+        {"program", [](QLineEdit*, NumberBox* box) { box->setFocus(Qt::OtherFocusReason); }},
+    };
+    for (const auto& way : ways) {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* before = new QLineEdit(&window);
+        auto* box = new NumberBox(&window);
+        layout->addWidget(before);
+        layout->addWidget(box);
+        box->setValue(0);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        before->setFocus();
+        way.focus(before, box);
+        ASSERT_TRUE(box->hasFocus()) << way.how;
+        QTest::keyClicks(box, QStringLiteral("25"));
+        EXPECT_EQ(box->text(), QStringLiteral("25")) << way.how;
+    }
 }
 
 TEST(TimeBox, BlankIsTheMaskText)
