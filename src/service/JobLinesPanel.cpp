@@ -72,6 +72,7 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, const Options& op
     auto* searchBox = new QWidget(m_entry);
     m_byCode = new QRadioButton(QStringLiteral("รหัส"), searchBox);
     m_byName = new QRadioButton(QStringLiteral("ชื่อ"), searchBox);
+    m_byName->setObjectName(QStringLiteral("searchByName"));
     m_byCode->setChecked(true);
     auto* searchRow = new QHBoxLayout(searchBox);
     searchRow->addWidget(new QLabel(QStringLiteral("  ค้นหาโดย  "), searchBox));
@@ -312,21 +313,26 @@ void JobLinesPanel::fillFromPart(const QSqlRecord& part, double extraOnHand)
 
 void JobLinesPanel::chooseByCode(const QString& text)
 {
-    // The first part whose code (or name) begins with the typed text.
-    const QString column = m_byName->isChecked() ? QStringLiteral("PRO_NAME") : QStringLiteral("PRO_NO");
-    QSqlQuery q = db::Run(m_connection,
-                          QStringLiteral("select * from part where %1 >= :t order by %1 limit 1").arg(column),
-                          {{QStringLiteral(":t"), text.trimmed()}});
-    if (!q.next() || !q.value(column).toString().startsWith(text.trimmed())) {
+    // The first part of the pick list (in its code order) whose code, or
+    // name by the search choice, begins with the typed text.
+    const QString wanted = text.trimmed();
+    int row = -1;
+    if (m_byName->isChecked()) {
+        row = registers::FindByNamePrefix(m_connection, *m_partList, QStringLiteral("PRO_NAME"), wanted);
+    } else {
+        QSqlQuery q = db::Run(m_connection, QStringLiteral("select PRO_NO from part where PRO_NO >= :t order by PRO_NO limit 1"),
+                              {{QStringLiteral(":t"), wanted}});
+        if (q.next() && q.value(0).toString().startsWith(wanted))
+            row = m_partList->rowOf(QVariantList{q.value(0)});
+    }
+    if (row < 0) {
         m_part = QSqlRecord();
         m_name->clear();
         return;
     }
-    const QSqlRecord part = q.record();
-    const int row = m_partList->rowOf(QVariantList{part.value(QStringLiteral("PRO_NO"))});
     m_pickList->selectRow(row);
     m_pickList->scrollTo(m_partList->index(row, 0));
-    choosePart(part);
+    choosePart(m_partList->record(row));
 }
 
 void JobLinesPanel::choosePart(const QSqlRecord& part)

@@ -443,6 +443,8 @@ void TServ_Pro::addJob()
     m_remembered = m_cursor.current();
     const bool keep = m_mode != JobScreenMode::ByDocument;
     m_form->clearForNewJob(keep, keep);
+    if (keep)
+        showKeptCustomersTerms();
     m_lines->setJob(QString(), {m_tax.vat, m_settings.typeVat});
     m_sheet->setJob(QString());
     m_lines->resetDiscounts();
@@ -625,6 +627,23 @@ bool TServ_Pro::lookUpCustomer(const QString& code)
     m_form->showCustomer(customer);
     m_form->showTerms(customer.value(QStringLiteral("CUST_CRE")).toString());
     return true;
+}
+
+void TServ_Pro::showKeptCustomersTerms()
+{
+    // The customer kept on the screen is the one chosen for the new job: a
+    // credit customer's job must not be saved with no terms (or as cash).
+    const QString code = m_form->custNoBox()->text().trimmed();
+    if (code.isEmpty())
+        return;
+    try {
+        QSqlQuery q = db::Run(connection(), QStringLiteral("select CUST_CRE from customer where CUST_NO = :code"),
+                              {{QStringLiteral(":code"), code}});
+        if (q.next())
+            m_form->showTerms(q.value(0).toString());
+    } catch (const db::Error& e) {
+        reportReadFailure("the kept customer's terms", e);
+    }
 }
 
 void TServ_Pro::takePickedCustomer(const QSqlRecord& picked)

@@ -80,6 +80,7 @@ private:
     void recomputeDueDate();
     void listByItem(const QString& item);
     void listByCustomer(const QString& code);
+    void showKeptCustomersTerms();
     bool lookUpCustomer(const QString& code);
     void takePickedCustomer(const QSqlRecord& picked);
     bool enterInStep(QObject* box);

@@ -68,7 +68,7 @@ public:
             return false;
         if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
             if (button->isEnabled() && button->isVisible()) {
-                button->animateClick();
+                button->click();
                 return true;
             }
             return false;

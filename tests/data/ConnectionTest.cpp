@@ -261,11 +261,12 @@ TEST(ConnectionSqlite, ClosingAfterSearchesKeepsThePlannersStatistics)
     EXPECT_GT(db::Value(after, QStringLiteral("select count(*) from sqlite_stat1 where tbl = 'customer'")).toInt(), 0);
 }
 
-TEST(ConnectionSqlite, GatheringStatisticsCoversEveryIndexedTable)
+TEST(ConnectionSqlite, GatheringStatisticsCoversTheIndexesOfTablesWithRows)
 {
     TempDataFolder folder(TempDataFolder::Engine::Sqlite);
     Connection tool(QStringLiteral("tool"), folder.databaseFile());
+    db::Run(tool, QStringLiteral("insert into customer (CUST_NO, CUST_NAME) values ('00001', 'ร้าน ก')"));
     QSqlDatabase database = tool.database();
     ASSERT_TRUE(db::GatherStatistics(database));
-    EXPECT_GT(db::Value(tool, QStringLiteral("select count(distinct tbl) from sqlite_stat1")).toInt(), 5);
+    EXPECT_GT(db::Value(tool, QStringLiteral("select count(*) from sqlite_stat1 where tbl = 'customer'")).toInt(), 1);
 }

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -72,16 +74,17 @@ TEST_F(JobScreenFaults, ListsShowTheStoredValueAndAStepSavesItUnchanged)
     EXPECT_EQ(stored(job, "PROCESS").toInt(), 1);
 }
 
-// Add clears the terms; only the customer chosen fills them, so a credit
-// customer's new job is never saved as paid.
+// Add clears the terms; the customer chosen fills them (the one kept on the
+// screen, or the one typed), so a credit customer's new job is never saved
+// as paid.
 TEST_F(JobScreenFaults, AddLeavesTheTermsToTheChosenCustomer)
 {
     insertJob(QStringLiteral("SERV1000001"), QStringLiteral("CUST_CRE, FG_OK"), QStringLiteral("'สด', 1"));
     const struct {
         JobScreenMode mode;
         bool typeCode; // the code typed and Enter pressed while adding
-        const char* terms;
-    } cases[] = {{JobScreenMode::ByCustomer, false, ""}, {JobScreenMode::ByDocument, true, "30 ว."}};
+        const char* termsAfterAdd;
+    } cases[] = {{JobScreenMode::ByCustomer, false, "30 ว."}, {JobScreenMode::ByDocument, true, ""}};
     int next = 2;
     for (const auto& k : cases) {
         ServProOpen = false;
@@ -95,7 +98,7 @@ TEST_F(JobScreenFaults, AddLeavesTheTermsToTheChosenCustomer)
             screen->showPrevious();
         ASSERT_EQ(screen->form()->termsBox()->currentText(), QStringLiteral("สด"));
         trigger(*screen, Add);
-        EXPECT_EQ(screen->form()->termsBox()->currentText(), QString());
+        EXPECT_EQ(screen->form()->termsBox()->currentText(), QString::fromUtf8(k.termsAfterAdd));
         if (k.typeCode) {
             screen->form()->custNoBox()->setText(QStringLiteral("00012"));
             QTest::keyClick(screen->form()->custNoBox(), Qt::Key_Return);
@@ -104,7 +107,7 @@ TEST_F(JobScreenFaults, AddLeavesTheTermsToTheChosenCustomer)
         trigger(*screen, Save);
         const QString job = QStringLiteral("SERV100000%1").arg(next++);
         ASSERT_EQ(screen->currentJob(), job) << shown().toStdString();
-        EXPECT_EQ(stored(job, "CUST_CRE").toString(), QString::fromUtf8(k.terms));
+        EXPECT_EQ(stored(job, "CUST_CRE").toString(), QStringLiteral("30 ว."));
         EXPECT_EQ(stored(job, "FG_OK").toInt(), 0);
     }
 }
@@ -287,4 +290,19 @@ TEST_F(JobScreenFaults, ALineSaveWritesTheSdiscOfTheLastHeaderSave)
     EXPECT_EQ(stored(QStringLiteral("SERV1000001"), "SDISC").toDouble(), 20); // the last line's
     EXPECT_EQ(saveLine("5"), 20);
     EXPECT_EQ(saveLine("7"), 20);
+}
+
+// The pick list is in code order; a name search lands on the first part of
+// that order whose name begins with the text, not the first by name.
+TEST_F(JobScreenFaults, TheLinePickersNameSearchFollowsTheListsOrder)
+{
+    insertJob(QStringLiteral("SERV1000001"));
+    db::Exec(c, QStringLiteral("insert into part (PRO_NO, PRO_NAME, PRO_SPRICE, CUT_STOCK) values"
+                               " ('A1', 'กรองอากาศ', 80, '0'), ('Z9', 'กรอง', 60, '0')"));
+    auto screen = open(JobScreenMode::ByDocument);
+    JobLinesPanel* lines = screen->lines();
+    lines->addPart();
+    lines->findChild<QRadioButton*>(QStringLiteral("searchByName"))->setChecked(true);
+    lines->chooseByCode(QStringLiteral("กรอง"));
+    EXPECT_EQ(lines->findChild<QLabel*>(QStringLiteral("partName"))->text(), QStringLiteral("กรองอากาศ"));
 }
