@@ -1,0 +1,17 @@
+-- A small repair shop for the documents' tests and pictures: one statement
+-- a line, run on a new data folder (sqlite3 data.abs < fixture-shop.sql
+-- makes the same shop by hand).
+update shopsys set OF_NAME = ' ร้านช่างดีการช่าง ', OF_ADD1 = '99/9 หมู่ 2 ถ.มิตรภาพ ', OF_ADD2 = 'ต.ในเมือง อ.เมือง', OF_ADD4 = 'ขอนแก่น', OF_ZIP = '40000', OF_TEL = '043-123456', OF_FAX = '043-123457', OF_EMAIL = 'shop@changdee.co.th', OF_TAXID = '0405551234567', OF_MOBILE = '081-2345678';
+update sevrsys set PREFIX1 = 'AB01', PREFIX2 = 'AB01', LINE1 = 'ใบรับซ่อม', REMARK1 = 'กรุณานำใบรับซ่อมมาด้วยทุกครั้งที่มารับเครื่อง เกิน 90 วันทางร้านจะไม่รับผิดชอบ', CATAGORY = '2', PAPER = 1, BLANK = 0, LOGO = 0, PRN_TOP = 0, PRN_LEFT = 0;
+insert into customer (CUST_NO, CUST_NAME, CUST_ADD1, CUST_ADD2, CUST_ADD4, CUST_ZIP, CUST_TEL) values ('00001', 'นาย สมชาย ใจดี', '12/3 หมู่ 4 ถ.ศรีจันทร์', 'ต.ในเมือง อ.เมือง', 'ขอนแก่น', '40000', '089-1112222');
+insert into customer (CUST_NO, CUST_NAME, CUST_ADD1, CUST_ADD2, CUST_ADD4, CUST_ZIP, CUST_TEL) values ('00002', 'บริษัท เย็นฉ่ำ จำกัด', '45 ถ.กลางเมือง', '', 'ขอนแก่น', '', '');
+insert into service (SERV_NO, SERV_DATE, CUST_NO, CUST_NAME, TYPE, BRAND, MODEL, SER_NO1, SER_NO2, DAMAGE, STATUS, EVAL_DATE, REM, REM2, MAKER_NO, MAKER_NAME, DISCOUNT, TAX, SUM, STAX, TOTAL) values ('AB011000010', '05/12/2569', '00001', 'นาย สมชาย ใจดี', 'เครื่องปรับอากาศ', 'ไดกิ้น', 'FTKC12', 'SN-778812', '12000 BTU', 'ไม่เย็น มีน้ำหยด', 'มีรีโมท 1 อัน สภาพดี', '12/12/2569', 'บ้านเลขที่ 12/3 ซอยข้างวัด ติดตั้งชั้น 2', 'ตรวจพบน้ำยารั่วที่ท่อ ต้องเชื่อมและเติมน้ำยา', '01', 'ช่างเอก', 0, 0, 1350, 0, 1350);
+insert into service1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM, TAX_RATE, CUT_STOCK) values ('AB011000010', 1, 'P-001', 'น้ำยาแอร์ R32', 'กระป๋อง', 800, 0, 800, 0, '1');
+insert into service1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM, TAX_RATE, CUT_STOCK) values ('AB011000010', 2, 'P-002', 'ลวดเชื่อมทองแดง', 'เส้น', 125, 20, 200, 0, '1');
+insert into service1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM, TAX_RATE, CUT_STOCK) values ('AB011000010', 1, '0101', 'ค่าแรงเชื่อมท่อ', 'งาน', 350, 0, 350, 0, '0');
+insert into service (SERV_NO, SERV_DATE, CUST_NO, CUST_NAME, TYPE, BRAND, MODEL, SER_NO1, SER_NO2, DAMAGE, STATUS, EVAL_DATE, REM, MAKER_NO, MAKER_NAME, DISCOUNT, TAX, SUM, STAX, TOTAL) values ('AB012000011', '06/12/2569', '00002', 'บริษัท เย็นฉ่ำ จำกัด', 'ตู้เย็น', 'ชาร์ป', 'SJ-X300', 'RF300-0099', '', 'คอมเพรสเซอร์ไม่ทำงาน', 'ไม่มีชั้นวาง', '20/12/2569', 'หน้าร้าน', '02', 'ช่างบี', 0, 7, 2600, 182, 2782);
+insert into service1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM, TAX_RATE, CUT_STOCK) values ('AB012000011', 1, 'P-010', 'รีเลย์คอมเพรสเซอร์', 'ตัว', 500, 10, 450, 7, '1');
+insert into service1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM, TAX_RATE, CUT_STOCK) values ('AB012000011', 1, '0102', 'ค่าแรงเปลี่ยนคอมเพรสเซอร์', 'งาน', 2150, 0, 2150, 7, '0');
+insert into service (SERV_NO, SERV_DATE, CUST_NO, CUST_NAME, TYPE, BRAND, MODEL, SER_NO1, DAMAGE, STATUS, EVAL_DATE, NEXT_DATE, NEXT_TIME, NEXT_SERV, MAKER_NAME, TAX, SUM, TOTAL) values ('AB011000012', '07/12/2569', '', 'ลูกค้าหน้าร้าน', 'พัดลม', 'ฮาตาริ', 'HT-16', '', 'ใบพัดไม่หมุน', 'ไม่มีฝาครอบ', '09/12/2569', '07/06/2570', '10:30', 'ล้างทำความสะอาดประจำปี', 'ช่างเอก', 0, 0, 0);
+insert into job (SERV_NO, JOB_NO, JOB_NAME) values ('AB011000012', '01', 'ถอดล้างมอเตอร์');
+insert into job (SERV_NO, JOB_NO, JOB_NAME) values ('AB011000012', '02', 'เปลี่ยนคาปาซิเตอร์');
