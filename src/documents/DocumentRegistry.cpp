@@ -38,8 +38,14 @@ const Definition* Find(const QString& name)
 
 void RegisterAll()
 {
-    Register(IntakeReceiptDefinition());
-    Register(PartsRequisitionDefinition());
+    // A later document (return slips, job sheets, the quotation slip) adds
+    // its definition here.
+    static const bool registered = [] {
+        Register(IntakeReceiptDefinition());
+        Register(PartsRequisitionDefinition());
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 Built Build(const db::Connection& connection, const QString& name, const Request& request)
@@ -95,6 +101,7 @@ void RegisterExporters()
         e.usage = QStringLiteral("--job NUMBER");
         if (d.lastLayout > 0)
             e.usage += QStringLiteral(" [--layout %1-%2: %3]").arg(d.firstLayout).arg(d.lastLayout).arg(d.layoutUsage);
+        e.usage += QStringLiteral("   (") + d.caption + QLatin1Char(')');
         const QString name = d.name;
         e.build = [name](const QStringList& args, QString& problem) -> std::optional<print::Document> {
             Request request;

@@ -34,8 +34,9 @@ QString NoIntakeLayout(int paper)
 
 namespace {
 
-// The page a receipt is printed on when the description names no size (the
-// printer's default paper) is Letter in the preview, PDF and dumps.
+// Layout 3 is laid out on half a page of whatever the printer holds; its
+// page model (preview, printer, PDF and page dumps) takes Letter. Layout 4
+// has a half-Letter page of its own.
 constexpr QSizeF HalfLetter{215.9, 139.7};
 constexpr double RightMargin = 5.08;
 
@@ -199,7 +200,7 @@ void note(Sheet& s, double ruleY, double y)
 {
     s.rule(QStringLiteral("note.rule"), 18, ruleY, 188, 0.1);
     s.caption(QStringLiteral("note.caption"), 17, y, 15, QStringLiteral("หมายเหตุ"), font(14, false, Align::Left, true));
-    s.data(QStringLiteral("note"), 32, y, 162, Fixed(s.setting("REMARK1")));
+    s.data(QStringLiteral("note"), 33, y, 161, Fixed(s.setting("REMARK1")));
 }
 
 void placeMemo(Sheet& s, double captionTop, const QRectF& memo, double captionWidth)
@@ -314,7 +315,7 @@ Document IntakeReceipt(const JobRecord& job, IntakeLayout layout)
         modelAndNumber(s, 67.3, false);
         fault(s, 73.6, QStringLiteral("อาการ"));
         condition(s, 79.9);
-        placeMemo(s, 86.2, {31, 86.2, 159, 12}, 14);
+        placeMemo(s, 86.2, {32.5, 86.2, 159, 12}, 14);
         signatures(s, 99.5, 12, 3.8);
         note(s, 114.2, 114.5);
         break;
