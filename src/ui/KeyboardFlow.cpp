@@ -1,6 +1,7 @@
 #include "ui/KeyboardFlow.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -74,7 +75,9 @@ public:
         }
         auto* combo = qobject_cast<QComboBox*>(watched);
         if (combo && !combo->property(kChained).toBool() && !combo->isEditable() && !combo->view()->isVisible()) {
-            combo->focusNextChild();
+            // As Tab does: the focus moves along the window's tab order.
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(combo, &tab);
             return true;
         }
         return false;
