@@ -1,6 +1,8 @@
 #include "documents/DocumentRegistry.h"
 #include "documents/IntakeReceipt.h"
+#include "documents/JobSheetDocument.h"
 #include "documents/PartsRequisition.h"
+#include "documents/ReturnSlip.h"
 
 #include "common/Log.h"
 #include "common/Preview.h"
@@ -38,10 +40,12 @@ const Definition* Find(const QString& name)
 
 void RegisterAll()
 {
-    // A later document (return slips, job sheets, the quotation slip) adds
-    // its definition here.
+    // A later document (the quotation slip, the goods intake) adds its
+    // definition here.
     static const bool registered = [] {
         Register(IntakeReceiptDefinition());
+        Register(ReturnSlipDefinition());
+        Register(JobSheetDefinition());
         Register(PartsRequisitionDefinition());
         return true;
     }();

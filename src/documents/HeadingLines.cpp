@@ -53,10 +53,30 @@ QString CustomerLine2(const print::Row& customer)
     const QString zip = trimmed(customer, "CUST_ZIP");
     if (!zip.isEmpty())
         line += QStringLiteral("  ") + zip;
-    const QString tel = trimmed(customer, "CUST_TEL");
-    if (!tel.isEmpty())
-        line += QStringLiteral(" Tel. ") + tel;
+    return line + CustomerTel(customer);
+}
+
+QString CustomerAddressJoined(const print::Row& customer)
+{
+    QString line = trimmed(customer, "CUST_ADD1");
+    for (const char* column : {"CUST_ADD2", "CUST_ADD4", "CUST_ZIP"}) {
+        const QString value = trimmed(customer, column);
+        if (!value.isEmpty())
+            line += QStringLiteral("  ") + value;
+    }
     return line;
+}
+
+QString CustomerTel(const print::Row& customer)
+{
+    const QString tel = trimmed(customer, "CUST_TEL");
+    return tel.isEmpty() ? QString() : QStringLiteral(" Tel. ") + tel;
+}
+
+QString CustomerMobile(const print::Row& customer)
+{
+    const QString mobile = trimmed(customer, "CUST_MOBILE");
+    return mobile.isEmpty() ? QString() : QStringLiteral("   มือถือ ") + mobile;
 }
 
 } // namespace documents

@@ -17,4 +17,12 @@ QString CustomerLine1(const print::Row& customer);
 // CUST_ADD4; two blanks and CUST_ZIP; " Tel. " and CUST_TEL; each when given.
 QString CustomerLine2(const print::Row& customer);
 
+// CUST_ADD1, then two blanks and each of CUST_ADD2, CUST_ADD4, CUST_ZIP
+// when given.
+QString CustomerAddressJoined(const print::Row& customer);
+// " Tel. " CUST_TEL, when given.
+QString CustomerTel(const print::Row& customer);
+// "   มือถือ " CUST_MOBILE, when given.
+QString CustomerMobile(const print::Row& customer);
+
 } // namespace documents

@@ -2,6 +2,7 @@
 #include "documents/DocumentPictures.h"
 #include "documents/HeadingLines.h"
 #include "documents/ReceiptCaptions.h"
+#include "documents/Sheet.h"
 
 #include "print/Report.h"
 
@@ -34,58 +35,24 @@ QString NoIntakeLayout(int paper)
 
 namespace {
 
-// Layout 3 is laid out on half a page of whatever the printer holds; its
-// page model (preview, printer, PDF and page dumps) takes Letter. Layout 4
-// has a half-Letter page of its own.
-constexpr QSizeF HalfLetter{215.9, 139.7};
-constexpr double RightMargin = 5.08;
-
-// The height of a one-line box of a design size.
-double lineHeight(double pointSize) { return pointSize * 0.43; }
-
 TextStyle font(double pointSize, bool bold = false, Align align = Align::Left, bool underline = false)
 {
-    TextStyle s;
-    s.pointSize = pointSize;
-    s.bold = bold;
-    s.align = align;
-    s.underline = underline;
-    return s;
+    return Font(pointSize, bold, align, underline);
 }
 
-// One receipt being laid out on one band: fixed captions, frames and lines
-// go through caption() and rule(), which leave them out on a pre-printed
-// form; the data goes through data(), fitted to its box.
-struct Sheet {
+// One receipt being laid out on one band (Sheet.h), with the job, its logo
+// and the captions of the shop's category.
+struct ReceiptSheet : Sheet {
     const JobRecord& job;
-    bool frames;          // captions, frames and lines printed (blank paper)
     QString logo;         // the logo picture, empty for none
     ReceiptCaptions captions;
-    Band* band = nullptr;
 
-    void caption(const QString& role, double x, double y, double w, const QString& text, TextStyle s = font(14, true))
-    {
-        if (!frames)
-            return;
-        s.shrinkToFit = true;
-        band->text(role, {x, y, w, lineHeight(s.pointSize)}, Fixed(text), s);
-    }
-    void data(const QString& role, double x, double y, double w, Value value, TextStyle s = font(14))
-    {
-        s.shrinkToFit = true;
-        band->text(role, {x, y, w, lineHeight(s.pointSize)}, std::move(value), s);
-    }
-    void rule(const QString& role, double x1, double y, double x2, double pen = 0.2)
-    {
-        if (frames)
-            band->line(role, x1, y, x2, y, pen);
-    }
     QString setting(const char* column) const { return JobRecord::text(job.settings, column); }
 };
 
 // Title, number, date, logo and the shop's three lines of the full-page
 // layouts (1, 2 and 5).
-void fullHeader(Sheet& s, double nameTop, double addressTop, double contactTop, bool addressJoined)
+void fullHeader(ReceiptSheet& s, double nameTop, double addressTop, double contactTop, bool addressJoined)
 {
     s.data(QStringLiteral("title"), 8, 2, 190, Fixed(s.setting("LINE1")), font(20, true, Align::Center));
     s.caption(QStringLiteral("number.caption"), 119, 15, 37, QStringLiteral("เลขที่"), font(14, true, Align::Right));
@@ -103,7 +70,7 @@ void fullHeader(Sheet& s, double nameTop, double addressTop, double contactTop, 
 
 // The same for the half-page layouts (3 and 4): everything from `edge`
 // millimetres, the title at `titleTop`, the number and date on the right.
-void halfHeader(Sheet& s, double edge, double titleTop)
+void halfHeader(ReceiptSheet& s, double edge, double titleTop)
 {
     s.data(QStringLiteral("title"), edge, titleTop, 110, Fixed(s.setting("LINE1")), font(18, true));
     s.caption(QStringLiteral("number.caption"), 138, titleTop, 18, QStringLiteral("เลขที่"), font(14, true, Align::Right));
@@ -122,7 +89,7 @@ void halfHeader(Sheet& s, double edge, double titleTop)
     s.data(QStringLiteral("shop.contact"), left, edge + 12.8, 189 - left, Fixed(ShopContactLine(s.job.shop)), font(12));
 }
 
-void customerBlock(Sheet& s, double top, double line1, double line2, double linePointSize, bool underlined)
+void customerBlock(ReceiptSheet& s, double top, double line1, double line2, double linePointSize, bool underlined)
 {
     const TextStyle c = font(14, true, Align::Left, underlined);
     s.caption(QStringLiteral("customer.caption"), 18, top, 10, QStringLiteral("ลูกค้า"), c);
@@ -134,13 +101,13 @@ void customerBlock(Sheet& s, double top, double line1, double line2, double line
 }
 
 // The item block, line by line, in the same order on every layout.
-void itemHeading(Sheet& s, double y)
+void itemHeading(ReceiptSheet& s, double y)
 {
     s.caption(QStringLiteral("item.heading"), 18, y, 52, s.captions.heading, font(16, true));
     s.rule(QStringLiteral("item.rule"), 71, y + 3, 189);
 }
 
-void typeAndBrand(Sheet& s, double y)
+void typeAndBrand(ReceiptSheet& s, double y)
 {
     s.caption(QStringLiteral("type.caption"), 18, y, 15, QStringLiteral("ประเภท"));
     s.data(QStringLiteral("item.type"), 34, y, 53, Field(QStringLiteral("TYPE")));
@@ -151,7 +118,7 @@ void typeAndBrand(Sheet& s, double y)
 // Layout 1 keeps the design's boxes and the size field; the others, which
 // carry no size field, give the model and the number room for the longest
 // values their columns hold.
-void modelAndNumber(Sheet& s, double y, bool withSize)
+void modelAndNumber(ReceiptSheet& s, double y, bool withSize)
 {
     const double modelWidth = withSize ? 44 : 66;
     const double captionLeft = withSize ? 69 : 91;
@@ -167,21 +134,21 @@ void modelAndNumber(Sheet& s, double y, bool withSize)
     }
 }
 
-void fault(Sheet& s, double y, const QString& caption)
+void fault(ReceiptSheet& s, double y, const QString& caption)
 {
     const double width = caption.size() > 6 ? 26 : 11;
     s.caption(QStringLiteral("fault.caption"), 17, y, width, caption);
     s.data(QStringLiteral("item.fault"), 19 + width, y, 178 - width, Field(QStringLiteral("DAMAGE")));
 }
 
-void condition(Sheet& s, double y)
+void condition(ReceiptSheet& s, double y)
 {
     s.caption(QStringLiteral("condition.caption"), 17, y, 47, s.captions.condition);
     s.data(QStringLiteral("item.condition"), 66, y, 132, Field(QStringLiteral("STATUS")));
 }
 
 // The appointment box beside the two signature lines; captions under the lines.
-void signatures(Sheet& s, double boxTop, double boxHeight, double captionsBelow)
+void signatures(ReceiptSheet& s, double boxTop, double boxHeight, double captionsBelow)
 {
     if (s.frames)
         s.band->rect(QStringLiteral("appointment.box"), {17, boxTop, 49, boxHeight});
@@ -196,14 +163,14 @@ void signatures(Sheet& s, double boxTop, double boxHeight, double captionsBelow)
               font(14, true, Align::Center));
 }
 
-void note(Sheet& s, double ruleY, double y)
+void note(ReceiptSheet& s, double ruleY, double y)
 {
     s.rule(QStringLiteral("note.rule"), 18, ruleY, 188, 0.1);
     s.caption(QStringLiteral("note.caption"), 17, y, 15, QStringLiteral("หมายเหตุ"), font(14, false, Align::Left, true));
     s.data(QStringLiteral("note"), 33, y, 161, Fixed(s.setting("REMARK1")));
 }
 
-void placeMemo(Sheet& s, double captionTop, const QRectF& memo, double captionWidth)
+void placeMemo(ReceiptSheet& s, double captionTop, const QRectF& memo, double captionWidth)
 {
     s.caption(QStringLiteral("place.caption"), 17, captionTop, captionWidth, QStringLiteral("สถานที่"));
     s.band->memo(QStringLiteral("place"), memo, Field(QStringLiteral("REM")), font(14));
@@ -211,7 +178,7 @@ void placeMemo(Sheet& s, double captionTop, const QRectF& memo, double captionWi
 
 // The tear-off stub: its note, the cutting line, the job's heading and, on
 // layout 1, the fault.
-void stub(Sheet& s, Band& footer, const QString& headingWord, bool withFault)
+void stub(ReceiptSheet& s, Band& footer, const QString& headingWord, bool withFault)
 {
     Band* body = s.band;
     s.band = &footer;
@@ -246,11 +213,7 @@ bool halfPage(IntakeLayout layout) { return layout == IntakeLayout::TrIn3 || lay
 
 Margins IntakeMargins(const Row& settings, IntakeLayout layout)
 {
-    const double top = JobRecord::number(settings, "PRN_TOP");
-    // A larger top offset moves the print down without moving the page end;
-    // an offset beyond the base leaves no bottom margin, never a negative one.
-    const double base = halfPage(layout) ? 22.0 : 12.5;
-    return {top, JobRecord::number(settings, "PRN_LEFT"), qMax(0.0, base - top), RightMargin};
+    return JobDocumentMargins(settings, halfPage(layout));
 }
 
 Document IntakeReceipt(const JobRecord& job, IntakeLayout layout)
@@ -264,11 +227,13 @@ Document IntakeReceipt(const JobRecord& job, IntakeLayout layout)
 
     Report r;
     r.documentTitle = QStringLiteral("ใบรับซ่อม %1").arg(job.jobNo());
-    r.paper = layout == IntakeLayout::TrIn3 ? HalfLetter : LetterPaper;
+    // Layout 3 is half a page of whatever the printer holds; layout 4 has a
+    // half-Letter page of its own.
+    r.paper = layout == IntakeLayout::TrIn3 ? HalfLetterPaper : LetterPaper;
     r.margins = IntakeMargins(job.settings, layout);
 
-    Sheet s{job, frames, LogoPicture(logoOn),
-            ReceiptCaptionsFor(JobRecord::text(job.settings, "CATAGORY").trimmed(), designCaptions(layout)), &r.detail};
+    ReceiptSheet s{{frames, &r.detail}, job, LogoPicture(logoOn),
+                   ReceiptCaptionsFor(JobRecord::text(job.settings, "CATAGORY").trimmed(), designCaptions(layout))};
 
     switch (layout) {
     case IntakeLayout::TrIn1:

@@ -2,6 +2,8 @@
 #include "documents/DocumentRegistry.h"
 #include "common/Dialogs.h"
 
+#include <optional>
+
 JobDocument IntakeReceiptLayout(int paper)
 {
     switch (paper) {
@@ -32,29 +34,45 @@ JobDocument JobSheetLayout(const QString& prnJob)
 }
 
 namespace {
-// The PAPER value of an intake receipt layout (3 and 4 crossed), 0 for
-// another document.
-int intakePaper(JobDocument document)
+// The registry's document and the settings' value of its layout.
+struct Opened {
+    QString name;
+    int layout = 0;
+};
+
+std::optional<Opened> registered(JobDocument document)
 {
+    const QString intake = QStringLiteral("intake-receipt"), slip = QStringLiteral("return-slip"),
+                  sheet = QStringLiteral("job-sheet");
     switch (document) {
-    case JobDocument::TrIn1: return 1;
-    case JobDocument::TrIn2: return 2;
-    case JobDocument::TrIn4: return 3;
-    case JobDocument::TrIn3: return 4;
-    case JobDocument::TrIn5: return 5;
-    default: return 0;
+    case JobDocument::TrIn1: return Opened{intake, 1};
+    case JobDocument::TrIn2: return Opened{intake, 2};
+    case JobDocument::TrIn4: return Opened{intake, 3};
+    case JobDocument::TrIn3: return Opened{intake, 4};
+    case JobDocument::TrIn5: return Opened{intake, 5};
+    case JobDocument::TPrnDOPart5: return Opened{slip, 1};
+    case JobDocument::TrOut2: return Opened{slip, 2};
+    case JobDocument::TrOut4: return Opened{slip, 3};
+    case JobDocument::TrOut3: return Opened{slip, 4};
+    case JobDocument::TrOut5: return Opened{slip, 5};
+    case JobDocument::Trjob1: return Opened{sheet, 0};
+    case JobDocument::Trjob2: return Opened{sheet, 1};
+    case JobDocument::None: break;
     }
+    return std::nullopt;
 }
 } // namespace
 
 void OpenJobDocument(JobDocument document, const QString& jobNo)
 {
-    // The return slips and job sheets are laid out with the service
-    // documents still to come; until then their choice opens nothing.
-    const int paper = intakePaper(document);
-    if (paper == 0 || jobNo.isEmpty())
+    if (jobNo.isEmpty())
         return;
-    const QString problem = documents::Present(QStringLiteral("intake-receipt"), {jobNo, paper});
+    const std::optional<Opened> opened = registered(document);
+    if (!opened) {
+        Dialogs().info(NoDocumentLayout);
+        return;
+    }
+    const QString problem = documents::Present(opened->name, {jobNo, opened->layout});
     if (!problem.isEmpty())
         Dialogs().info(problem);
 }

@@ -9,12 +9,15 @@
 
 // The small repair shop of fixture-shop.sql in a fresh data folder: a shop
 // row with every contact, a flat-rate job with three lines (one with a
-// discount), a VAT job, and a walk-in job with an appointment and work items.
+// discount) and a whole-job discount, a VAT job priced without VAT and one
+// priced with VAT included, and a walk-in job with an appointment and work
+// items.
 class ShopFixture : public ::testing::Test {
 protected:
     static inline const QString FlatJob = QStringLiteral("AB011000010");
     static inline const QString VatJob = QStringLiteral("AB012000011");
     static inline const QString WalkInJob = QStringLiteral("AB011000012");
+    static inline const QString VatIncludedJob = QStringLiteral("AB012000013");
 
     TempDataFolder folder;
     db::Connection c{QStringLiteral("documents-test")};
