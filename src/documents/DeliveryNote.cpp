@@ -46,8 +46,8 @@ Document DeliveryNote(const JobRecord& job)
     const auto value = [&job](const char* column) { return JobRecord::text(job.header, column); };
     f.party = {{QStringLiteral("customer.no"), when(blank, QStringLiteral("รหัสลูกค้า")), value("CUST_NO")},
                {QStringLiteral("customer.name"), when(blank, QStringLiteral("ชื่อลูกค้า")), value("CUST_NAME")},
-               {QStringLiteral("customer.line1"), when(blank, QStringLiteral("ที่อยู่")), CustomerLine1(job.customer)},
-               {QStringLiteral("customer.line2"), {}, CustomerLine2(job.customer) + CustomerMobile(job.customer)},
+               {QStringLiteral("customer.line1"), when(blank, QStringLiteral("ที่อยู่")), CustomerLine1(job.customer), 12},
+               {QStringLiteral("customer.line2"), {}, CustomerLine2(job.customer) + CustomerMobile(job.customer), 12},
                {QStringLiteral("reference"), when(blank, QStringLiteral("อ้างถึง")), value("SER_NO1")}};
     f.terms = {{QStringLiteral("date"), when(blank, QStringLiteral("วันที่")), value("RECV_DATE")},
                {QStringLiteral("job.no"), when(blank, QStringLiteral("เลขที่")), FormattedDocumentNo(no)},

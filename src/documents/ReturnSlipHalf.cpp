@@ -71,11 +71,13 @@ void header(const JobRecord& job, const SlipFigures& figures, const Sheet& s, do
     s.data(QStringLiteral("customer.line1"), 21, y0 + 40.5, 174,
            Fixed(CustomerAddressJoined(job.customer) + CustomerTel(job.customer)));
     s.caption(QStringLiteral("type.caption"), 10, y0 + 46, 28, QStringLiteral("เพื่อชำระค่าซ่อม"));
-    s.data(QStringLiteral("item.type"), 39, y0 + 46, 46, field("TYPE"));
-    s.caption(QStringLiteral("brand.caption"), 86, y0 + 46, 9, QStringLiteral("ยี่ห้อ"));
-    s.data(QStringLiteral("item.brand"), 96, y0 + 46, 40, field("BRAND"));
-    s.caption(QStringLiteral("number.item.caption"), 137, y0 + 46, 22, itemNumber, Font(14, true, Align::Right));
-    s.data(QStringLiteral("item.number"), 160, y0 + 46, 35, field("SER_NO1"));
+    // The item's three values share one line: smaller sizes hold the
+    // longest of each.
+    s.data(QStringLiteral("item.type"), 39, y0 + 46, 40, field("TYPE"), Font(12));
+    s.caption(QStringLiteral("brand.caption"), 80, y0 + 46, 9, QStringLiteral("ยี่ห้อ"));
+    s.data(QStringLiteral("item.brand"), 90, y0 + 46, 40, field("BRAND"), Font(12));
+    s.caption(QStringLiteral("number.item.caption"), 131, y0 + 46, 18.5, itemNumber, Font(14, true, Align::Right));
+    s.data(QStringLiteral("item.number"), 150, y0 + 46, 45, field("SER_NO1"), Font(13));
     s.caption(QStringLiteral("work.caption"), 10, y0 + 51.5, 22, QStringLiteral("อาการที่ซ่อม"));
     s.data(QStringLiteral("work"), 33, y0 + 51.5, 162, field("REM2"));
     for (const Column& c : Columns)

@@ -59,13 +59,13 @@ void heading(const TradeFormDeclaration& f, Band& h)
         const TradeField& p = f.party[i];
         const double y = 41.5 + 7 * i;
         text(h, p.role + QStringLiteral(".caption"), 2, y, 24, p.caption, Font(14, true));
-        text(h, p.role, 27, y, 100, p.value, Font(14));
+        text(h, p.role, 27, y, 100, p.value, Font(p.pointSize));
     }
     for (int i = 0; i < f.terms.size(); ++i) {
         const TradeField& t = f.terms[i];
         const double y = 41.5 + 7 * i;
         text(h, t.role + QStringLiteral(".caption"), 130, y, 30, t.caption, Font(14, true));
-        text(h, t.role, 161, y, 33, t.value, Font(14));
+        text(h, t.role, 161, y, 33, t.value, Font(t.pointSize));
     }
 
     if (f.frames)

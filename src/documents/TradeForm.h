@@ -22,6 +22,7 @@ struct TradeField {
     QString role;      // the value's role; the caption's is role + ".caption"
     QString caption;   // empty: not printed
     QString value;
+    double pointSize = 14; // of the value; an address line takes 12
 };
 
 // One row of the totals block: caption, an aside printed left of the amount

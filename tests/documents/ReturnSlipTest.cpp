@@ -247,3 +247,36 @@ TEST(TradeForm, ExtraLinesUnderTheDescriptionGrowTheLine)
     EXPECT_NEAR(numbers[2].box.top() - numbers[1].box.top(), 13.5, 1e-9);
     EXPECT_EQ(d.texts("line.extra2"), QStringList({"", "", "12000 BTU"}));
 }
+
+// The longest values the columns hold fit their boxes, shrunk where they
+// must, on every slip and job sheet.
+TEST_F(ReturnSlipTest, TheLongestValuesFit)
+{
+    const auto longest = [](int n) {
+        return QStringLiteral("เครื่องปรับอากาศแบบแยกส่วนติดผนังอินเวอร์เตอร์ประหยัดไฟเบอร์ห้าดาว ").repeated(4).left(n);
+    };
+    db::Exec(c,
+             QStringLiteral("update service set CUST_NAME = :c80, TYPE = :t45, BRAND = :t45, MODEL = :t45, SER_NO1 = :t45,"
+                            " REM2 = :r150, MAKER_NAME = :t45, CUST_CRE = '365', NEXT_SERV = :n40 where SERV_NO = :no"),
+             {{":c80", longest(80)}, {":t45", longest(45)}, {":r150", longest(150)}, {":n40", longest(40)},
+              {":no", WalkInJob}});
+    db::Exec(c, QStringLiteral("update service set CUST_NO = '00001' where SERV_NO = :no"), {{":no", WalkInJob}});
+    db::Exec(c, QStringLiteral("update customer set CUST_ADD1 = :a, CUST_ADD2 = :a, CUST_ADD4 = :a, CUST_TEL = :p,"
+                               " CUST_MOBILE = :p where CUST_NO = '00001'"),
+             {{":a", longest(40)}, {":p", QStringLiteral("081-2345678, 089-8765432")}});
+    db::Exec(c, QStringLiteral("insert into service1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM) values"
+                               " (:no, 99999, '123456789012345', :d, 'ชุดใหญ่พิเศษ', 9999999.99, 99.5, 99999999.99)"),
+             {{":no", WalkInJob}, {":d", longest(45)}});
+    db::Exec(c, QStringLiteral("update job set JOB_NAME = :j where SERV_NO = :no"), {{":no", WalkInJob}, {":j", longest(100)}});
+    db::Exec(c, QStringLiteral("update service set SUM = 99999999.99, DISCOUNT = 9999999.99, STAX = 9999999.99,"
+                               " TOTAL = 99999999.99, TAX = 10 where SERV_NO = :no"), {{":no", WalkInJob}});
+    for (const char* fPer1 : {"0", "1"}) {
+        settings(QStringLiteral("F_PER1 = '%1'").arg(QLatin1String(fPer1)));
+        for (int layout = 1; layout <= 5; ++layout)
+            EXPECT_EQ(print::OverflowingTexts(document(Slip, WalkInJob, layout)).join('\n').toStdString(), "")
+                << "layout " << layout << " F_PER1 " << fPer1;
+    }
+    for (int layout : {0, 1})
+        EXPECT_EQ(print::OverflowingTexts(document(QStringLiteral("job-sheet"), WalkInJob, layout)).join('\n').toStdString(), "")
+            << "job sheet " << layout;
+}
