@@ -1,4 +1,5 @@
 #include "ShopFixture.h"
+#include "common/Globals.h"
 #include "documents/ReturnSlip.h"
 #include "documents/SlipFigures.h"
 #include "documents/TradeForm.h"
@@ -8,6 +9,7 @@
 #include "support/Golden.h"
 #include "support/PdfText.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 
 using namespace documents;
@@ -265,7 +267,7 @@ TEST_F(ReturnSlipTest, TheLongestValuesFit)
                                " CUST_MOBILE = :p where CUST_NO = '00001'"),
              {{":a", longest(40)}, {":p", QStringLiteral("081-2345678, 089-8765432")}});
     db::Exec(c, QStringLiteral("insert into service1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM) values"
-                               " (:no, 99999, '123456789012345', :d, 'ชุดใหญ่พิเศษ', 9999999.99, 99.5, 99999999.99)"),
+                               " (:no, 99999, '123456789012345', :d, 'กล่องใหญ่ๆ', 9999999.99, 99.5, 99999999.99)"),
              {{":no", WalkInJob}, {":d", longest(45)}});
     db::Exec(c, QStringLiteral("update job set JOB_NAME = :j where SERV_NO = :no"), {{":no", WalkInJob}, {":j", longest(100)}});
     db::Exec(c, QStringLiteral("update service set SUM = 99999999.99, DISCOUNT = 9999999.99, STAX = 9999999.99,"
@@ -279,4 +281,36 @@ TEST_F(ReturnSlipTest, TheLongestValuesFit)
     for (int layout : {0, 1})
         EXPECT_EQ(print::OverflowingTexts(document(QStringLiteral("job-sheet"), WalkInJob, layout)).join('\n').toStdString(), "")
             << "job sheet " << layout;
+}
+
+// The logo prints on every slip and job sheet when the setting asks for it
+// and the file reads, the shop's name beside it; without the file, the
+// document prints without it.
+TEST_F(ReturnSlipTest, TheLogoWhenAskedForAndReadable)
+{
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    ASSERT_TRUE(image.save(DataFolder + QStringLiteral("logo.bmp")));
+    const struct {
+        const char* document;
+        int layout;
+        double nameWithout, nameWith;
+    } cases[] = {{"return-slip", 1, 12.38, 31.96}, {"return-slip", 2, 15, 35}, {"return-slip", 3, 10, 33},
+                 {"return-slip", 4, 10, 33},      {"return-slip", 5, 15, 35}, {"job-sheet", 0, 12, 37},
+                 {"job-sheet", 1, 12, 37}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.document) + " " + std::to_string(k.layout));
+        const QString job = QLatin1String(k.document) == QLatin1String("job-sheet") ? WalkInJob : FlatJob;
+        settings(QStringLiteral("LOGO = 0"));
+        const Document off = document(QLatin1String(k.document), job, k.layout);
+        EXPECT_TRUE(off.items("logo").isEmpty());
+        EXPECT_NEAR(off.items("shop.name").first().box.left(), k.nameWithout, 0.01);
+        settings(QStringLiteral("LOGO = 1"));
+        const Document on = document(QLatin1String(k.document), job, k.layout);
+        ASSERT_EQ(on.items("logo").size(), 1);
+        EXPECT_NEAR(on.items("shop.name").first().box.left(), k.nameWith, 0.01);
+        ASSERT_TRUE(QFile::rename(DataFolder + QStringLiteral("logo.bmp"), DataFolder + QStringLiteral("logo.old")));
+        EXPECT_EQ(print::PageDump(document(QLatin1String(k.document), job, k.layout)), print::PageDump(off));
+        ASSERT_TRUE(QFile::rename(DataFolder + QStringLiteral("logo.old"), DataFolder + QStringLiteral("logo.bmp")));
+    }
 }
