@@ -88,7 +88,8 @@ void header(const JobRecord& job, const SlipFigures& figures, const Sheet& s, bo
         s.caption(QStringLiteral("work.caption"), 16, 109, 60, QStringLiteral("ดังรายการต่อไปนี้"));
     } else {
         s.caption(QStringLiteral("work.caption"), 16, 109, 21, QStringLiteral("อาการที่ซ่อม"));
-        s.band->memo(QStringLiteral("work"), {38, 109, 152, 12}, field("REM2"), Font(14));
+        // 12 pt keeps the longest work done (150 characters) within the box.
+        s.band->memo(QStringLiteral("work"), {38, 109, 152, 12.8}, field("REM2"), Font(12));
     }
     s.frame(QStringLiteral("headings.frame"), {13, 122, 182, 10});
     for (const Column& c : Columns)

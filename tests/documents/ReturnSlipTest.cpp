@@ -281,6 +281,9 @@ TEST_F(ReturnSlipTest, TheLongestValuesFit)
     for (int layout : {0, 1})
         EXPECT_EQ(print::OverflowingTexts(document(QStringLiteral("job-sheet"), WalkInJob, layout)).join('\n').toStdString(), "")
             << "job sheet " << layout;
+    // The work done stays within its box of layout 2.
+    const print::Item work = document(Slip, WalkInJob, 2).items("work").first();
+    EXPECT_LE(work.lines.size() * print::MemoHeightMm(QStringLiteral("ก"), work.box.width(), work.style), work.box.height());
 }
 
 // The logo prints on every slip and job sheet when the setting asks for it
