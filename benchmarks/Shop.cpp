@@ -89,9 +89,11 @@ void PrintRatioSummary()
         const auto fixed = all.constFind(it.key() + empty);
         const double reference = base.value() + (fixed == all.cend() ? 0.0 : fixed.value());
         const double ratio = reference > 0 ? it.value() / reference : 0;
-        const bool ok = ratio <= 2.0 && it.value() < 100.0;
+        // A document is built in under 50 ms, a screen action in under 100.
+        const double limit = it.key().startsWith(QLatin1String("BM_Document_")) ? 50.0 : 100.0;
+        const bool ok = ratio <= 2.0 && it.value() < limit;
         const std::string fixedText = fixed == all.cend() ? "-" : QString::number(fixed.value(), 'f', 3).toStdString();
         std::printf("%-48s %9.3f %9.3f %9s %7.2f  %s\n", name.c_str(), it.value(), base.value(), fixedText.c_str(),
-                    ratio, ok ? "ok" : (it.value() < 100.0 ? "ratio > 2" : "MISSED (>100 ms)"));
+                    ratio, ok ? "ok" : (it.value() < limit ? "ratio > 2" : (limit < 100 ? "MISSED (>50 ms)" : "MISSED (>100 ms)")));
     }
 }

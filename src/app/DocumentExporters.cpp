@@ -1,4 +1,5 @@
 #include "app/DocumentExporters.h"
+#include "documents/DocumentRegistry.h"
 #include "labels/CustomerDocuments.h"
 #include "reports/PartsList.h"
 
@@ -6,4 +7,5 @@ void RegisterDocumentExporters()
 {
     labels::RegisterExporters();
     partslist::RegisterExporter();
+    documents::RegisterExporters();
 }

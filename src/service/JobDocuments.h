@@ -9,6 +9,11 @@ JobDocument IntakeReceiptLayout(int paper);
 JobDocument ReturnSlipLayout(int paper1);
 JobDocument JobSheetLayout(const QString& prnJob);
 
-// Opens the layout of the job `jobNo` in a print preview. Layouts not yet
-// made open nothing.
+// The message when the settings name no layout (PAPER or PAPER1 outside 1-5).
+inline const QString NoDocumentLayout =
+    QStringLiteral("รูปแบบเอกสารในระบบการทำงานไม่ใช่แบบที่ 1 ถึง 5 จึงไม่มีเอกสารให้พิมพ์");
+
+// Opens the layout of the stored job `jobNo` in a print preview, built by
+// the document registry. No layout (None) opens nothing and says so; so
+// does a job that is not stored, or one without what the document lists.
 void OpenJobDocument(JobDocument document, const QString& jobNo);

@@ -1,5 +1,5 @@
 #include "service/JobLinesPanel.h"
-#include "service/PartsRequisition.h"
+#include "documents/DocumentRegistry.h"
 #include "common/Globals.h"
 #include "common/UserSession.h"
 #include "common/NumberText.h"
@@ -455,11 +455,8 @@ void JobLinesPanel::printList()
         Dialogs().info(QStringLiteral("ไม่มีรายการพิมพ์..."));
         return;
     }
-    const QString technician =
-        db::Value(m_connection,
-                  QStringLiteral("select MAKER_NAME from %1 where %2 = :n").arg(m_tables.header(), m_tables.key()),
-                  {{QStringLiteral(":n"), m_jobNo}})
-            .toString();
-    if (PreviewSink* preview = Preview())
-        preview->present(PartsRequisition(m_jobNo, technician, m_lines));
+    // The list is built from the stored lines, as on the command line.
+    const QString problem = documents::Present(QStringLiteral("parts-requisition"), {m_jobNo, std::nullopt, m_tables});
+    if (!problem.isEmpty())
+        Dialogs().info(problem);
 }

@@ -1,10 +1,14 @@
-#include "service/PartsRequisition.h"
+#include "documents/PartsRequisition.h"
 #include "print/Report.h"
 
 using namespace print;
 
-print::Document PartsRequisition(const QString& jobNo, const QString& technician, const QList<QSqlRecord>& lines)
+namespace documents {
+
+print::Document PartsRequisition(const JobRecord& job)
 {
+    const QString jobNo = job.jobNo();
+    const QString technician = JobRecord::text(job.header, "MAKER_NAME");
     Report r;
     r.documentTitle = QStringLiteral("เบิกอะไหล่ ") + jobNo;
     r.paper = A4Paper;
@@ -49,12 +53,24 @@ print::Document PartsRequisition(const QString& jobNo, const QString& technician
         .text(QStringLiteral("total.caption"), {x[5] - 20, 2, 30, 7}, Fixed(QStringLiteral("รวม")), right)
         .text(QStringLiteral("total"), {x[6], 2, w[6], 7}, TotalSum(QStringLiteral("SUM"), QStringLiteral("###,###,##0.00")), right);
 
-    QList<Row> rows;
-    for (const QSqlRecord& line : lines) {
-        Row row;
-        for (int i = 0; i < line.count(); ++i)
-            row.insert(line.fieldName(i).toUpper(), line.value(i));
-        rows.append(row);
-    }
-    return Build(r, rows);
+    return Build(r, job.lines);
 }
+
+Definition PartsRequisitionDefinition()
+{
+    Definition d;
+    d.name = QStringLiteral("parts-requisition");
+    d.caption = QStringLiteral("เบิกอะไหล่");
+    d.build = [](const db::Connection& connection, const Request& request) -> Built {
+        QString problem;
+        const std::optional<JobRecord> job = LoadJob(connection, request.tables, request.key, problem);
+        if (!job)
+            return {std::nullopt, problem};
+        if (job->lines.isEmpty())
+            return {std::nullopt, NoLinesToPrint};
+        return {PartsRequisition(*job), {}};
+    };
+    return d;
+}
+
+} // namespace documents

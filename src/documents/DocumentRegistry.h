@@ -1,0 +1,72 @@
+#pragma once
+#include "data/Database.h"
+#include "jobs/JobTables.h"
+#include "print/Document.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// ===========================================================================
+// The registry of printed documents. A document is a name, the key it takes
+// (a job number), a loader that reads the stored rows by that key
+// (JobRecord.h) and a layout on the banded layer (print/Report.h). The
+// preview (Present), the command line (benchkeep --pdf / --dump NAME --job
+// NUMBER [--layout N]) and the tests all build a document through Build, so
+// each prints the same pages.
+//
+// A document with several layouts takes the settings' own value for them
+// (PAPER 1-5 for the intake receipt); without one it prints the layout the
+// settings choose when it prepares itself.
+// ===========================================================================
+
+namespace documents {
+
+struct Request {
+    QString key;                 // the job number
+    std::optional<int> layout;   // the settings' value of the layout; empty: as the settings choose
+    jobs::JobTables tables = jobs::JobTables::Jobs(); // the pair the key belongs to
+};
+
+// A document, or why there is none (a Thai message for the user).
+struct Built {
+    std::optional<print::Document> document;
+    QString problem;
+};
+
+struct Definition {
+    QString name;        // on the command line: "intake-receipt"
+    QString caption;     // the clerk's name for it: "ใบรับซ่อม"
+    // The settings' values of its layouts (--layout), 0 and 0 for a document
+    // of one layout; and what they mean, for --help.
+    int firstLayout = 0, lastLayout = 0;
+    QString layoutUsage;
+    std::function<Built(const db::Connection&, const Request&)> build;
+};
+
+// Adds (or replaces, by name) a document.
+void Register(const Definition& definition);
+const QList<Definition>& Registered();
+const Definition* Find(const QString& name);
+
+// Every document of the program, registered once (idempotent).
+void RegisterAll();
+
+// Builds the document `name` for `request` on `connection`.
+Built Build(const db::Connection& connection, const QString& name, const Request& request);
+
+// Builds the document on its own connection and hands it to the preview
+// (common/Preview.h). Returns an empty text, or the message to show when
+// there is no document.
+QString Present(const QString& name, const Request& request);
+
+// Adds every registered document to the command line's --pdf and --dump
+// (print/Exporters.h) with the options --job NUMBER [--layout N].
+void RegisterExporters();
+
+// The --layout value, strictly a whole number in [low, high]; nothing with
+// the message in `problem` otherwise.
+std::optional<int> LayoutOption(const QString& text, int low, int high, QString& problem);
+
+} // namespace documents
