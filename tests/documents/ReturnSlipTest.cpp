@@ -135,8 +135,9 @@ TEST_F(ReturnSlipTest, TheBarcodeOfTheJobNumberWhenAskedAndPossible)
         const QList<print::Item> bars = document(Slip, FlatJob, layout).items("barcode");
         const bool expected = layout == 1 || layout == 2 || layout == 5;
         ASSERT_EQ(bars.size(), expected ? 1 : 0) << layout;
-        if (expected)
+        if (expected) {
             EXPECT_EQ(bars.first().text, FlatJob);
+        }
     }
     EXPECT_DOUBLE_EQ(document(Slip, FlatJob, 5).items("barcode").first().box.top(), 10);
     db::Exec(c, QStringLiteral("update service set SERV_NO = 'AB01ก000010' where SERV_NO = :n"), {{":n", FlatJob}});

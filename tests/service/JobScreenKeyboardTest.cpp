@@ -188,8 +188,9 @@ TEST_F(JobScreenKeyboard, AddStartsInTheModesBoxAndTheJobNumberStaysShut)
         EXPECT_EQ(form->jobNoBox()->isReadOnly(), k.mode != JobScreenMode::ByDocument);
         for (const char* command : {"เ&พิ่ม", "แ&ก้ไข"}) {
             screen->command(QString::fromUtf8(command))->trigger();
-            if (QLatin1String(command) == QLatin1String("เ&พิ่ม"))
+            if (QLatin1String(command) == QLatin1String("เ&พิ่ม")) {
                 EXPECT_EQ(focused()->objectName(), QLatin1String(k.first));
+            }
             EXPECT_TRUE(form->jobNoBox()->isReadOnly()) << command;
             screen->command(QStringLiteral("&ยกเลิก"))->trigger();
         }
