@@ -82,15 +82,19 @@ const print::Exporter* exporterNamed(const QString& name, const QString& usage)
 }
 
 // The document asked for, built through the same code as the preview.
-std::optional<print::Document> buildDocument(const print::Exporter& exporter, const CommandLine& cl)
+std::unique_ptr<print::PageSource> buildDocument(const print::Exporter& exporter, const CommandLine& cl)
 {
     if (!PrepareDataFolder(QDir::currentPath(), cl.dataFolder))
-        return std::nullopt;
+        return nullptr;
     LoadShopGlobals();
     QString problem;
-    std::optional<print::Document> document;
+    std::unique_ptr<print::PageSource> document;
     try {
-        document = exporter.build(cl.documentOptions, problem);
+        if (exporter.pages) {
+            document = exporter.pages(cl.documentOptions, problem);
+        } else if (std::optional<print::Document> whole = exporter.build(cl.documentOptions, problem)) {
+            document = std::make_unique<print::KeptDocumentPages>(std::move(*whole));
+        }
     } catch (const std::exception& e) {
         // A document that meets a database error it does not handle itself.
         qCWarning(lcBenchkeep) << "building" << exporter.name << "failed:" << e.what();
@@ -99,6 +103,23 @@ std::optional<print::Document> buildDocument(const print::Exporter& exporter, co
     if (!document)
         QTextStream(stderr) << problem << Qt::endl;
     return document;
+}
+
+// Runs `write` over the document's pages; a failure while reading them
+// (the database) is told on standard error.
+bool writePages(const std::function<bool(QString&)>& write)
+{
+    QString problem;
+    bool ok = false;
+    try {
+        ok = write(problem);
+    } catch (const std::exception& e) {
+        qCWarning(lcBenchkeep) << "writing the document failed:" << e.what();
+        problem = QString::fromUtf8(e.what());
+    }
+    if (!ok)
+        QTextStream(stderr) << problem << Qt::endl;
+    return ok;
 }
 
 // benchkeep [--data-folder DIR] --pdf OUT.pdf DOCUMENT [options]: writes the
@@ -115,15 +136,13 @@ int exportPdf(const CommandLine& cl)
         err << "มีแฟ้ม " << cl.value << " อยู่แล้ว จะไม่เขียนทับ (ใช้ --force เพื่อเขียนทับ)" << Qt::endl;
         return 1;
     }
-    const std::optional<print::Document> document = buildDocument(*exporter, cl);
+    const std::unique_ptr<print::PageSource> document = buildDocument(*exporter, cl);
     if (!document)
         return 1;
-    QString problem;
-    if (!print::WritePdf(*document, cl.value, &problem)) {
-        err << problem << Qt::endl;
+    int pages = 0;
+    if (!writePages([&](QString& problem) { return print::WritePdf(*document, cl.value, &problem, &pages); }))
         return 1;
-    }
-    err << "wrote " << cl.value << " (" << document->pageCount() << " pages)" << Qt::endl;
+    err << "wrote " << cl.value << " (" << pages << " pages)" << Qt::endl;
     return 0;
 }
 
@@ -135,10 +154,15 @@ int dumpDocument(const CommandLine& cl)
         exporterNamed(cl.document, QStringLiteral("benchkeep [--data-folder DIR] --dump DOCUMENT [options]"));
     if (!exporter)
         return 2;
-    const std::optional<print::Document> document = buildDocument(*exporter, cl);
+    const std::unique_ptr<print::PageSource> document = buildDocument(*exporter, cl);
     if (!document)
         return 1;
-    const QByteArray text = print::PageDump(*document).toUtf8();
+    QByteArray text;
+    if (!writePages([&](QString&) {
+            text = print::PageDump(*document).toUtf8();
+            return true;
+        }))
+        return 1;
     if (std::fwrite(text.constData(), 1, size_t(text.size()), stdout) != size_t(text.size()) || std::fflush(stdout) != 0) {
         std::perror("benchkeep: writing the dump");
         return 1;

@@ -2,6 +2,7 @@
 
 namespace print {
 class Document;
+class PageSource;
 }
 
 // Every printed document is handed over here when it is finished. The
@@ -10,6 +11,9 @@ class PreviewSink {
 public:
     virtual ~PreviewSink() = default;
     virtual void present(const print::Document& document) = 0;
+    // A long document handed over a page at a time (print::ReportPages):
+    // the sink pages through it as it needs, never holding it whole.
+    virtual void presentPages(print::PageSource& pages) = 0;
 };
 
 // The sink in force (never null once the program or a test installed one;

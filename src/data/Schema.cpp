@@ -182,6 +182,11 @@ QList<Index> buildIndexes()
     add(QStringLiteral("invoice1"), QStringLiteral("PRO_NAME"));
     add(QStringLiteral("customer"), QStringLiteral("CUST_NO"), true);
     add(QStringLiteral("customer"), QStringLiteral("CUST_NAME"));
+    // The label window's orders: province, the fourth field and grade, each
+    // with the code that breaks its ties.
+    add(QStringLiteral("customer"), QStringLiteral("CUST_ADD4, CUST_NO"));
+    add(QStringLiteral("customer"), QStringLiteral("CUST_ADD5, CUST_NO"));
+    add(QStringLiteral("customer"), QStringLiteral("CUST_GROUP, CUST_NO"));
     add(QStringLiteral("supply"), QStringLiteral("CUST_NO"), true);
     add(QStringLiteral("supply"), QStringLiteral("CUST_NAME"));
     add(QStringLiteral("part"), QStringLiteral("PRO_NO"), true);
@@ -246,7 +251,7 @@ const Column* Table::column(const QString& wanted) const
     return nullptr;
 }
 
-int CurrentVersion() { return 2; }
+int CurrentVersion() { return 3; }
 
 const QList<Table>& Tables()
 {

@@ -25,6 +25,14 @@ const QList<UpgradeStep>& UpgradeSteps()
              QStringLiteral("create index ix_invoice1_pro_no_stk_post_pro_qty on invoice1 (PRO_NO, STK_POST, PRO_QTY)"),
              QStringLiteral("create index ix_order1_pro_no_stk_post_pro_qty on order1 (PRO_NO, STK_POST, PRO_QTY)"),
          }},
+        // Version 3: the label window picks customers by province, the
+        // fourth field and grade through ranges on indexes of those columns.
+        {3,
+         {
+             QStringLiteral("create index ix_customer_cust_add4_cust_no on customer (CUST_ADD4, CUST_NO)"),
+             QStringLiteral("create index ix_customer_cust_add5_cust_no on customer (CUST_ADD5, CUST_NO)"),
+             QStringLiteral("create index ix_customer_cust_group_cust_no on customer (CUST_GROUP, CUST_NO)"),
+         }},
     };
     return steps;
 }

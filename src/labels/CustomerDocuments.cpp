@@ -48,7 +48,8 @@ TextStyle fitting()
 }
 } // namespace
 
-Document LabelSheet(const QList<Row>& customers)
+namespace {
+Report labelSheet()
 {
     Report r;
     r.documentTitle = QStringLiteral("ป้ายชื่อลูกค้า");
@@ -73,10 +74,10 @@ Document LabelSheet(const QList<Row>& customers)
 
     r.pageFooter.height = 11.9;
     r.pageFooter.line("guide.left", 0, 0, 0, 6.4).line("guide.middle", 93.1, 0, 93.1, 6.4);
-    return Build(r, customers);
+    return r;
 }
 
-Document CustomerList(const QList<Row>& customers)
+Report customerList()
 {
     Report r;
     r.documentTitle = QStringLiteral("รายงานข้อมูลลูกค้า");
@@ -100,7 +101,21 @@ Document CustomerList(const QList<Row>& customers)
     r.pageFooter.height = 10.6;
     r.pageFooter.text("page.caption", {167.2, 2.1, 8.5, 6.3}, Fixed(QStringLiteral("หน้า")), body())
         .text("page.no", {175.7, 2.1, 15, 6.3}, PageNumber(), body());
-    return Build(r, customers);
+    return r;
+}
+} // namespace
+
+Document LabelSheet(const QList<Row>& customers) { return Build(labelSheet(), customers); }
+Document CustomerList(const QList<Row>& customers) { return Build(customerList(), customers); }
+
+std::unique_ptr<PageSource> LabelSheetPages(RowReaderFactory customers)
+{
+    return std::make_unique<ReportPages>(labelSheet(), std::move(customers));
+}
+
+std::unique_ptr<PageSource> CustomerListPages(RowReaderFactory customers)
+{
+    return std::make_unique<ReportPages>(customerList(), std::move(customers));
 }
 
 namespace {
@@ -112,31 +127,41 @@ std::optional<Mode> modeNamed(const QString& name)
     return i < 0 ? std::nullopt : std::optional<Mode>(Mode(i));
 }
 
-Exporter exporter(const QString& name, print::Document (*layout)(const QList<Row>&))
+using Pages = std::unique_ptr<PageSource> (*)(RowReaderFactory);
+
+Exporter exporter(const QString& name, Pages layout)
 {
     Exporter e;
     e.name = name;
     e.usage = QStringLiteral("[--mode code|name|province|fourth|grade] [--from TEXT] [--to TEXT]"
                              "   (code and fourth: the range from..to; the others: --to is the beginning of the value)");
-    e.build = [layout](const QStringList& args, QString& problem) -> std::optional<Document> {
+    e.pages = [layout](const QStringList& args, QString& problem) -> std::unique_ptr<PageSource> {
         const std::optional<Mode> mode = modeNamed(OptionValue(args, QStringLiteral("--mode"), QStringLiteral("code")));
         if (!mode) {
             problem = QStringLiteral("ไม่รู้จักวิธีเลือก %1 (ใช้ code, name, province, fourth หรือ grade)")
                           .arg(OptionValue(args, QStringLiteral("--mode")));
-            return std::nullopt;
+            return nullptr;
         }
-        db::Connection connection(QStringLiteral("export"));
-        if (!connection.isOpen()) {
-            problem = connection.openError();
-            return std::nullopt;
+        auto connection = std::make_shared<db::Connection>(QStringLiteral("export"));
+        if (!connection->isOpen()) {
+            problem = connection->openError();
+            return nullptr;
         }
-        const RowSet result = BuildResult(connection, *mode, OptionValue(args, QStringLiteral("--from")),
-                                          OptionValue(args, QStringLiteral("--to")));
-        if (result.isEmpty()) {
+        const QString from = OptionValue(args, QStringLiteral("--from"));
+        const QString to = OptionValue(args, QStringLiteral("--to"));
+        // The first customer tells whether there is anything to print.
+        if (Row first; !ResultRows(*connection, *mode, from, to, 1)()(first)) {
             problem = NoDataMessage;
-            return std::nullopt;
+            return nullptr;
         }
-        return layout(result.rows);
+        RowReaderFactory rows = ResultRows(*connection, *mode, from, to);
+        return layout([connection, rows] { return rows(); });
+    };
+    e.build = [pages = e.pages](const QStringList& args, QString& problem) -> std::optional<Document> {
+        const std::unique_ptr<PageSource> source = pages(args, problem);
+        if (!source)
+            return std::nullopt;
+        return Collect(*source);
     };
     return e;
 }
@@ -144,8 +169,8 @@ Exporter exporter(const QString& name, print::Document (*layout)(const QList<Row
 
 void RegisterExporters()
 {
-    RegisterExporter(exporter(QStringLiteral("labels"), &LabelSheet));
-    RegisterExporter(exporter(QStringLiteral("customer-list"), &CustomerList));
+    RegisterExporter(exporter(QStringLiteral("labels"), &LabelSheetPages));
+    RegisterExporter(exporter(QStringLiteral("customer-list"), &CustomerListPages));
 }
 
 } // namespace labels

@@ -1,6 +1,9 @@
 #pragma once
 #include "labels/CustomerSelection.h"
 #include "print/Document.h"
+#include "print/Report.h"
+
+#include <memory>
 
 namespace labels {
 
@@ -19,6 +22,9 @@ AddressLines FillLines(const print::Row& customer);
 print::Document LabelSheet(const QList<print::Row>& customers);
 // The customer list: US Letter, one entry per customer, nine a page.
 print::Document CustomerList(const QList<print::Row>& customers);
+// The same documents a page at a time over customers read as the pages need them.
+std::unique_ptr<print::PageSource> LabelSheetPages(print::RowReaderFactory customers);
+std::unique_ptr<print::PageSource> CustomerListPages(print::RowReaderFactory customers);
 
 // The message of a print command with nothing to print.
 inline const QString NoDataMessage = QStringLiteral("ไม่พบข้อมูล");

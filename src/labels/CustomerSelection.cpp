@@ -1,6 +1,9 @@
 #include "labels/CustomerSelection.h"
 
+#include "ui/RegisterList.h"
+
 #include <QHash>
+#include <memory>
 #include <QSqlRecord>
 
 namespace labels {
@@ -83,37 +86,122 @@ QString PrefixPattern(const QString& text)
     return escaped + QLatin1Char('%');
 }
 
-RowSet BuildResult(const db::Connection& connection, Mode mode, const QString& start, const QString& end)
+PrefixRange CaselessPrefixRange(const QString& text)
 {
+    PrefixRange range{registers::AsciiCase(text, true), {}};
+    if (text.isEmpty())
+        return range;
+    QString high = registers::AsciiCase(text, false);
+    const char16_t last = high.back().unicode();
+    if (last < 0xD7FF)
+        high.back() = QChar(char16_t(last + 1));
+    else
+        high += QString::fromUcs4(U"\U0010FFFF", 1); // past every character a name holds
+    range.high = high;
+    return range;
+}
+
+namespace {
+// Which customers a mode picks and in what order.
+struct Selection {
+    QString column;    // the mode's column; the code breaks its ties
+    QString condition;
+    QVariantMap params;
+};
+
+Selection selection(Mode mode, const QString& start, const QString& end)
+{
+    Selection s;
+    s.column = Info(mode).field;
     switch (mode) {
     case Mode::Name:
-        return ReadRows(connection,
-                        QStringLiteral("Select * from Customer where upper(Cust_Name) like upper(:mEnd) escape '\\' order by Cust_Name "),
-                        {{QStringLiteral(":mEnd"), PrefixPattern(end)}});
     case Mode::Province:
-        return ReadRows(connection,
-                        QStringLiteral("Select * from Customer where upper(Cust_Add4) like upper(:mEnd) escape '\\' order by Cust_Add4 "),
-                        {{QStringLiteral(":mEnd"), PrefixPattern(end)}});
-    case Mode::Grade:
-        return ReadRows(connection,
-                        QStringLiteral("Select * from Customer where upper(Cust_Group) like upper(:mEnd) escape '\\' order by Cust_Group "),
-                        {{QStringLiteral(":mEnd"), PrefixPattern(end)}});
+    case Mode::Grade: {
+        const PrefixRange range = CaselessPrefixRange(end);
+        // "like" checks the case of each letter inside the range, as SQLite
+        // folds it; the range lets the index find the rows.
+        s.condition = QStringLiteral("%1 >= :lo%2 and upper(%1) like upper(:mEnd) escape '\\'")
+                          .arg(s.column, range.high.isEmpty() ? QString() : QStringLiteral(" and %1 < :hi").arg(s.column));
+        s.params = {{QStringLiteral(":lo"), range.low}, {QStringLiteral(":mEnd"), PrefixPattern(end)}};
+        if (!range.high.isEmpty())
+            s.params.insert(QStringLiteral(":hi"), range.high);
+        break;
+    }
     case Mode::Code:
     case Mode::Fourth: {
         // Plain character-by-character comparison decides the lower end.
         const bool backwards = QString::compare(end, start, Qt::CaseSensitive) < 0;
-        const QVariantMap params{{QStringLiteral(":mBegin"), backwards ? end : start},
-                                 {QStringLiteral(":mEnd"), backwards ? start : end}};
-        if (mode == Mode::Code)
-            return ReadRows(connection,
-                            QStringLiteral("Select * from Customer Where  Cust_No  >= :mBegin and Cust_No <= :mEnd order by Cust_No "),
-                            params);
-        return ReadRows(connection,
-                        QStringLiteral("Select * from Customer where Cust_Add5  between :mBegin and :mEnd order by Cust_Add5 "),
-                        params);
+        s.condition = QStringLiteral("%1 >= :mBegin and %1 <= :mEnd").arg(s.column);
+        s.params = {{QStringLiteral(":mBegin"), backwards ? end : start},
+                    {QStringLiteral(":mEnd"), backwards ? start : end}};
+        break;
     }
     }
-    return {};
+    return s;
+}
+
+QString orderOf(const Selection& s)
+{
+    return s.column == QLatin1String("CUST_NO") ? s.column : s.column + QStringLiteral(", CUST_NO");
+}
+} // namespace
+
+RowSet BuildResult(const db::Connection& connection, Mode mode, const QString& start, const QString& end)
+{
+    const Selection s = selection(mode, start, end);
+    return ReadRows(connection,
+                    QStringLiteral("select * from customer where %1 order by %2").arg(s.condition, orderOf(s)),
+                    s.params);
+}
+
+print::RowReaderFactory ResultRows(const db::Connection& connection, Mode mode, const QString& start,
+                                   const QString& end, int pageRows)
+{
+    const Selection s = selection(mode, start, end);
+    return [&connection, s, pageRows]() -> print::RowReader {
+        struct State {
+            QList<print::Row> page;
+            qsizetype at = 0;
+            bool last = false;
+            bool first = true;
+            QVariant keyColumn, keyCode;
+        };
+        auto state = std::make_shared<State>();
+        return [&connection, s, pageRows, state](print::Row& row) {
+            if (state->at >= state->page.size()) {
+                if (state->last)
+                    return false;
+                QString condition = s.condition;
+                QVariantMap params = s.params;
+                if (!state->first) {
+                    // After the last row read: on (column, code), or code alone.
+                    condition += s.column == QLatin1String("CUST_NO")
+                        ? QStringLiteral(" and CUST_NO > :k_no")
+                        : QStringLiteral(" and %1 >= :k_col and (%1 > :k_col2 or CUST_NO > :k_no)").arg(s.column);
+                    params.insert(QStringLiteral(":k_no"), state->keyCode);
+                    if (s.column != QLatin1String("CUST_NO")) {
+                        params.insert(QStringLiteral(":k_col"), state->keyColumn);
+                        params.insert(QStringLiteral(":k_col2"), state->keyColumn);
+                    }
+                }
+                state->page = ReadRows(connection,
+                                       QStringLiteral("select * from customer where %1 order by %2 limit %3")
+                                           .arg(condition, orderOf(s))
+                                           .arg(pageRows),
+                                       params)
+                                  .rows;
+                state->at = 0;
+                state->first = false;
+                state->last = state->page.size() < pageRows;
+                if (state->page.isEmpty())
+                    return false;
+                state->keyColumn = state->page.last().value(s.column);
+                state->keyCode = state->page.last().value(QStringLiteral("CUST_NO"));
+            }
+            row = std::move(state->page[state->at++]);
+            return true;
+        };
+    };
 }
 
 } // namespace labels

@@ -41,6 +41,21 @@ QString PrefixPattern(const QString& text);
 // The customers of a mode for the start and end boxes: a text range (either
 // way round, both ends included) in the modes code and fourth, a prefix of
 // the end box in the others.
+// Each is a bounded range on the mode's index (its column, then the code).
 RowSet BuildResult(const db::Connection& connection, Mode mode, const QString& start, const QString& end);
+
+// The same customers in the same order, read by key a page of `pageRows` at
+// a time, each page one short query (for the printed documents).
+// `connection` outlives every reader.
+print::RowReaderFactory ResultRows(const db::Connection& connection, Mode mode, const QString& start,
+                                   const QString& end, int pageRows = 500);
+
+// The bounds of "begins with `text`, ASCII letters in either case" on a
+// binary order: every such text t has low <= t < high. `high` is empty when
+// there is no upper bound (an empty text).
+struct PrefixRange {
+    QString low, high;
+};
+PrefixRange CaselessPrefixRange(const QString& text);
 
 } // namespace labels

@@ -257,8 +257,16 @@ void TCustLBL::printLabels()
         Dialogs().info(NoDataMessage);
         return;
     }
-    if (PreviewSink* sink = Preview())
-        sink->present(LabelSheet(m_result.rows));
+    if (PreviewSink* sink = Preview()) {
+        // Read again a page at a time as the preview needs the pages.
+        const std::unique_ptr<print::PageSource> pages =
+            LabelSheetPages(ResultRows(connection(), m_mode, m_startBox->text(), m_endBox->text()));
+        try {
+            sink->presentPages(*pages);
+        } catch (const db::Error& e) {
+            failures::Show(ReadFailed, e);
+        }
+    }
 }
 
 void TCustLBL::printList()
@@ -267,8 +275,16 @@ void TCustLBL::printList()
         Dialogs().info(NoDataMessage);
         return;
     }
-    if (PreviewSink* sink = Preview())
-        sink->present(CustomerList(m_result.rows));
+    if (PreviewSink* sink = Preview()) {
+        // Read again a page at a time as the preview needs the pages.
+        const std::unique_ptr<print::PageSource> pages =
+            CustomerListPages(ResultRows(connection(), m_mode, m_startBox->text(), m_endBox->text()));
+        try {
+            sink->presentPages(*pages);
+        } catch (const db::Error& e) {
+            failures::Show(ReadFailed, e);
+        }
+    }
 }
 
 void TCustLBL::showChoice()

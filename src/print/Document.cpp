@@ -39,6 +39,18 @@ QStringList Document::texts(const QString& role) const
     return found;
 }
 
+Document Collect(PageSource& source)
+{
+    Document document;
+    document.title = source.title();
+    document.paper = source.paper();
+    source.restart();
+    Page page;
+    while (source.next(page))
+        document.pages.append(std::move(page));
+    return document;
+}
+
 QString Document::dump() const { return PageDump(*this); }
 
 bool IsCode39Text(const QString& text)

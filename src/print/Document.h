@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace print {
 
 // ---------------------------------------------------------------------------
@@ -85,6 +87,64 @@ public:
     // The page model as plain text (PageDump.h).
     QString dump() const;
 };
+
+// A document handed over a page at a time, so that no more than the page
+// being written need be held whatever the document's length. `restart`
+// goes back to the first page (a preview pages back by building again).
+class PageSource {
+public:
+    virtual ~PageSource() = default;
+    virtual QString title() const = 0;
+    virtual QSizeF paper() const = 0;
+    virtual void restart() = 0;
+    // The next page into `page`; false after the last.
+    virtual bool next(Page& page) = 0;
+};
+
+// The pages of a finished document.
+class DocumentPages : public PageSource {
+public:
+    explicit DocumentPages(const Document& document)
+        : m_document(document)
+    {
+    }
+    QString title() const override { return m_document.title; }
+    QSizeF paper() const override { return m_document.paper; }
+    void restart() override { m_next = 0; }
+    bool next(Page& page) override
+    {
+        if (m_next >= m_document.pageCount())
+            return false;
+        page = m_document.pages.at(m_next++);
+        return true;
+    }
+
+private:
+    const Document& m_document;
+    int m_next = 0;
+};
+
+// The pages of a document it keeps.
+class KeptDocumentPages : public PageSource {
+public:
+    explicit KeptDocumentPages(Document document)
+        : m_document(std::move(document))
+        , m_pages(m_document)
+    {
+    }
+    QString title() const override { return m_pages.title(); }
+    QSizeF paper() const override { return m_pages.paper(); }
+    void restart() override { m_pages.restart(); }
+    bool next(Page& page) override { return m_pages.next(page); }
+
+private:
+    Document m_document;
+    DocumentPages m_pages;
+};
+
+// Every page of `source` from its first, gathered into one document (small
+// documents and tests).
+Document Collect(PageSource& source);
 
 // True when `text` (after upper-casing) holds only Code 39 characters:
 // 0-9, A-Z, blank and - . $ / + %.

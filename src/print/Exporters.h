@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace print {
@@ -18,6 +19,8 @@ struct Exporter {
     QString name;
     QString usage; // one line: the options, for --help and the README
     std::function<std::optional<Document>(const QStringList& args, QString& problem)> build;
+    // For long documents: the pages one at a time (null: use `build`).
+    std::function<std::unique_ptr<PageSource>(const QStringList& args, QString& problem)> pages = {};
 };
 
 void RegisterExporter(const Exporter& exporter);

@@ -59,15 +59,27 @@ QString itemLine(const Item& i)
 
 QString PageDump(const Document& document)
 {
-    const int count = document.pageCount();
+    DocumentPages pages(document);
+    return PageDump(pages);
+}
+
+QString PageDump(PageSource& pages)
+{
+    Page page;
+    int count = 0;
+    pages.restart();
+    while (pages.next(page))
+        ++count;
     QString out = QStringLiteral("document %1 %2 page%3\n")
-                      .arg(quoted(document.title))
+                      .arg(quoted(pages.title()))
                       .arg(count)
                       .arg(count == 1 ? QString() : QStringLiteral("s"));
-    const QString paper = mm(document.paper.width()) + QStringLiteral(" x ") + mm(document.paper.height());
-    for (int p = 0; p < count; ++p) {
+    const QSizeF size = pages.paper();
+    const QString paper = mm(size.width()) + QStringLiteral(" x ") + mm(size.height());
+    pages.restart();
+    for (int p = 0; p < count && pages.next(page); ++p) {
         out += QStringLiteral("page %1 of %2 %3 mm\n").arg(p + 1).arg(count).arg(paper);
-        for (const Item& item : document.pages.at(p).items)
+        for (const Item& item : page.items)
             out += itemLine(item) + QLatin1Char('\n');
     }
     return out;

@@ -21,5 +21,8 @@ namespace print {
 // not its broken lines. A picture gives its file name without the folder.
 // So one document dumps alike on every machine and on both engines.
 QString PageDump(const Document& document);
+// The same text for pages handed over one at a time (read twice: once for
+// the page count the first line gives).
+QString PageDump(PageSource& pages);
 
 } // namespace print

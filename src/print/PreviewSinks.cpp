@@ -1,4 +1,5 @@
 #include "print/PreviewSinks.h"
+#include "print/PagePreview.h"
 #include "print/Renderer.h"
 
 #include "common/Dialogs.h"
@@ -69,6 +70,13 @@ void PrintPreviewSink::present(const Document& document)
                 Dialogs().info(error);
         });
     }
+    fitInto(dialog, workingArea());
+    dialog.exec();
+}
+
+void PrintPreviewSink::presentPages(PageSource& pages)
+{
+    PagePreview dialog(pages, QApplication::activeWindow());
     fitInto(dialog, workingArea());
     dialog.exec();
 }

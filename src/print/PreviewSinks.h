@@ -11,6 +11,7 @@ namespace print {
 class PrintPreviewSink : public PreviewSink {
 public:
     void present(const Document& document) override;
+    void presentPages(PageSource& pages) override;
 };
 
 // The test sink: keeps a copy of every document handed over. Installed for
@@ -20,6 +21,7 @@ public:
     KeepingPreviewSink();
     ~KeepingPreviewSink() override;
     void present(const Document& document) override { documents.append(document); }
+    void presentPages(PageSource& pages) override { documents.append(Collect(pages)); }
     QList<Document> documents;
 
 private:

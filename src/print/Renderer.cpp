@@ -132,34 +132,56 @@ void PaintPage(QPainter& painter, const Page& page, double devicePixelsPerMm)
 
 void PaintDocument(const Document& document, QPagedPaintDevice& device)
 {
+    DocumentPages pages(document);
+    PaintPages(pages, device);
+}
+
+int PaintPages(PageSource& pages, QPagedPaintDevice& device)
+{
     QPainter painter(&device);
     if (!painter.isActive())
-        return;
+        return 0;
     const double pixelsPerMm = device.logicalDpiX() / 25.4;
-    for (int i = 0; i < document.pages.size(); ++i) {
-        if (i > 0)
+    pages.restart();
+    Page page;
+    int count = 0;
+    while (pages.next(page)) {
+        if (count > 0)
             device.newPage();
-        PaintPage(painter, document.pages.at(i), pixelsPerMm);
+        PaintPage(painter, page, pixelsPerMm);
+        ++count;
     }
     painter.end();
+    return count;
 }
 
 namespace {
-QPageLayout layoutFor(const Document& document)
+QPageLayout layoutFor(const QSizeF& paper)
 {
-    const QPageSize size(document.paper, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    const QPageSize size(paper, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
     return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 } // namespace
 
-void SetUpPrinter(QPrinter& printer, const Document& document)
+void SetUpPrinter(QPrinter& printer, const QSizeF& paper, const QString& title)
 {
     printer.setFullPage(true);
-    printer.setPageLayout(layoutFor(document));
-    printer.setDocName(document.title);
+    printer.setPageLayout(layoutFor(paper));
+    printer.setDocName(title);
+}
+
+void SetUpPrinter(QPrinter& printer, const Document& document)
+{
+    SetUpPrinter(printer, document.paper, document.title);
 }
 
 bool WritePdf(const Document& document, const QString& path, QString* error)
+{
+    DocumentPages pages(document);
+    return WritePdf(pages, path, error);
+}
+
+bool WritePdf(PageSource& pages, const QString& path, QString* error, int* pageCount)
 {
     // Written whole under a name of its own, then put in the file's place:
     // a file of that name is either the old one or the new one, never half.
@@ -172,10 +194,12 @@ bool WritePdf(const Document& document, const QString& path, QString* error)
     {
         QPdfWriter writer(&file);
         writer.setResolution(1200);
-        writer.setPageLayout(layoutFor(document));
-        writer.setTitle(document.title);
+        writer.setPageLayout(layoutFor(pages.paper()));
+        writer.setTitle(pages.title());
         writer.setCreator(QStringLiteral("BENCHKEEP 7.02"));
-        PaintDocument(document, writer);
+        const int count = PaintPages(pages, writer);
+        if (pageCount)
+            *pageCount = count;
     }
     if (!file.commit()) {
         if (error)
@@ -185,19 +209,23 @@ bool WritePdf(const Document& document, const QString& path, QString* error)
     return true;
 }
 
-QImage RenderPageImage(const Document& document, int page, int dpi)
+QImage RenderPageImage(const Page& page, const QSizeF& paper, int dpi)
 {
     const double pixelsPerMm = dpi / 25.4;
-    QImage image(qRound(document.paper.width() * pixelsPerMm), qRound(document.paper.height() * pixelsPerMm),
-                 QImage::Format_RGB32);
+    QImage image(qRound(paper.width() * pixelsPerMm), qRound(paper.height() * pixelsPerMm), QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(dpi / 0.0254));
     image.setDotsPerMeterY(qRound(dpi / 0.0254));
     image.fill(Qt::white);
-    if (page >= 0 && page < document.pages.size()) {
-        QPainter painter(&image);
-        PaintPage(painter, document.pages.at(page), pixelsPerMm);
-    }
+    QPainter painter(&image);
+    PaintPage(painter, page, pixelsPerMm);
     return image;
+}
+
+QImage RenderPageImage(const Document& document, int page, int dpi)
+{
+    if (page >= 0 && page < document.pages.size())
+        return RenderPageImage(document.pages.at(page), document.paper, dpi);
+    return RenderPageImage(Page(), document.paper, dpi);
 }
 
 } // namespace print

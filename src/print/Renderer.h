@@ -20,12 +20,26 @@ void PaintPage(QPainter& painter, const Page& page, double devicePixelsPerMm);
 // paper (full page, no margins).
 void PaintDocument(const Document& document, QPagedPaintDevice& device);
 
+// The same for pages handed over one at a time: each page is painted and
+// let go before the next is asked for. Returns the number of pages.
+int PaintPages(PageSource& pages, QPagedPaintDevice& device);
+
 // Sets a printer to the document's paper, portrait, full page.
 void SetUpPrinter(QPrinter& printer, const Document& document);
 
 // Writes the document as a PDF file. False, with the reason, when the file
 // cannot be written.
 bool WritePdf(const Document& document, const QString& path, QString* error = nullptr);
+
+// The same for pages handed over one at a time; `pageCount` gets the number
+// of pages written.
+bool WritePdf(PageSource& pages, const QString& path, QString* error = nullptr, int* pageCount = nullptr);
+
+// Sets a printer to a paper, portrait, full page.
+void SetUpPrinter(QPrinter& printer, const QSizeF& paper, const QString& title);
+
+// One page as a picture at `dpi` dots per inch, on white, on paper of `paper` millimetres.
+QImage RenderPageImage(const Page& page, const QSizeF& paper, int dpi = 150);
 
 // One page as a picture at `dpi` dots per inch, on white.
 QImage RenderPageImage(const Document& document, int page, int dpi = 150);

@@ -137,7 +137,8 @@ Band& Band::barcode(const QString& role, const QRectF& box, Value data)
     return *this;
 }
 
-// Flows the bands of a report over its records into pages.
+// Flows the bands of a report over its records into pages: `begin`, then
+// `add` for each record, then `end`; finished pages wait in `ready`.
 class Flow {
 public:
     Flow(const Report& report)
@@ -153,49 +154,56 @@ public:
         columnWidth = r.columnWidth > 0 ? r.columnWidth : usable / columns;
         footerTop = r.paper.height() - m.bottom - (r.pageFooter.enabled() ? r.pageFooter.height : 0);
         ctx.m_printDate = Today();
-        doc.title = r.documentTitle;
-        doc.paper = r.paper;
     }
 
-    Document run(const QList<Row>& rows)
+    std::deque<Page> ready;
+
+    void begin()
     {
         startPage();
         if (r.title.enabled())
             place(r.title, m.left);
-        QString currentKey;
-        for (int i = 0; i < rows.size(); ++i) {
-            const Row& row = rows.at(i);
-            const QString key = r.groupKey ? r.groupKey(row) : QString();
-            if (r.groupKey && (i == 0 || key != currentKey)) {
-                if (i > 0)
-                    groupFooter(rows.at(i - 1));
-                currentKey = key;
-                ctx.m_groupSums.clear();
-                ctx.m_groupCount = 0;
-                ctx.m_row = &row;
-                if (r.groupHeader.enabled()) {
-                    endColumnRow();
-                    place(r.groupHeader, m.left);
-                }
+    }
+
+    void add(Row&& row)
+    {
+        current = std::move(row);
+        const QString key = r.groupKey ? r.groupKey(current) : QString();
+        if (r.groupKey && (records == 0 || key != currentKey)) {
+            if (records > 0)
+                groupFooter(previous);
+            currentKey = key;
+            ctx.m_groupSums.clear();
+            ctx.m_groupCount = 0;
+            ctx.m_row = &current;
+            if (r.groupHeader.enabled()) {
+                endColumnRow();
+                place(r.groupHeader, m.left);
             }
-            ctx.m_row = &row;
-            ++ctx.m_rowNumber;
-            ++ctx.m_groupCount;
-            for (const QString& f : r.sumFields) {
-                const qint64 units = ToUnits(ctx.number(f));
-                ctx.m_groupSums[f.toUpper()] += units;
-                ctx.m_totalSums[f.toUpper()] += units;
-            }
-            detail();
         }
-        if (r.groupKey && !rows.isEmpty())
-            groupFooter(rows.last());
+        ctx.m_row = &current;
+        ++ctx.m_rowNumber;
+        ++ctx.m_groupCount;
+        for (const QString& f : r.sumFields) {
+            const qint64 units = ToUnits(ctx.number(f));
+            ctx.m_groupSums[f.toUpper()] += units;
+            ctx.m_totalSums[f.toUpper()] += units;
+        }
+        detail();
+        ++records;
+        std::swap(previous, current);
+        ctx.m_row = &previous;
+    }
+
+    void end()
+    {
+        if (r.groupKey && records > 0)
+            groupFooter(previous);
         if (r.summary.enabled()) {
             endColumnRow();
             place(r.summary, m.left);
         }
         finishPage();
-        return doc;
     }
 
 private:
@@ -204,7 +212,7 @@ private:
     void startPage()
     {
         page = Page();
-        ctx.m_page = int(doc.pages.size()) + 1;
+        ctx.m_page = ++pagesStarted;
         y = m.top;
         bodyBands = 0;
         if (r.pageHeader.enabled())
@@ -229,7 +237,7 @@ private:
     {
         if (r.pageFooter.enabled())
             put(r.pageFooter, m.left, footerTop);
-        doc.pages.append(page);
+        ready.push_back(std::move(page));
     }
 
     // Moves to a new page when a band of height `h` would cross the page
@@ -324,8 +332,11 @@ private:
     double columnWidth = 0;
     double footerTop = 0;
     Context ctx;
-    Document doc;
     Page page;
+    int pagesStarted = 0;
+    qint64 records = 0;
+    QString currentKey;
+    Row current, previous;
     double y = 0;
     int bodyBands = 0;
     int column = 0;
@@ -334,7 +345,59 @@ private:
 
 Document Build(const Report& report, const QList<Row>& rows)
 {
-    return Flow(report).run(rows);
+    ReportPages pages(report, ListRows(rows));
+    return Collect(pages);
+}
+
+RowReaderFactory ListRows(const QList<Row>& rows)
+{
+    return [&rows]() -> RowReader {
+        return [&rows, i = qsizetype(0)](Row& row) mutable {
+            if (i >= rows.size())
+                return false;
+            row = rows.at(i++);
+            return true;
+        };
+    };
+}
+
+ReportPages::ReportPages(Report report, RowReaderFactory rows)
+    : m_report(std::move(report))
+    , m_rows(std::move(rows))
+{
+}
+
+ReportPages::~ReportPages() = default;
+
+void ReportPages::restart()
+{
+    m_flow.reset();
+    m_reader = {};
+    m_done = false;
+}
+
+bool ReportPages::next(Page& page)
+{
+    if (!m_flow) {
+        m_flow = std::make_unique<Flow>(m_report);
+        m_reader = m_rows();
+        m_flow->begin();
+    }
+    while (m_flow->ready.empty() && !m_done) {
+        Row row;
+        if (m_reader(row)) {
+            m_flow->add(std::move(row));
+        } else {
+            m_flow->end();
+            m_reader = {};
+            m_done = true;
+        }
+    }
+    if (m_flow->ready.empty())
+        return false;
+    page = std::move(m_flow->ready.front());
+    m_flow->ready.pop_front();
+    return true;
 }
 
 } // namespace print

@@ -5,7 +5,9 @@
 #include <QDate>
 #include <QHash>
 #include <QVariantMap>
+#include <deque>
 #include <functional>
+#include <memory>
 
 class QSqlQuery;
 
@@ -163,5 +165,34 @@ struct Report {
 };
 
 Document Build(const Report& report, const QList<Row>& rows);
+
+// Records read one at a time: sets `row` and returns true, or returns false
+// after the last. A reader that fails throws (db::Error for the database).
+using RowReader = std::function<bool(Row& row)>;
+// Starts reading the records again from the first.
+using RowReaderFactory = std::function<RowReader()>;
+
+// A report laid out a page at a time over records read as the pages need
+// them: memory holds the page being made and the reader's own buffer, never
+// the document. The same pages as Build over the same records.
+class ReportPages : public PageSource {
+public:
+    ReportPages(Report report, RowReaderFactory rows);
+    ~ReportPages() override;
+    QString title() const override { return m_report.documentTitle; }
+    QSizeF paper() const override { return m_report.paper; }
+    void restart() override;
+    bool next(Page& page) override;
+
+private:
+    Report m_report;
+    RowReaderFactory m_rows;
+    RowReader m_reader;
+    std::unique_ptr<class Flow> m_flow;
+    bool m_done = false;
+};
+
+// A reader over a list held by the caller (which outlives the reader).
+RowReaderFactory ListRows(const QList<Row>& rows);
 
 } // namespace print

@@ -183,3 +183,28 @@ TEST(SchemaUpgrade, AFirstVersionFileComesUpAsANewFileWithItsRows)
     EXPECT_EQ(db::Value(c, QStringLiteral("select OF_NAME from shopsys")).toString(), QStringLiteral("ร้านซ่อมดี"));
     EXPECT_DOUBLE_EQ(StockOnHand(c, QStringLiteral("B100")), 7.0);
 }
+
+TEST(SchemaUpgrade, AVersionTwoFileGainsTheCustomerOrderIndexes)
+{
+    FirstVersionFile old;
+    db::Connection c(QStringLiteral("old"), old.location());
+    ASSERT_TRUE(c.isOpen()) << c.openError().toStdString();
+    // A file as version 2 left it: the first release's file and the steps up to 2.
+    QList<UpgradeStep> upToTwo;
+    for (const UpgradeStep& step : UpgradeSteps())
+        if (step.version <= 2)
+            upToTwo << step;
+    ASSERT_EQ(UpgradeSchema(c, upToTwo), QString());
+    ASSERT_EQ(storedVersion(c), 2);
+    EXPECT_FALSE(hasIndex(c, QStringLiteral("ix_customer_cust_add4_cust_no")));
+
+    EXPECT_EQ(UpgradeSchema(c), QString());
+    EXPECT_EQ(storedVersion(c), 3);
+    for (const char* made : {"ix_customer_cust_add4_cust_no", "ix_customer_cust_add5_cust_no",
+                             "ix_customer_cust_group_cust_no"})
+        EXPECT_TRUE(hasIndex(c, QLatin1String(made))) << made;
+    TempDataFolder fresh;
+    db::Connection made(QStringLiteral("fresh"), fresh.databaseFile());
+    const QString difference = FirstDifference(shape(made), shape(c));
+    EXPECT_TRUE(difference.isEmpty()) << "- new file, + upgraded\n" << difference.toStdString();
+}

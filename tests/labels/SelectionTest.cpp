@@ -59,3 +59,35 @@ TEST_F(Selection, ChoiceListsFollowTheirMode)
     EXPECT_EQ(names.columns, QStringList({"CUST_NO", "CUST_NAME"}));
     EXPECT_EQ(names.rows.first().value("CUST_NAME").toString(), "100% ช่างแอร์"); // "%" sorts before "0"
 }
+
+TEST_F(Selection, PrefixSearchesAreBoundedRangesOnTheirIndexes)
+{
+    // Letters in either case, as "upper(...) like" took them.
+    AddCustomers({{"00030", "axb shop", {}, {}, "chonburi", {}, "c", "7"}, {"00031", "AXC", {}, {}, "CHON", {}, "D", "8"}});
+    EXPECT_EQ(codes(Mode::Name, "", "aXb"), QStringList({"00021", "00030"}));
+    EXPECT_EQ(codes(Mode::Province, "", "CHON"), QStringList({"00031", "00030"}));
+    EXPECT_EQ(CaselessPrefixRange("aXb").low, "AXB");
+    EXPECT_EQ(CaselessPrefixRange("aXb").high, "axc");
+    EXPECT_EQ(CaselessPrefixRange("").high, QString());
+    // Read by key a page at a time: the same rows in the same order.
+    for (Mode mode : AllModes) {
+        QList<print::Row> paged;
+        print::RowReader reader = ResultRows(connection, mode, "", "", 2)();
+        for (print::Row row; reader(row);)
+            paged << row;
+        EXPECT_EQ(Codes(paged), codes(mode, "", "")) << int(mode);
+    }
+    if (connection.isPostgres())
+        return; // the plans below are SQLite's
+    for (const char* column : {"CUST_NAME", "CUST_ADD4"}) {
+        QSqlQuery plan = db::Run(connection, QStringLiteral("explain query plan select * from customer where %1 >= 'A'"
+                                                            " and %1 < 'b' and upper(%1) like 'A%' order by %1, CUST_NO")
+                                                 .arg(QLatin1String(column)));
+        QString text;
+        while (plan.next())
+            text += plan.value(3).toString() + QLatin1Char('\n');
+        // A search on the index within both bounds, not a scan of the table.
+        EXPECT_TRUE(text.contains(QStringLiteral("SEARCH customer USING INDEX")) && !text.contains(QStringLiteral("SCAN")))
+            << column << ": " << text.toStdString();
+    }
+}

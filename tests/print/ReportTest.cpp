@@ -243,3 +243,52 @@ TEST(Render, EveryOutputPaintsTheSameModelAndMissingPicturesAreSkipped)
     EXPECT_TRUE(pages.at(1).contains("HEAD"));
     EXPECT_FALSE(WritePdf(d, dir.filePath("no/such/folder/doc.pdf")));
 }
+
+TEST(ReportPages, ALongDocumentIsLaidOutAPageAtATimeAsItIsWritten)
+{
+    // 6,000 records at 30 a page: each page is made when the writer asks for
+    // it, from the records read so far, and let go before the next.
+    print::Report r;
+    r.detail.height = 8;
+    r.detail.text("no", {0, 0, 20, 8}, print::RowNumber());
+    r.margins = {10, 10, 29.4, 10};
+    qint64 read = 0;
+    const int total = 6000;
+    print::ReportPages pages(r, [&read] {
+        return print::RowReader([&read, i = 0](print::Row& row) mutable {
+            if (i == total)
+                return false;
+            row = print::Row{{QStringLiteral("N"), ++i}};
+            ++read;
+            return true;
+        });
+    });
+    // A writer that paints each page as it comes.
+    class Counting : public print::PageSource {
+    public:
+        Counting(print::PageSource& inner, const qint64& read) : m_inner(inner), m_read(read) {}
+        QString title() const override { return m_inner.title(); }
+        QSizeF paper() const override { return m_inner.paper(); }
+        void restart() override { m_inner.restart(); }
+        bool next(print::Page& page) override
+        {
+            const bool more = m_inner.next(page);
+            if (more)
+                mostAhead = qMax(mostAhead, m_read - 30 * ++given);
+            return more;
+        }
+        int given = 0;
+        qint64 mostAhead = 0;
+    private:
+        print::PageSource& m_inner;
+        const qint64& m_read;
+    } counting(pages, read);
+    QTemporaryDir dir;
+    QString error;
+    int written = 0;
+    ASSERT_TRUE(print::WritePdf(counting, dir.filePath("long.pdf"), &error, &written)) << error.toStdString();
+    EXPECT_EQ(written, total / 30);
+    EXPECT_EQ(read, total);
+    // Never more than the next page's first record read ahead of the pages given.
+    EXPECT_LE(counting.mostAhead, 1);
+}
