@@ -41,6 +41,47 @@ QString withLiterals(const QString& sql, const QVariantMap& params)
 }
 } // namespace
 
+namespace {
+// The plan's lines as the engine words them.
+QStringList planLines(const db::Connection& connection, const QString& select, const QVariantMap& params)
+{
+    QStringList lines;
+    if (!connection.isPostgres()) {
+        QSqlQuery plan = db::Run(connection, QStringLiteral("explain query plan ") + select, params);
+        while (plan.next())
+            lines << plan.value(QStringLiteral("detail")).toString();
+        return lines;
+    }
+    QSqlQuery query(connection.database());
+    execOrThrow(query, QStringLiteral("set enable_seqscan = off"));
+    const QString explain = QStringLiteral("explain ") + withLiterals(select, params);
+    const bool planned = query.exec(explain);
+    const QString problem = planned ? QString() : query.lastError().text();
+    while (planned && query.next())
+        lines << query.value(0).toString();
+    QSqlQuery reset(connection.database());
+    execOrThrow(reset, QStringLiteral("reset enable_seqscan"));
+    if (!planned)
+        throw std::runtime_error((problem + QStringLiteral(" [") + explain + QLatin1Char(']')).toStdString());
+    return lines;
+}
+} // namespace
+
+bool PlanSeeksRange(const db::Connection& connection, const QString& select, const QVariantMap& params,
+                    const QString& column)
+{
+    // SQLite: "SEARCH t USING INDEX i (COL>? AND COL<?)"; PostgreSQL:
+    // "Index Cond: ((col >= 'a') AND (col <= 'b'))".
+    const QString name = column.toLower();
+    for (QString line : planLines(connection, select, params)) {
+        line = line.toLower().remove(QLatin1Char(' '));
+        const bool index = line.contains(QLatin1String("index")) || line.contains(QLatin1String("indexcond"));
+        if (index && line.contains(name + QLatin1Char('>')) && line.contains(name + QLatin1Char('<')))
+            return true;
+    }
+    return false;
+}
+
 QStringList IndexesInPlan(const db::Connection& connection, const QString& select, const QVariantMap& params)
 {
     QStringList names;
