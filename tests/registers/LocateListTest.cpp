@@ -146,7 +146,8 @@ TEST_F(LocateList, ATextThatMatchesNothingSeeksABoundedRange)
                               {{QString(), QLatin1String(k.orderBy), QLatin1String(k.searchColumn), QString()}});
         const LocateListDialog::Query q = page.locateQuery(QString::fromUtf8(k.typed));
         EXPECT_TRUE(PlanSeeksRange(c, q.sql, q.params, QLatin1String(k.searchColumn)))
-            << k.orderBy << " " << q.sql.toStdString();
+            << k.orderBy << " " << q.sql.toStdString() << "\n"
+            << PlanLines(c, q.sql, q.params).join(QLatin1Char('\n')).toStdString();
         EXPECT_FALSE(page.locate(QString::fromUtf8(k.typed))) << k.typed;
     }
 }

@@ -41,9 +41,7 @@ QString withLiterals(const QString& sql, const QVariantMap& params)
 }
 } // namespace
 
-namespace {
-// The plan's lines as the engine words them.
-QStringList planLines(const db::Connection& connection, const QString& select, const QVariantMap& params)
+QStringList PlanLines(const db::Connection& connection, const QString& select, const QVariantMap& params)
 {
     QStringList lines;
     if (!connection.isPostgres()) {
@@ -65,16 +63,16 @@ QStringList planLines(const db::Connection& connection, const QString& select, c
         throw std::runtime_error((problem + QStringLiteral(" [") + explain + QLatin1Char(']')).toStdString());
     return lines;
 }
-} // namespace
 
 bool PlanSeeksRange(const db::Connection& connection, const QString& select, const QVariantMap& params,
                     const QString& column)
 {
     // SQLite: "SEARCH t USING INDEX i (COL>? AND COL<?)"; PostgreSQL:
-    // "Index Cond: ((col >= 'a') AND (col <= 'b'))".
+    // "Index Cond: (((col)::text >= 'a'::text) AND ((col)::text <= 'b'::text))".
     const QString name = column.toLower();
-    for (QString line : planLines(connection, select, params)) {
-        line = line.toLower().remove(QLatin1Char(' '));
+    for (QString line : PlanLines(connection, select, params)) {
+        static const QRegularExpression casts(QStringLiteral("::\\w+|[ ()]"));
+        line = line.toLower().remove(casts);
         const bool index = line.contains(QLatin1String("index")) || line.contains(QLatin1String("indexcond"));
         if (index && line.contains(name + QLatin1Char('>')) && line.contains(name + QLatin1Char('<')))
             return true;
