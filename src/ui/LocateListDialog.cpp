@@ -215,9 +215,12 @@ LocateListDialog::Query LocateListDialog::locateQuery(const QString& wanted) con
         const QString from = sort.seekFrom(wanted);
         if (from.isEmpty())
             return {inOrder.arg(sort.orderBy, orderedSql(), match), params};
+        // Every match's expression begins with the value the text gives.
         params.insert(QStringLiteral(":wanted_low"), from);
+        params.insert(QStringLiteral(":wanted_high"), from + QString::fromUcs4(U"\U0010FFFF", 1));
         return {inOrder.arg(sort.orderBy, orderedSql(),
-                            match + QStringLiteral(" and %1 >= :wanted_low").arg(sort.seekExpression)),
+                            match + QStringLiteral(" and %1 >= :wanted_low and %1 <= :wanted_high")
+                                        .arg(sort.seekExpression)),
                 params};
     }
     // Another column: found through that column's index, among its matches

@@ -32,7 +32,7 @@ public:
         QString searchLabel;  // caption beside the search box
         // Where the search column does not lead the order: the order's first
         // expression, and from the typed text a value every matching row's
-        // expression is at least (empty when the text gives none), so that
+        // expression begins with (empty when the text gives none), so that
         // the search seeks in the order's index instead of reading from the
         // top. Without them a search of such a column looks among the first
         // rows and then through the column's own index.
