@@ -211,6 +211,7 @@ void RegisterListModel::reload()
     m_pages.clear();
     m_recent.clear();
     m_wholeRows.clear();
+    ++m_generation;
     m_found.reset();
     m_firstKey.clear();
     m_lastKey.clear();
@@ -393,7 +394,9 @@ void RegisterListModel::correctPlace() const
     auto* self = const_cast<RegisterListModel*>(this);
     QMetaObject::invokeMethod(
         self,
-        [self, by] {
+        [self, by, generation = m_generation] {
+            if (generation != self->m_generation) // read afresh meanwhile
+                return;
             emit self->layoutAboutToBeChanged();
             const QModelIndexList kept = self->persistentIndexList();
             for (const QModelIndex& i : kept)

@@ -104,6 +104,7 @@ private:
     mutable QList<int> m_recent; // page numbers, most recent last
     mutable QHash<int, QSqlRecord> m_wholeRows;
     mutable QVariant m_firstKey, m_lastKey; // the list's ends, once asked
+    int m_generation = 0;                    // reloads so far
     // The row rowOf placed last; exact only until the list is read afresh,
     // as the cached pages are. It may not name a stored row at all. While
     // its place is estimated, every cached page was read by key from it.
