@@ -195,6 +195,22 @@ QVariantList firstRowValues(const db::Connection& connection, const QString& sql
 }
 } // namespace
 
+QString LocateListDialog::firstOfRanges(const QString& wanted, const std::function<QString(int)>& firstInRange) const
+{
+    const int ranges = registers::PrefixRanges(wanted);
+    if (ranges == 1)
+        return firstInRange(0);
+    // The first in list order of each range's first row.
+    QStringList members;
+    for (int i = 0; i < ranges; ++i)
+        members << QStringLiteral("select * from (%1) range%2").arg(firstInRange(i)).arg(i);
+    QStringList positions;
+    for (int i = 1; i <= orderExpressions().size(); ++i)
+        positions << QString::number(i);
+    return members.join(QStringLiteral(" union all ")) + QStringLiteral(" order by ") +
+           positions.join(QLatin1Char(',')) + QStringLiteral(" limit 1");
+}
+
 LocateListDialog::Query LocateListDialog::locateQuery(const QString& wanted) const
 {
     const SortChoice& sort = m_sorts[m_sort];
@@ -208,7 +224,10 @@ LocateListDialog::Query LocateListDialog::locateQuery(const QString& wanted) con
     // first possible match and stops after the last.
     if (leadingOrderExpression(sort).compare(column, Qt::CaseInsensitive) == 0) {
         params.insert(registers::PrefixRangeParams(wanted));
-        return {inOrder.arg(sort.orderBy, orderedSql(), match + QStringLiteral(" and ") + registers::PrefixRange(column)),
+        return {firstOfRanges(wanted, [&](int range) {
+                    return inOrder.arg(sort.orderBy, orderedSql(),
+                                       match + QStringLiteral(" and ") + registers::PrefixRange(column, range));
+                }),
                 params};
     }
     if (sort.seekFrom) {
@@ -226,8 +245,11 @@ LocateListDialog::Query LocateListDialog::locateQuery(const QString& wanted) con
     // Another column: found through that column's index, among its matches
     // only, then the first of them in list order.
     params.insert(registers::PrefixRangeParams(wanted));
-    return {QStringLiteral("select %1 from (%2) ordered where %3 and %4 order by %1 limit 1")
-                .arg(sort.orderBy, orderedSql(), match, registers::PrefixRange(column)),
+    return {firstOfRanges(wanted,
+                          [&](int range) {
+                              return QStringLiteral("select %1 from (%2) ordered where %3 and %4 order by %1 limit 1")
+                                  .arg(sort.orderBy, orderedSql(), match, registers::PrefixRange(column, range));
+                          }),
             params};
 }
 

@@ -73,6 +73,9 @@ protected:
 
 private:
     QString orderedSql() const;
+    // One statement finding the first row in list order among the first
+    // rows `firstInRange` finds in each of the typed text's prefix ranges.
+    QString firstOfRanges(const QString& wanted, const std::function<QString(int)>& firstInRange) const;
     // The current order's expressions, one by one.
     QStringList orderExpressions() const;
     // The order's first expression, when it can stand alone in a bound.

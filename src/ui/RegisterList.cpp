@@ -483,15 +483,48 @@ QVariantMap BeginsWithParams(const QString& text)
             {QStringLiteral(":prefix_len"), int(text.toUcs4().size())}};
 }
 
-QString PrefixRange(const QString& column)
+namespace {
+// The letter case variants of the a-z among the text's first characters:
+// each begins a range of its own, so that "AAA" does not span every value
+// from "AAA" to "aaa" (all that begin with B to Z among them).
+constexpr int VariedCharacters = 3;
+QStringList caseVariants(const QString& text)
 {
-    return QStringLiteral("%1 >= :wanted_low and %1 <= :wanted_high").arg(column);
+    QStringList variants{QString()};
+    const int varied = std::min<int>(VariedCharacters, int(text.size()));
+    for (int i = 0; i < varied; ++i) {
+        const QString c = text.mid(i, 1);
+        const QString upper = AsciiCase(c, true), lower = AsciiCase(c, false);
+        QStringList next;
+        for (const QString& v : variants) {
+            next << v + upper;
+            if (lower != upper)
+                next << v + lower;
+        }
+        variants = next;
+    }
+    return variants;
+}
+} // namespace
+
+int PrefixRanges(const QString& text) { return int(caseVariants(text).size()); }
+
+QString PrefixRange(const QString& column, int range)
+{
+    return QStringLiteral("%1 >= :wanted_low%2 and %1 <= :wanted_high%2").arg(column).arg(range);
 }
 
 QVariantMap PrefixRangeParams(const QString& text)
 {
-    return {{QStringLiteral(":wanted_low"), AsciiCase(text, true)},
-            {QStringLiteral(":wanted_high"), AsciiCase(text, false) + QString::fromUcs4(U"\U0010FFFF", 1)}};
+    const QString rest = text.mid(std::min<int>(VariedCharacters, int(text.size())));
+    const QStringList variants = caseVariants(text);
+    QVariantMap params;
+    for (int i = 0; i < variants.size(); ++i) {
+        params.insert(QStringLiteral(":wanted_low%1").arg(i), variants.at(i) + AsciiCase(rest, true));
+        params.insert(QStringLiteral(":wanted_high%1").arg(i),
+                      variants.at(i) + AsciiCase(rest, false) + QString::fromUcs4(U"\U0010FFFF", 1));
+    }
+    return params;
 }
 
 QString AsciiCase(const QString& text, bool upper)

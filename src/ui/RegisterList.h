@@ -128,12 +128,16 @@ QVariantMap CodeEqualsParams(const QString& text);
 QString BeginsWith(const QString& column);
 QVariantMap BeginsWithParams(const QString& text);
 
-// A value that begins with the typed text ignoring the case of a-z, as a
-// range the column's index seeks to and stops at: every such value sorts at
-// or after the text with its a-z in capitals, and at or before it in small
-// letters followed by the last character. Pair it with the exact test
-// (upper(column) like ...). Parameters :wanted_low, :wanted_high.
-QString PrefixRange(const QString& column);
+// A value that begins with the typed text ignoring the case of a-z, as
+// ranges the column's index seeks to and stops at: one range for each case
+// variant of the a-z among the text's first three characters, from the
+// variant followed by the rest with its a-z in capitals to the variant
+// followed by the rest in small letters and the last character. Pair it
+// with the exact test (upper(column) like ...), one statement per range (an
+// "or" of ranges keeps SQLite from seeking into a subquery). Parameters
+// :wanted_low<range>, :wanted_high<range>.
+int PrefixRanges(const QString& text);
+QString PrefixRange(const QString& column, int range);
 QVariantMap PrefixRangeParams(const QString& text);
 
 // `text` with only a-z (or A-Z) changed to the other case, as SQLite's

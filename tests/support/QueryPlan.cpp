@@ -70,14 +70,21 @@ bool PlanSeeksRange(const db::Connection& connection, const QString& select, con
     // SQLite: "SEARCH t USING INDEX i (COL>? AND COL<?)"; PostgreSQL:
     // "Index Cond: (((col)::text >= 'a'::text) AND ((col)::text <= 'b'::text))".
     const QString name = column.toLower();
+    bool seeks = false;
+    // Not one SQLite step reads a whole index or table.
+    static const QRegularExpression wholeScan(QStringLiteral("^SCAN \\S+ USING|^SCAN [a-z_]+$"),
+                                              QRegularExpression::CaseInsensitiveOption);
     for (QString line : PlanLines(connection, select, params)) {
+        if (!connection.isPostgres() && wholeScan.match(line).hasMatch() &&
+            !line.contains(QLatin1String("ordered")) && !line.contains(QLatin1String("range")))
+            return false;
         static const QRegularExpression casts(QStringLiteral("::\\w+|[ ()]"));
         line = line.toLower().remove(casts);
         const bool index = line.contains(QLatin1String("index")) || line.contains(QLatin1String("indexcond"));
         if (index && line.contains(name + QLatin1Char('>')) && line.contains(name + QLatin1Char('<')))
-            return true;
+            seeks = true;
     }
-    return false;
+    return seeks;
 }
 
 QStringList IndexesInPlan(const db::Connection& connection, const QString& select, const QVariantMap& params)
