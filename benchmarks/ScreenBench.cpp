@@ -443,35 +443,89 @@ void closeSearchPageWhenShown(int sort, const QString& locate = QString(), bool 
 
 enum class SearchPage { Customers, Items, Documents, SoldItems };
 
+// Opens the search page `which` from the job screen in `mode`.
+void openSearchPage(TServ_Pro& screen, SearchPage which)
+{
+    switch (which) {
+    case SearchPage::Customers:
+        screen.form()->custNoBox()->clear();
+        emit screen.form()->custNoEntered();
+        break;
+    case SearchPage::Items:
+        screen.form()->itemBox()->clear();
+        emit screen.form()->itemEntered();
+        break;
+    case SearchPage::Documents: screen.form()->documentSearchButton()->click(); break;
+    case SearchPage::SoldItems: screen.openSoldItemSearch(); break;
+    }
+}
+
+// `sharedFolder`: the shop as on a network folder, where SQLite keeps its
+// rollback journal and an open read holds up every other workstation's save.
 void searchPage(benchmark::State& state, const char* mode, SearchPage which, int sort, bool emptyShop,
-                const QString& locate = QString())
+                const QString& locate = QString(), bool sharedFolder = false)
 {
     if (!ready(state))
         return;
     std::optional<EmptyShop> shop;
     if (emptyShop && !shop.emplace().ready())
         return state.SkipWithError("no empty shop");
+    db::SetRollbackJournalEverywhere(sharedFolder);
     ServProOpen = false;
     auto screen = std::make_unique<TServ_Pro>(jobMode(mode));
+    db::SetRollbackJournalEverywhere(false);
+    if (sharedFolder && !screen->connection().readsBlockWriters())
+        return state.SkipWithError("the shop kept its write-ahead log");
     screen->show();
     if (which == SearchPage::SoldItems) // offered while a job is typed in
         screen->command(QStringLiteral("เ&พิ่ม"))->trigger();
     for (auto _ : state) {
         closeSearchPageWhenShown(sort, locate, emptyShop);
-        switch (which) {
-        case SearchPage::Customers:
-            screen->form()->custNoBox()->clear();
-            emit screen->form()->custNoEntered();
-            break;
-        case SearchPage::Items:
-            screen->form()->itemBox()->clear();
-            emit screen->form()->itemEntered();
-            break;
-        case SearchPage::Documents: screen->form()->documentSearchButton()->click(); break;
-        case SearchPage::SoldItems: screen->openSoldItemSearch(); break;
-        }
+        openSearchPage(*screen, which);
     }
     checkSilent(state);
+}
+
+// One keystroke in an open search page (in order `sort`) that leaves the
+// text `typed`, which matches nothing.
+void typeInSearchPage(benchmark::State& state, const char* mode, SearchPage which, int sort, const QString& typed)
+{
+    if (!ready(state))
+        return;
+    ServProOpen = false;
+    auto screen = std::make_unique<TServ_Pro>(jobMode(mode));
+    screen->show();
+    auto* timer = new QTimer;
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, sort, typed, &state] {
+        if (auto* page = qobject_cast<LocateListDialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            if (sort > 0)
+                page->chooseSort(sort);
+            for (auto _ : state)
+                if (page->locate(typed))
+                    silent.messages << QStringLiteral("found: ") + typed;
+            page->reject();
+        }
+    });
+    timer->start();
+    openSearchPage(*screen, which);
+    checkSilent(state);
+}
+
+// The least a keystroke must read: the typed text's range on the index of
+// the searched column, empty.
+void typeBare(benchmark::State& state, const QString& sql, const QString& typed, const QVariantMap& params = {})
+{
+    if (!ready(state))
+        return;
+    db::Connection c;
+    QVariantMap p = params;
+    p.insert(QStringLiteral(":lo"), typed);
+    p.insert(QStringLiteral(":hi"), typed.toLower() + QString::fromUcs4(U"\U0010FFFF", 1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(drain(c, sql, p));
 }
 
 // The first rows the page's list reads (a list model reads 256 at a time),
@@ -882,6 +936,51 @@ const bool registered = [] {
     addOpening("BM_JobScreen_SoldItemSearchPage",
                [](benchmark::State& s, bool empty) { searchPage(s, "3", SearchPage::SoldItems, 0, empty); },
                [sold](benchmark::State& s) { searchPageBare(s, {sold}, {}); });
+    // Typing a text that matches nothing, in an open page.
+    const QString nameTyped = QStringLiteral("นางสาวฮ"), numberTyped = QStringLiteral("699000"),
+                  itemTyped = QStringLiteral("AAA");
+    add("BM_JobScreen_CustomerSearchPage_TypeNoMatch",
+        [nameTyped](benchmark::State& s) { typeInSearchPage(s, "3", SearchPage::Customers, 1, nameTyped); },
+        [nameTyped](benchmark::State& s) {
+            typeBare(s, QStringLiteral("select cust_name from service where cust_name >= :lo and cust_name <= :hi "
+                                       "limit 1"),
+                     nameTyped);
+        });
+    add("BM_JobScreen_DocumentSearchPage_TypeNoMatch",
+        [numberTyped](benchmark::State& s) { typeInSearchPage(s, "3", SearchPage::Documents, 0, numberTyped); },
+        [numberTyped](benchmark::State& s) {
+            typeBare(s, QStringLiteral("select serv_no from service where serv_no >= :lo and serv_no <= :hi "
+                                       "and serv_no >= :low and serv_no <= :high limit 1"),
+                     numberTyped, HeadRange);
+        });
+    add("BM_JobScreen_ItemSearchPage_TypeNoMatch",
+        [itemTyped](benchmark::State& s) { typeInSearchPage(s, "1", SearchPage::Items, 0, itemTyped); },
+        [itemTyped](benchmark::State& s) {
+            typeBare(s, QStringLiteral("select ser_no1 from service where ser_no1 >= :lo and ser_no1 <= :hi limit 1"),
+                     itemTyped);
+        });
+    // Every search page opened on a shared folder (rollback journal), beside
+    // the same first rows read bare.
+    const struct {
+        const char* name;
+        const char* mode;
+        SearchPage which;
+        int sort;
+        QStringList bare;
+        QVariantMap params;
+    } shared[] = {
+        {"BM_JobScreen_CustomerSearchPage_ByCode_SharedFolder", "3", SearchPage::Customers, 0, {byCode}, {}},
+        {"BM_JobScreen_CustomerSearchPage_ByName_SharedFolder", "3", SearchPage::Customers, 1, {byCode, byName}, {}},
+        {"BM_JobScreen_DocumentSearchPage_ByNumber_SharedFolder", "3", SearchPage::Documents, 0, {byNumber}, HeadRange},
+        {"BM_JobScreen_DocumentSearchPage_ByCustomer_SharedFolder", "3", SearchPage::Documents, 2,
+         {byNumber, byCustomer}, HeadRange},
+        {"BM_JobScreen_ItemSearchPage_SharedFolder", "1", SearchPage::Items, 0, {items}, {}},
+        {"BM_JobScreen_SoldItemSearchPage_SharedFolder", "3", SearchPage::SoldItems, 0, {sold}, {}},
+    };
+    for (const auto& p : shared)
+        addOpening(p.name,
+                   [p](benchmark::State& s, bool empty) { searchPage(s, p.mode, p.which, p.sort, empty, {}, true); },
+                   [p](benchmark::State& s) { searchPageBare(s, p.bare, p.params); });
     add("BM_PartsList_All", [](benchmark::State& s) { partsListSearch(s, 5); },
         [](benchmark::State& s) { partsListSearchBare(s, 5); });
     add("BM_PartsList_NamePart", [](benchmark::State& s) { partsListSearch(s, 1); },

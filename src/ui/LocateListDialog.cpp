@@ -1,6 +1,7 @@
 #include "ui/LocateListDialog.h"
 #include "ui/Failures.h"
 #include "ui/ListGrid.h"
+#include "ui/LocatePages.h"
 #include "ui/RegisterList.h"
 
 #include <QButtonGroup>
@@ -14,7 +15,6 @@
 #include <QRadioButton>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -22,7 +22,7 @@ LocateListDialog::LocateListDialog(const db::Connection& connection, const QStri
                                    const QVariantMap& params, const QList<Column>& columns,
                                    const QList<SortChoice>& sorts, const QString& sortGroupCaption, QWidget* parent)
     : QDialog(parent), m_connection(connection), m_sql(sql), m_params(params), m_columns(columns), m_sorts(sorts),
-      m_model(new QSqlQueryModel(this)), m_view(new QTableView(this)), m_search(new QLineEdit(this)),
+      m_model(new LocatePages(connection, this)), m_view(new QTableView(this)), m_search(new QLineEdit(this)),
       m_searchLabel(new QLabel(this))
 {
     setWindowTitle(title);
@@ -81,43 +81,48 @@ QString LocateListDialog::leadingOrderExpression(const SortChoice& sort)
     return first.contains(QLatin1Char('(')) ? QString() : first; // a plain column
 }
 
+QStringList LocateListDialog::orderExpressions() const
+{
+    QStringList out;
+    if (m_sorts.isEmpty() || m_sorts[m_sort].orderBy.trimmed().isEmpty())
+        return out;
+    // Commas inside an expression's brackets do not part it.
+    const QString order = m_sorts[m_sort].orderBy;
+    int depth = 0;
+    QString part;
+    for (const QChar c : order) {
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        if (c == QLatin1Char(',') && depth == 0) {
+            out << part.trimmed();
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    out << part.trimmed();
+    return out;
+}
+
 void LocateListDialog::run(const QVariantList& from)
 {
     const SortChoice* sort = m_sorts.isEmpty() ? nullptr : &m_sorts[m_sort];
     m_searchLabel->setText(sort ? sort->searchLabel : QString());
-    QString sql = orderedSql();
-    QVariantMap params = m_params;
     m_startsAtRow = !from.isEmpty();
-    if (m_startsAtRow) {
-        // The list from a row on, in the same order: the rows stream from
-        // the order's index with no sort (the outer query adds none).
-        QStringList names;
-        for (int i = 0; i < from.size(); ++i) {
-            names << QStringLiteral(":from%1").arg(i);
-            params.insert(names.last(), from.at(i));
-        }
-        // The first order expression alone as well: SQLite seeks in an
-        // expression's index with a plain bound, not with a row of values.
-        const QString lead = leadingOrderExpression(*sort);
-        sql = QStringLiteral("select * from (%1) ordered where %4 (%2) >= (%3)")
-                  .arg(sql, sort->orderBy, names.join(QLatin1Char(',')),
-                       lead.isEmpty() ? QString() : lead + QStringLiteral(" >= :from0 and"));
-    }
+    QStringList captions;
+    for (const Column& c : m_columns)
+        captions << c.caption;
+    m_model->setCaptions(captions);
     try {
-        // The model reads lazily where that holds up no one.
-        QSqlQuery query = db::RunScrollable(m_connection, sql, params);
-        m_model->setQuery(std::move(query));
-        // Where an open read would hold up other workstations' saves, the
-        // whole list is read now and the statement ends.
-        if (m_connection.readsBlockWriters())
-            while (m_model->canFetchMore())
-                m_model->fetchMore();
+        // A page at a time, each read ended before the page shows, in
+        // either journal mode: an open page holds up no one's save.
+        m_model->open(m_sql, m_params, orderExpressions(), sort ? leadingOrderExpression(*sort) : QString(), from);
     } catch (const db::Error& e) {
         m_model->clear();
         failures::Show(failures::ReadFailed, e);
     }
-    for (int i = 0; i < m_columns.size(); ++i)
-        m_model->setHeaderData(i, Qt::Horizontal, m_columns[i].caption);
     if (m_model->rowCount() > 0)
         m_view->selectRow(0);
 }
@@ -162,7 +167,7 @@ bool LocateListDialog::locate(const QString& text)
 
 int LocateListDialog::firstReadRowBeginningWith(const QString& wanted) const
 {
-    const int column = m_model->record().indexOf(m_sorts[m_sort].searchColumn);
+    const int column = m_model->record(0).indexOf(m_sorts[m_sort].searchColumn);
     if (column < 0)
         return -1;
     for (int row = 0; row < m_model->rowCount(); ++row)
@@ -185,65 +190,95 @@ QVariantList firstRowValues(const db::Connection& connection, const QString& sql
     if (q.next())
         for (int i = 0; i < q.record().count(); ++i)
             values << q.value(i);
+    q.finish(); // no read stays open on the connection
     return values;
 }
 } // namespace
+
+QString LocateListDialog::firstOfRanges(const QString& wanted, const std::function<QString(int)>& firstInRange) const
+{
+    const int ranges = registers::PrefixRanges(wanted);
+    if (ranges == 1)
+        return firstInRange(0);
+    // The first in list order of each range's first row.
+    QStringList members;
+    for (int i = 0; i < ranges; ++i)
+        members << QStringLiteral("select * from (%1) range%2").arg(firstInRange(i)).arg(i);
+    QStringList positions;
+    for (int i = 1; i <= orderExpressions().size(); ++i)
+        positions << QString::number(i);
+    return members.join(QStringLiteral(" union all ")) + QStringLiteral(" order by ") +
+           positions.join(QLatin1Char(',')) + QStringLiteral(" limit 1");
+}
+
+LocateListDialog::Query LocateListDialog::locateQuery(const QString& wanted) const
+{
+    const SortChoice& sort = m_sorts[m_sort];
+    const QString column = sort.searchColumn;
+    const QString match = QStringLiteral("upper(%1) like upper(:wanted) escape '\\'").arg(column);
+    QVariantMap params = m_params;
+    params.insert(QStringLiteral(":wanted"), registers::EscapeLike(wanted) + QLatin1Char('%'));
+    // In the inner query's order: the outer query adds no sort.
+    const QString inOrder = QStringLiteral("select %1 from (%2) ordered where %3 limit 1");
+    // Searching the column the list is ordered by: the index seeks to the
+    // first possible match and stops after the last.
+    if (leadingOrderExpression(sort).compare(column, Qt::CaseInsensitive) == 0) {
+        params.insert(registers::PrefixRangeParams(wanted));
+        return {firstOfRanges(wanted, [&](int range) {
+                    return inOrder.arg(sort.orderBy, orderedSql(),
+                                       match + QStringLiteral(" and ") + registers::PrefixRange(column, range));
+                }),
+                params};
+    }
+    if (sort.seekFrom) {
+        const QString from = sort.seekFrom(wanted);
+        if (from.isEmpty())
+            return {inOrder.arg(sort.orderBy, orderedSql(), match), params};
+        // Every match's expression begins with the value the text gives.
+        params.insert(QStringLiteral(":wanted_low"), from);
+        params.insert(QStringLiteral(":wanted_high"), from + QString::fromUcs4(U"\U0010FFFF", 1));
+        return {inOrder.arg(sort.orderBy, orderedSql(),
+                            match + QStringLiteral(" and %1 >= :wanted_low and %1 <= :wanted_high")
+                                        .arg(sort.seekExpression)),
+                params};
+    }
+    // Another column: found through that column's index, among its matches
+    // only, then the first of them in list order.
+    params.insert(registers::PrefixRangeParams(wanted));
+    return {firstOfRanges(wanted,
+                          [&](int range) {
+                              return QStringLiteral("select %1 from (%2) ordered where %3 and %4 order by %1 limit 1")
+                                  .arg(sort.orderBy, orderedSql(), match, registers::PrefixRange(column, range));
+                          }),
+            params};
+}
 
 QVariantList LocateListDialog::firstRowBeginningWith(const QString& wanted, int rowsSearched) const
 {
     const SortChoice& sort = m_sorts[m_sort];
     if (sort.orderBy.isEmpty())
         return {};
-    const QString column = sort.searchColumn;
-    const QString match = QStringLiteral("upper(%1) like upper(:wanted) escape '\\'").arg(column);
-    QVariantMap params = m_params;
-    params.insert(QStringLiteral(":wanted"), registers::EscapeLike(wanted) + QLatin1Char('%'));
-    // Every match sorts at or after the text with its a-z in capitals, and
-    // at or before it in small letters followed by the last character.
-    const QString low = registers::AsciiCase(wanted, true);
-    const QString high = registers::AsciiCase(wanted, false) + QString::fromUcs4(U"\U0010FFFF", 1);
-    // In the inner query's order: the outer query adds no sort.
-    const QString inOrder = QStringLiteral("select %1 from (%2) ordered where %3 limit 1");
     try {
-        // Searching the column the list is ordered by: the index seeks to
-        // the first possible match.
-        if (leadingOrderExpression(sort).compare(column, Qt::CaseInsensitive) == 0) {
-            params.insert(QStringLiteral(":wanted_low"), low);
-            return firstRowValues(m_connection,
-                                  inOrder.arg(sort.orderBy, orderedSql(),
-                                              match + QStringLiteral(" and %1 >= :wanted_low").arg(column)),
-                                  params);
-        }
-        if (sort.seekFrom) {
-            const QString from = sort.seekFrom(wanted);
-            if (from.isEmpty())
-                return firstRowValues(m_connection, inOrder.arg(sort.orderBy, orderedSql(), match), params);
-            params.insert(QStringLiteral(":wanted_low"), from);
-            return firstRowValues(m_connection,
-                                  inOrder.arg(sort.orderBy, orderedSql(),
-                                              match + QStringLiteral(" and %1 >= :wanted_low").arg(sort.seekExpression)),
-                                  params);
-        }
-        // Another column: a beginning many rows share is met among the first
-        // rows in list order (unless those were searched already); a rarer
-        // one is found through that column's index, among its matches only.
-        if (rowsSearched < NearRows) {
+        // Another column than the order's: a beginning many rows share is
+        // met among the first rows in list order (unless those were searched
+        // already); a rarer one is found through that column's index.
+        const bool otherColumn = leadingOrderExpression(sort).compare(sort.searchColumn, Qt::CaseInsensitive) != 0 &&
+                                 !sort.seekFrom;
+        if (otherColumn && rowsSearched < NearRows) {
+            QVariantMap params = m_params;
+            params.insert(QStringLiteral(":wanted"), registers::EscapeLike(wanted) + QLatin1Char('%'));
             const QVariantList near = firstRowValues(
                 m_connection,
-                QStringLiteral("select %1 from (select * from (%2) ordered limit %4) near where %3 limit 1")
-                    .arg(sort.orderBy, orderedSql(), match)
+                QStringLiteral("select %1 from (select * from (%2) ordered limit %4) near where "
+                               "upper(%3) like upper(:wanted) escape '\\' limit 1")
+                    .arg(sort.orderBy, orderedSql(), sort.searchColumn)
                     .arg(NearRows),
                 params);
             if (!near.isEmpty())
                 return near;
         }
-        params.insert(QStringLiteral(":wanted_low"), low);
-        params.insert(QStringLiteral(":wanted_high"), high);
-        return firstRowValues(m_connection,
-                              QStringLiteral("select %1 from (%2) ordered where %3 and %4 >= :wanted_low and "
-                                             "%4 <= :wanted_high order by %1 limit 1")
-                                  .arg(sort.orderBy, orderedSql(), match, column),
-                              params);
+        const Query query = locateQuery(wanted);
+        return firstRowValues(m_connection, query.sql, query.params);
     } catch (const db::Error& e) {
         failures::Show(QStringLiteral("ไม่สามารถค้นหาข้อมูลได้ตอนนี้ กรุณาลองใหม่อีกครั้ง..."), e);
         return {};

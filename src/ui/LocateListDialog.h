@@ -10,7 +10,7 @@
 
 class QLabel;
 class QLineEdit;
-class QSqlQueryModel;
+class LocatePages;
 class QTableView;
 class QButtonGroup;
 
@@ -32,7 +32,7 @@ public:
         QString searchLabel;  // caption beside the search box
         // Where the search column does not lead the order: the order's first
         // expression, and from the typed text a value every matching row's
-        // expression is at least (empty when the text gives none), so that
+        // expression begins with (empty when the text gives none), so that
         // the search seeks in the order's index instead of reading from the
         // top. Without them a search of such a column looks among the first
         // rows and then through the column's own index.
@@ -56,13 +56,28 @@ public:
     void chooseSort(int index);
     QLineEdit* searchBox() const { return m_search; }
     QTableView* view() const { return m_view; }
+    // Rows read so far (the list reads a page at a time as it scrolls).
     int rowCount() const;
+    // The statement (and its values) that finds the first row beginning
+    // with `text` in the current order, when the database is asked for it
+    // beyond the first rows: always a bounded range on an index where the
+    // search column or a seek expression leads the order.
+    struct Query {
+        QString sql;
+        QVariantMap params;
+    };
+    Query locateQuery(const QString& text) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString orderedSql() const;
+    // One statement finding the first row in list order among the first
+    // rows `firstInRange` finds in each of the typed text's prefix ranges.
+    QString firstOfRanges(const QString& wanted, const std::function<QString(int)>& firstInRange) const;
+    // The current order's expressions, one by one.
+    QStringList orderExpressions() const;
     // The order's first expression, when it can stand alone in a bound.
     static QString leadingOrderExpression(const SortChoice& sort);
     // Runs the list, from the row whose order values are `from` when given.
@@ -80,7 +95,7 @@ private:
     QList<Column> m_columns;
     QList<SortChoice> m_sorts;
     int m_sort = 0;
-    QSqlQueryModel* m_model;
+    LocatePages* m_model;
     QTableView* m_view;
     QLineEdit* m_search;
     QLabel* m_searchLabel;

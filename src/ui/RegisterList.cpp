@@ -51,8 +51,11 @@ QList<QSqlRecord> RegisterListModel::readPage(int start, int end) const
     QList<QSqlRecord> rows;
     // A short list reads its rows whole: the form's row is then at hand.
     const QString columns = wholePages() ? QStringLiteral("*") : m_pageColumns.join(QLatin1Char(','));
-    if (const std::optional<Anchor> anchor = nearestAnchor(start, end);
-        anchor && std::abs(anchor->rank - start) < std::min(start, m_count - end)) {
+    // While a row's place is estimated every page is read by key from it
+    // (page() has counted its place before a read beyond KeyedReach).
+    const bool estimated = m_found && !m_found->exact;
+    if (const std::optional<Anchor> anchor = estimated ? m_found : nearestAnchor(start, end);
+        anchor && (estimated || std::abs(anchor->rank - start) < std::min(start, m_count - end))) {
         // Read by key on either side of a row whose place is known: only
         // the page's own rows are stepped over.
         const QString key = m_order.first();
@@ -132,11 +135,20 @@ std::optional<RegisterListModel::Anchor> RegisterListModel::nearestAnchor(int st
 
 const QList<QSqlRecord>* RegisterListModel::page(int number) const
 {
+    const int start = number * PageSize;
+    if (m_found && !m_found->exact &&
+        (start < m_found->rank - KeyedReach || start + PageSize > m_found->rank + KeyedReach)) {
+        try {
+            correctPlace();
+        } catch (const db::Error& e) {
+            readFailed(e);
+            return nullptr;
+        }
+    }
     auto it = m_pages.find(number);
     if (it == m_pages.end()) {
         QList<QSqlRecord> rows;
         try {
-            const int start = number * PageSize;
             rows = readPage(start, std::min(m_count, start + PageSize));
         } catch (const db::Error& e) {
             readFailed(e);
@@ -199,9 +211,10 @@ void RegisterListModel::reload()
     m_pages.clear();
     m_recent.clear();
     m_wholeRows.clear();
-    // The middle row's value only chooses which side of it to count, so a
-    // value from before the reload still serves.
+    ++m_generation;
     m_found.reset();
+    m_firstKey.clear();
+    m_lastKey.clear();
     m_failureTold = false;
     try {
         m_count = db::Value(m_connection, QStringLiteral("select count(*) from %1").arg(m_table)).toInt();
@@ -214,45 +227,52 @@ void RegisterListModel::reload()
 
 int RegisterListModel::rowOf(const QVariantList& values) const
 {
-    // Rows before the given one in list order: (a < x) or (a = x and b < y) ...
-    QStringList ors;
-    QVariantMap params;
-    for (int i = 0; i < m_order.size() && i < values.size(); ++i) {
-        QStringList ands;
-        for (int j = 0; j < i; ++j)
-            ands << QStringLiteral("%1 = :v%2").arg(m_order.at(j)).arg(j);
-        ands << QStringLiteral("%1 < :v%2").arg(m_order.at(i)).arg(i);
-        ors << QLatin1Char('(') + ands.join(QStringLiteral(" and ")) + QLatin1Char(')');
-        params.insert(QStringLiteral(":v%1").arg(i), values.at(i));
-    }
-    if (ors.isEmpty())
+    if (values.isEmpty() || m_order.isEmpty())
         return 0;
     try {
-        // One order column: count the rows on the shorter side of the
-        // middle row, so that no position costs more than half the table.
-        if (m_order.size() == 1 && m_count > 2 * PageSize) {
-            if (m_middle.isNull())
-                m_middle = db::Value(m_connection,
-                                     QStringLiteral("select %1 from %2 order by %1 limit 1 offset :o")
-                                         .arg(m_order.first(), m_table),
-                                     {{QStringLiteral(":o"), m_count / 2}});
-            if (!m_middle.isNull()) {
-                // One parameter name per use: not every driver binds a repeated name.
-                const QVariant v = values.first();
-                const int rank = db::Value(m_connection,
-                                 QStringLiteral("select case when :v_test > :middle"
-                                                " then :total - (select count(*) from %1 where %2 >= :v_after)"
-                                                " else (select count(*) from %1 where %2 < :v_before) end")
-                                     .arg(m_table, m_order.first()),
-                                 {{QStringLiteral(":v_test"), v},
-                                  {QStringLiteral(":middle"), m_middle},
-                                  {QStringLiteral(":total"), m_count},
-                                  {QStringLiteral(":v_after"), v},
-                                  {QStringLiteral(":v_before"), v}})
-                    .toInt();
-                m_found = Anchor{rank, v};
-                return rank;
+        if (m_order.size() == 1) {
+            // Near an end the place is counted, stopping at KeyedReach rows:
+            // pages read by key from an estimated place never run past an end.
+            const QVariant v = values.first();
+            QSqlQuery q = db::Run(m_connection,
+                                  QStringLiteral("select (select count(*) from (select 1 from %1 where %2 < :v_before"
+                                                 " limit :reach_before) b),"
+                                                 " (select count(*) from (select 1 from %1 where %2 >= :v_after"
+                                                 " limit :reach_after) a)")
+                                      .arg(m_table, m_order.first()),
+                                  {{QStringLiteral(":v_before"), v},
+                                   {QStringLiteral(":v_after"), v},
+                                   {QStringLiteral(":reach_before"), KeyedReach},
+                                   {QStringLiteral(":reach_after"), KeyedReach}});
+            const int before = q.next() ? q.value(0).toInt() : 0;
+            const int after = q.value(1).toInt();
+            q.finish();
+            Anchor anchor{before, v, true};
+            if (before >= KeyedReach && after >= KeyedReach) {
+                anchor.rank = std::clamp(estimatedRank(v), KeyedReach, m_count - KeyedReach);
+                anchor.exact = false;
+            } else if (after < KeyedReach) {
+                anchor.rank = m_count - after;
             }
+            // Pages read within reach of an estimate do not agree with
+            // another place for it, nor with pages read by position.
+            if (m_found && !m_found->exact)
+                dropPagesNear(m_found->rank);
+            if (!anchor.exact)
+                dropPagesNear(anchor.rank);
+            m_found = anchor;
+            return anchor.rank;
+        }
+        // Rows before the given one in list order: (a < x) or (a = x and b < y) ...
+        QStringList ors;
+        QVariantMap params;
+        for (int i = 0; i < m_order.size() && i < values.size(); ++i) {
+            QStringList ands;
+            for (int j = 0; j < i; ++j)
+                ands << QStringLiteral("%1 = :v%2").arg(m_order.at(j)).arg(j);
+            ands << QStringLiteral("%1 < :v%2").arg(m_order.at(i)).arg(i);
+            ors << QLatin1Char('(') + ands.join(QStringLiteral(" and ")) + QLatin1Char(')');
+            params.insert(QStringLiteral(":v%1").arg(i), values.at(i));
         }
         return db::Value(m_connection,
                          QStringLiteral("select count(*) from %1 where %2").arg(m_table, ors.join(QStringLiteral(" or "))),
@@ -262,6 +282,130 @@ int RegisterListModel::rowOf(const QVariantList& values) const
         readFailed(e);
         return 0;
     }
+}
+
+namespace {
+// Where `key` lies between `low` and `high`, from 0 to 1: the characters
+// after their common beginning read as digits of a number whose base spans
+// the characters met there (codes of digits interpolate as numbers).
+double fractionBetween(const QVariant& key, const QVariant& low, const QVariant& high)
+{
+    bool numbers = false;
+    const double k = key.toDouble(&numbers);
+    bool lowNumber = false, highNumber = false;
+    const double l = low.toDouble(&lowNumber), h = high.toDouble(&highNumber);
+    if (numbers && lowNumber && highNumber && h > l)
+        return std::clamp((k - l) / (h - l), 0.0, 1.0);
+    const QString ks = key.toString(), ls = low.toString(), hs = high.toString();
+    if (ks <= ls)
+        return 0;
+    if (ks >= hs)
+        return 1;
+    int common = 0;
+    while (common < ls.size() && common < hs.size() && ls.at(common) == hs.at(common))
+        ++common;
+    // Each character's whole class counts (all ten digits, all 26
+    // letters), so that codes of digits interpolate as the numbers they are.
+    constexpr int Digits = 6;
+    char16_t least = 0xFFFF, most = 0;
+    for (const QString* s : {&ks, &ls, &hs})
+        for (int i = common; i < common + Digits && i < s->size(); ++i) {
+            const char16_t c = s->at(i).unicode();
+            const bool digit = c >= '0' && c <= '9', capital = c >= 'A' && c <= 'Z', small = c >= 'a' && c <= 'z';
+            least = std::min<char16_t>(least, digit ? '0' : capital ? 'A' : small ? 'a' : c);
+            most = std::max<char16_t>(most, digit ? '9' : capital ? 'Z' : small ? 'z' : c);
+        }
+    if (most < least)
+        return 0.5;
+    const double base = double(most - least) + 1; // a missing character counts as the least
+    auto value = [&](const QString& s) {
+        double v = 0;
+        for (int i = common; i < common + Digits; ++i)
+            v = v * base + (i < s.size() ? double(std::max<int>(0, s.at(i).unicode() - least)) : 0);
+        return v;
+    };
+    const double vl = value(ls), vh = value(hs);
+    return vh > vl ? std::clamp((value(ks) - vl) / (vh - vl), 0.0, 1.0) : 0.5;
+}
+} // namespace
+
+int RegisterListModel::estimatedRank(const QVariant& key) const
+{
+    const QString column = m_order.first();
+    if (m_firstKey.isNull())
+        m_firstKey = db::Value(m_connection, QStringLiteral("select min(%1) from %2").arg(column, m_table));
+    if (m_lastKey.isNull())
+        m_lastKey = db::Value(m_connection, QStringLiteral("select max(%1) from %2").arg(column, m_table));
+    // The nearest rows of known place on either side of the key.
+    Anchor low{0, m_firstKey}, high{m_count - 1, m_lastKey};
+    const auto before = [](const QVariant& a, const QVariant& b) {
+        return QVariant::compare(a, b) == QPartialOrdering::Less;
+    };
+    for (auto it = m_pages.cbegin(); it != m_pages.cend(); ++it)
+        for (const int at : {0, int(it.value().size()) - 1}) {
+            if (at < 0)
+                continue;
+            const Anchor known{it.key() * PageSize + at, it.value().at(at).value(column)};
+            if (before(known.key, key) && known.rank > low.rank)
+                low = known;
+            else if (before(key, known.key) && known.rank < high.rank)
+                high = known;
+        }
+    return low.rank + int(std::lround(fractionBetween(key, low.key, high.key) * (high.rank - low.rank)));
+}
+
+void RegisterListModel::dropPagesNear(int rank) const
+{
+    const int first = std::max(0, rank - KeyedReach) / PageSize, last = (rank + KeyedReach) / PageSize;
+    bool dropped = false;
+    for (int number = first; number <= last; ++number)
+        if (m_pages.remove(number) > 0) {
+            m_recent.removeOne(number);
+            dropped = true;
+        }
+    if (!dropped)
+        return;
+    m_wholeRows.clear();
+    const int top = std::min(m_count, (last + 1) * PageSize) - 1;
+    if (top >= first * PageSize)
+        emit const_cast<RegisterListModel*>(this)->dataChanged(index(first * PageSize, 0), index(top, columnCount() - 1));
+}
+
+void RegisterListModel::correctPlace() const
+{
+    // Counted on the side of the estimate with fewer rows.
+    const Anchor estimate = *m_found;
+    const bool fromEnd = estimate.rank > m_count / 2;
+    const int counted = db::Value(m_connection,
+                                  QStringLiteral("select count(*) from %1 where %2 %3 :v")
+                                      .arg(m_table, m_order.first(), fromEnd ? QStringLiteral(">=") : QStringLiteral("<")),
+                                  {{QStringLiteral(":v"), estimate.key}})
+                            .toInt();
+    const int rank = fromEnd ? m_count - counted : counted;
+    m_found = Anchor{rank, estimate.key, true};
+    const int by = rank - estimate.rank;
+    if (by == 0)
+        return;
+    // The cached pages were numbered from the estimate.
+    m_pages.clear();
+    m_recent.clear();
+    m_wholeRows.clear();
+    // The views learn of it once the event at hand (a paint) is over.
+    auto* self = const_cast<RegisterListModel*>(this);
+    QMetaObject::invokeMethod(
+        self,
+        [self, by, generation = m_generation] {
+            if (generation != self->m_generation) // read afresh meanwhile
+                return;
+            emit self->layoutAboutToBeChanged();
+            const QModelIndexList kept = self->persistentIndexList();
+            for (const QModelIndex& i : kept)
+                self->changePersistentIndex(
+                    i, self->index(std::clamp(i.row() + by, 0, std::max(0, self->m_count - 1)), i.column()));
+            emit self->layoutChanged();
+            emit self->placeCorrected(by);
+        },
+        Qt::QueuedConnection);
 }
 
 void RegisterListModel::readFailed(const db::Error& error) const
@@ -337,6 +481,50 @@ QVariantMap BeginsWithParams(const QString& text)
     return {{QStringLiteral(":prefix"), text},
             {QStringLiteral(":prefix_hi"), hi},
             {QStringLiteral(":prefix_len"), int(text.toUcs4().size())}};
+}
+
+namespace {
+// The letter case variants of the a-z among the text's first characters:
+// each begins a range of its own, so that "AAA" does not span every value
+// from "AAA" to "aaa" (all that begin with B to Z among them).
+constexpr int VariedCharacters = 3;
+QStringList caseVariants(const QString& text)
+{
+    QStringList variants{QString()};
+    const int varied = std::min<int>(VariedCharacters, int(text.size()));
+    for (int i = 0; i < varied; ++i) {
+        const QString c = text.mid(i, 1);
+        const QString upper = AsciiCase(c, true), lower = AsciiCase(c, false);
+        QStringList next;
+        for (const QString& v : variants) {
+            next << v + upper;
+            if (lower != upper)
+                next << v + lower;
+        }
+        variants = next;
+    }
+    return variants;
+}
+} // namespace
+
+int PrefixRanges(const QString& text) { return int(caseVariants(text).size()); }
+
+QString PrefixRange(const QString& column, int range)
+{
+    return QStringLiteral("%1 >= :wanted_low%2 and %1 <= :wanted_high%2").arg(column).arg(range);
+}
+
+QVariantMap PrefixRangeParams(const QString& text)
+{
+    const QString rest = text.mid(std::min<int>(VariedCharacters, int(text.size())));
+    const QStringList variants = caseVariants(text);
+    QVariantMap params;
+    for (int i = 0; i < variants.size(); ++i) {
+        params.insert(QStringLiteral(":wanted_low%1").arg(i), variants.at(i) + AsciiCase(rest, true));
+        params.insert(QStringLiteral(":wanted_high%1").arg(i),
+                      variants.at(i) + AsciiCase(rest, false) + QString::fromUcs4(U"\U0010FFFF", 1));
+    }
+    return params;
 }
 
 QString AsciiCase(const QString& text, bool upper)

@@ -42,7 +42,14 @@ public:
     // Reads the table afresh (after a save, or Refresh).
     void reload();
     // The list position of the row whose order columns hold `orderValues`
-    // (or where such a row would stand).
+    // (or where such a row would stand). With one order column the rows
+    // before it are not counted: a row near either end is placed exactly by
+    // a count that stops at KeyedReach rows; one further in at a place
+    // estimated from the keys of rows whose places are known. The pages
+    // around it are then read by key from it, so the row is at the place
+    // returned; when the list is read further than KeyedReach rows from it,
+    // its place is first counted, and if the estimate was off the rows are
+    // renumbered (placeCorrected).
     int rowOf(const QVariantList& orderValues) const;
     int rowOf(const QSqlRecord& record) const;
     // A short list is searched among its listed rows in memory (reading the
@@ -57,17 +64,31 @@ public:
     static constexpr int MaxPages = 48;
     static constexpr int SmallList = 256;
     static constexpr int MaxWholeRows = 16;
+    static constexpr int KeyedReach = 8 * PageSize;
+
+signals:
+    // Every row has moved `by` places (a placed row's estimate was
+    // corrected); persistent indexes have moved with them.
+    void placeCorrected(int by) const;
 
 private:
     // A row whose list position is known: pages near it are read by key.
     struct Anchor {
         int rank;
         QVariant key;
+        bool exact = true;
     };
     const QList<QSqlRecord>* page(int number) const;
     QList<QSqlRecord> readPage(int start, int end) const;
     std::optional<Anchor> nearestAnchor(int start, int end) const;
     void readFailed(const db::Error& error) const;
+    // A place for `key` between the rows whose places are known.
+    int estimatedRank(const QVariant& key) const;
+    // Counts an estimated row's place before a page beyond KeyedReach from
+    // it is read, and renumbers the rows when the estimate was off.
+    void correctPlace() const;
+    // Forgets the cached pages within KeyedReach of `rank`.
+    void dropPagesNear(int rank) const;
     // A short list's pages hold whole rows.
     bool wholePages() const { return m_count <= SmallList; }
 
@@ -82,9 +103,11 @@ private:
     mutable QHash<int, QList<QSqlRecord>> m_pages;
     mutable QList<int> m_recent; // page numbers, most recent last
     mutable QHash<int, QSqlRecord> m_wholeRows;
-    mutable QVariant m_middle;   // order value of about the middle row, once asked
+    mutable QVariant m_firstKey, m_lastKey; // the list's ends, once asked
+    int m_generation = 0;                    // reloads so far
     // The row rowOf placed last; exact only until the list is read afresh,
-    // as the cached pages are. It may not name a stored row at all.
+    // as the cached pages are. It may not name a stored row at all. While
+    // its place is estimated, every cached page was read by key from it.
     mutable std::optional<Anchor> m_found;
     // A failed read has been told since the last reload.
     mutable bool m_failureTold = false;
@@ -104,6 +127,18 @@ QVariantMap CodeEqualsParams(const QString& text);
 // Parameters :prefix, :prefix_hi, :prefix_len.
 QString BeginsWith(const QString& column);
 QVariantMap BeginsWithParams(const QString& text);
+
+// A value that begins with the typed text ignoring the case of a-z, as
+// ranges the column's index seeks to and stops at: one range for each case
+// variant of the a-z among the text's first three characters, from the
+// variant followed by the rest with its a-z in capitals to the variant
+// followed by the rest in small letters and the last character. Pair it
+// with the exact test (upper(column) like ...), one statement per range (an
+// "or" of ranges keeps SQLite from seeking into a subquery). Parameters
+// :wanted_low<range>, :wanted_high<range>.
+int PrefixRanges(const QString& text);
+QString PrefixRange(const QString& column, int range);
+QVariantMap PrefixRangeParams(const QString& text);
 
 // `text` with only a-z (or A-Z) changed to the other case, as SQLite's
 // upper() and lower() change it.

@@ -87,6 +87,11 @@ RegisterScreen::RegisterScreen(RegisterSpec spec, QWidget* parent)
     if (s.nameColumn.compare(s.keyColumn, Qt::CaseInsensitive) != 0)
         shown.append({s.nameColumn, s.searchGridNameCaption});
     m_model = new RegisterListModel(connection(), s.table, s.orderColumns, shown, this);
+    // The row shown keeps its record when the list's places are corrected.
+    connect(m_model, &RegisterListModel::placeCorrected, this, [this](int by) {
+        if (m_row >= 0)
+            m_row = std::clamp(m_row + by, 0, std::max(0, m_model->rowCount() - 1));
+    });
 
     auto* root = new QVBoxLayout(this);
     buildCommandBar(root);

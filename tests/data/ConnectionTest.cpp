@@ -3,6 +3,8 @@
 #include "ui/LocateListDialog.h"
 
 #include <QFile>
+#include <QSet>
+#include <QTableView>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QTemporaryDir>
@@ -138,23 +140,46 @@ TEST(Connection, RollsBackWhatWasNotCommitted)
 TEST(Connection, SqliteOnANetworkFolderAnOpenSearchPageHoldsUpNoSave)
 {
     // On a network folder SQLite keeps its rollback journal, where a list
-    // that has not read all its rows blocks every other workstation's save.
+    // that has a read open blocks every other workstation's save. The page
+    // reads a page of rows at a time, each read ended before it shows, and
+    // never the table whole.
     db::SetRollbackJournalEverywhere(true);
-    {
+    for (const bool ordered : {true, false}) {
         TempDataFolder folder(TempDataFolder::Engine::Sqlite);
         db::SetBusyTimeout(100);
         Connection list;
         Connection editor;
         db::SetBusyTimeout(3000);
         ASSERT_TRUE(list.readsBlockWriters());
-        for (int i = 0; i < 300; ++i)
-            db::Exec(editor, QStringLiteral("insert into brand (BRAND) values (:b)"), {{QStringLiteral(":b"), i}});
+        {
+            db::WriteTransaction fill(editor);
+            for (int i = 0; i < 300; ++i)
+                db::Exec(editor, QStringLiteral("insert into brand (BRAND) values (:b)"),
+                         {{QStringLiteral(":b"), QStringLiteral("B%1").arg(i, 3, 10, QLatin1Char('0'))}});
+            fill.commit();
+        }
+        QList<LocateListDialog::SortChoice> sorts;
+        if (ordered)
+            sorts = {{QStringLiteral("ยี่ห้อ"), QStringLiteral("BRAND"), QStringLiteral("BRAND"), QString()}};
         LocateListDialog page(list, QStringLiteral("ค้นหา"), QStringLiteral("select BRAND from brand"), {},
-                              {{QStringLiteral("BRAND"), QStringLiteral("ยี่ห้อ")}}, {});
-        EXPECT_EQ(page.rowCount(), 300);
-        db::WriteTransaction tx(editor);
-        db::Exec(editor, QStringLiteral("insert into brand (BRAND) values ('NEW')"));
-        EXPECT_NO_THROW(tx.commit());
+                              {{QStringLiteral("BRAND"), QStringLiteral("ยี่ห้อ")}}, sorts);
+        EXPECT_LT(page.rowCount(), 300) << ordered;
+        auto save = [&](const QString& brand) {
+            db::WriteTransaction tx(editor);
+            db::Exec(editor, QStringLiteral("insert into brand (BRAND) values (:b)"), {{QStringLiteral(":b"), brand}});
+            EXPECT_NO_THROW(tx.commit()) << ordered;
+        };
+        save(QStringLiteral("NEW"));
+        // Scrolled to its end, the list reads the rest, each row once.
+        QAbstractItemModel* rows = page.view()->model();
+        while (rows->canFetchMore({}))
+            rows->fetchMore({});
+        EXPECT_EQ(page.rowCount(), 301) << ordered;
+        QSet<QString> seen;
+        for (int r = 0; r < rows->rowCount(); ++r)
+            seen.insert(rows->index(r, 0).data().toString());
+        EXPECT_EQ(seen.size(), 301) << ordered;
+        save(QStringLiteral("NEWER"));
     }
     db::SetRollbackJournalEverywhere(false);
 }

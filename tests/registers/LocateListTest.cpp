@@ -1,5 +1,6 @@
 // The search page's list and its search box on a list longer than what the
 // page reads at first.
+#include "QueryPlan.h"
 #include "RegisterFixture.h"
 #include "common/ThaiDate.h"
 #include "ui/LocateListDialog.h"
@@ -118,6 +119,37 @@ TEST_F(LocateList, FindsADateFarDownAListInDateOrder)
             << typed;
     }
     EXPECT_FALSE(page.locate(QStringLiteral("01/01/2570")));
+}
+
+TEST_F(LocateList, ATextThatMatchesNothingSeeksABoundedRange)
+{
+    // The search pages' lists: a text beyond the first rows, or one that
+    // matches nothing, is looked up in a range of the index that ends where
+    // the text's matches end, never read on to the end of the index.
+    db::Connection c(QStringLiteral("page"));
+    const LocateListDialog::Column code{QStringLiteral("CUST_NO"), QStringLiteral("รหัส")};
+    const struct {
+        const char* sql;
+        const char* orderBy;
+        const char* searchColumn;
+        const char* typed;
+    } cases[] = {
+        {" select distinct(cust_no), cust_name from service ", "cust_name", "CUST_NAME", "นางสาวฮ"},
+        {" select distinct(cust_no), cust_name from service ", "cust_no", "CUST_NO", "zz"},
+        {" select distinct(cust_no), cust_name, serv_no , serv_date from service ", "serv_no", "SERV_NO", "699000"},
+        {" select distinct(cust_no), cust_name, serv_no , serv_date from service ", "cust_no, serv_no", "CUST_NAME",
+         "นางสาวฮ"},
+        {" select distinct(ser_no1) from service ", "ser_no1", "SER_NO1", "AAA"},
+    };
+    for (const auto& k : cases) {
+        LocateListDialog page(c, QStringLiteral("ค้นหา"), QLatin1String(k.sql), {}, {code},
+                              {{QString(), QLatin1String(k.orderBy), QLatin1String(k.searchColumn), QString()}});
+        const LocateListDialog::Query q = page.locateQuery(QString::fromUtf8(k.typed));
+        EXPECT_TRUE(PlanSeeksRange(c, q.sql, q.params, QLatin1String(k.searchColumn)))
+            << k.orderBy << " " << q.sql.toStdString() << "\n"
+            << PlanLines(c, q.sql, q.params).join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(page.locate(QString::fromUtf8(k.typed))) << k.typed;
+    }
 }
 
 } // namespace

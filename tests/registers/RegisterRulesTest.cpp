@@ -108,6 +108,43 @@ TEST_F(RegisterLists, PagesReadFromAKnownRowMatchTheirPlaces)
     EXPECT_EQ(codeAt(0), codeOf(0));
 }
 
+TEST_F(RegisterLists, ASearchByCodePlacesTheRowWithoutCountingAndCorrectsThePlaceLater)
+{
+    // Codes bunched at the start (00001..09000) and a few at the end
+    // (90001..91000): a place estimated from the keys is far off.
+    exec(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 10000) "
+                        "insert into customer (CUST_NO, CUST_NAME) select case when i <= 9000 "
+                        "then substr(cast(100000 + i as text), 2) else '9' || substr(cast(10000 + i - 9000 as text), 2) end, "
+                        "'c' || i from n"));
+    db::Connection c(QStringLiteral("list"));
+    RegisterListModel model(c, QStringLiteral("customer"), {QStringLiteral("CUST_NO")},
+                            {{QStringLiteral("CUST_NO"), QStringLiteral("รหัส")}});
+    model.reload();
+    QList<int> corrections;
+    QObject::connect(&model, &RegisterListModel::placeCorrected, [&](int by) { corrections << by; });
+    auto codeAt = [&model](int row) { return model.listed(row).value(QStringLiteral("CUST_NO")).toString(); };
+    const int row = registers::FindByCode(c, model, QStringLiteral("CUST_NO"), QStringLiteral("05000"));
+    EXPECT_NE(row, 4999); // placed, not counted
+    const QPersistentModelIndex current = model.index(row, 0);
+    // The row and its neighbours stand where the list shows them.
+    for (int d : {0, -1, 1, -300, 500, -RegisterListModel::KeyedReach, RegisterListModel::KeyedReach - 1})
+        EXPECT_EQ(codeAt(row + d), QStringLiteral("%1").arg(5000 + d, 5, 10, QLatin1Char('0'))) << d;
+    // Near an end the place is counted (stopping early).
+    EXPECT_EQ(model.rowOf(QVariantList{QStringLiteral("00010")}), 9);
+    EXPECT_EQ(model.rowOf(QVariantList{QStringLiteral("90990")}), 9989);
+    EXPECT_EQ(registers::FindByCode(c, model, QStringLiteral("CUST_NO"), QStringLiteral("05000")), row);
+    // Read far from it, the list counts the place and renumbers its rows;
+    // the row kept by the grid moves with its record.
+    EXPECT_EQ(codeAt(9999), QStringLiteral("91000"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(corrections, QList<int>{4999 - row});
+    EXPECT_EQ(current.row(), 4999);
+    for (int r : {0, 4998, 4999, 5000, 9000, 9999})
+        EXPECT_EQ(codeAt(r), r < 9000 ? QStringLiteral("%1").arg(r + 1, 5, 10, QLatin1Char('0'))
+                                      : QStringLiteral("9%1").arg(r - 8999, 4, 10, QLatin1Char('0')))
+            << r;
+}
+
 TEST_F(RegisterLists, TheFormsRowIsReadWholeByItsKey)
 {
     // Longer than a short list, whose pages hold whole rows.

@@ -41,6 +41,52 @@ QString withLiterals(const QString& sql, const QVariantMap& params)
 }
 } // namespace
 
+QStringList PlanLines(const db::Connection& connection, const QString& select, const QVariantMap& params)
+{
+    QStringList lines;
+    if (!connection.isPostgres()) {
+        QSqlQuery plan = db::Run(connection, QStringLiteral("explain query plan ") + select, params);
+        while (plan.next())
+            lines << plan.value(QStringLiteral("detail")).toString();
+        return lines;
+    }
+    QSqlQuery query(connection.database());
+    execOrThrow(query, QStringLiteral("set enable_seqscan = off"));
+    const QString explain = QStringLiteral("explain ") + withLiterals(select, params);
+    const bool planned = query.exec(explain);
+    const QString problem = planned ? QString() : query.lastError().text();
+    while (planned && query.next())
+        lines << query.value(0).toString();
+    QSqlQuery reset(connection.database());
+    execOrThrow(reset, QStringLiteral("reset enable_seqscan"));
+    if (!planned)
+        throw std::runtime_error((problem + QStringLiteral(" [") + explain + QLatin1Char(']')).toStdString());
+    return lines;
+}
+
+bool PlanSeeksRange(const db::Connection& connection, const QString& select, const QVariantMap& params,
+                    const QString& column)
+{
+    // SQLite: "SEARCH t USING INDEX i (COL>? AND COL<?)"; PostgreSQL:
+    // "Index Cond: (((col)::text >= 'a'::text) AND ((col)::text <= 'b'::text))".
+    const QString name = column.toLower();
+    bool seeks = false;
+    // Not one SQLite step reads a whole index or table.
+    static const QRegularExpression wholeScan(QStringLiteral("^SCAN \\S+ USING|^SCAN [a-z_]+$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    for (QString line : PlanLines(connection, select, params)) {
+        if (!connection.isPostgres() && wholeScan.match(line).hasMatch() &&
+            !line.contains(QLatin1String("ordered")) && !line.contains(QLatin1String("range")))
+            return false;
+        static const QRegularExpression casts(QStringLiteral("::\\w+|[ ()]"));
+        line = line.toLower().remove(casts);
+        const bool index = line.contains(QLatin1String("index")) || line.contains(QLatin1String("indexcond"));
+        if (index && line.contains(name + QLatin1Char('>')) && line.contains(name + QLatin1Char('<')))
+            seeks = true;
+    }
+    return seeks;
+}
+
 QStringList IndexesInPlan(const db::Connection& connection, const QString& select, const QVariantMap& params)
 {
     QStringList names;
