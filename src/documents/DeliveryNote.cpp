@@ -57,13 +57,7 @@ Document DeliveryNote(const JobRecord& job)
 
     if (blank)
         f.columnCaptions = TradeColumnCaptions();
-    f.columns = {Field(QStringLiteral("SPR_NO")),
-                 Field(QStringLiteral("DESCRIP")),
-                 Number(QStringLiteral("QTY"), QuantityMask),
-                 Field(QStringLiteral("U_NAME")),
-                 Number(QStringLiteral("P_PERU"), LineAmountMask),
-                 Number(QStringLiteral("DISC"), DiscountMask),
-                 Number(QStringLiteral("SUM"), LineAmountMask)};
+    f.columns = JobLineValues(Field(QStringLiteral("SPR_NO")));
     f.rows = job.lines;
 
     f.appointment = AppointmentLine(job.header);

@@ -1,4 +1,5 @@
 #include "documents/ReturnSlip.h"
+#include "documents/Sheet.h"
 
 namespace documents {
 
@@ -18,6 +19,30 @@ QString ReturnSlipLayoutName(ReturnSlipLayout layout)
 {
     static const char* names[] = {"TPrnDOPart5", "TrOut2", "TrOut3", "TrOut4", "TrOut5"};
     return QLatin1String(names[int(layout)]);
+}
+
+std::array<print::Value, 7> JobLineValues(print::Value first)
+{
+    using namespace print;
+    return {std::move(first),
+            Field(QStringLiteral("DESCRIP")),
+            Number(QStringLiteral("QTY"), QuantityMask),
+            Field(QStringLiteral("U_NAME")),
+            Number(QStringLiteral("P_PERU"), LineAmountMask),
+            Number(QStringLiteral("DISC"), DiscountMask),
+            Number(QStringLiteral("SUM"), LineAmountMask)};
+}
+
+void SlipLineBand(print::Band& detail, double height, double top, const QList<SlipColumn>& columns)
+{
+    detail.height = height;
+    const std::array<print::Value, 7> values = JobLineValues(print::RowNumber());
+    for (qsizetype i = 0; i < columns.size() && i < qsizetype(values.size()); ++i) {
+        print::TextStyle style = Font(14, false, columns[i].align);
+        style.shrinkToFit = true;
+        detail.text(QStringLiteral("line.") + columns[i].role, {columns[i].x, top, columns[i].w, LineHeight(14)},
+                    values[i], style);
+    }
 }
 
 QString NoReturnSlipLayout(int paper1)

@@ -2,7 +2,9 @@
 #include "documents/DocumentRegistry.h"
 #include "documents/JobRecord.h"
 #include "print/Document.h"
+#include "print/Report.h"
 
+#include <array>
 #include <optional>
 
 // The return slip ("ใบคืน"): the bill and the receipt of a repaired job, in
@@ -23,6 +25,22 @@ QString NoReturnSlipLayout(int paper1);
 inline const QString QuantityMask = QStringLiteral("##,##0.##");
 inline const QString LineAmountMask = QStringLiteral("###,###,##0.00");
 inline const QString DiscountMask = QStringLiteral("##0.##");
+
+// A job line's seven printed values in the slips' column order: `first`
+// (the running number or the part code), name, quantity, unit, price,
+// discount percent, amount.
+std::array<print::Value, 7> JobLineValues(print::Value first);
+
+// Where one of the seven values stands in a slip's line band.
+struct SlipColumn {
+    QString role;
+    double x, w;
+    print::Align align;
+};
+
+// The line band of the full- and half-page slips: the running number and
+// the line's values in 14 pt, shrunk to fit their column, `top` mm down.
+void SlipLineBand(print::Band& detail, double height, double top, const QList<SlipColumn>& columns);
 
 // PRN_BARCODE asks for the job number's barcode: a value other than "0".
 bool BarcodeWanted(const JobRecord& job);

@@ -99,20 +99,10 @@ void header(const JobRecord& job, const SlipFigures& figures, const Sheet& s, bo
 
 void lines(Band& detail)
 {
-    detail.height = 7;
-    const Value values[] = {RowNumber(),
-                            Field(QStringLiteral("DESCRIP")),
-                            Number(QStringLiteral("QTY"), QuantityMask),
-                            Field(QStringLiteral("U_NAME")),
-                            Number(QStringLiteral("P_PERU"), LineAmountMask),
-                            Number(QStringLiteral("DISC"), DiscountMask),
-                            Number(QStringLiteral("SUM"), LineAmountMask)};
-    for (int i = 0; i < 7; ++i) {
-        TextStyle s = Font(14, false, Columns[i].align);
-        s.shrinkToFit = true;
-        detail.text(QStringLiteral("line.") + QLatin1String(Columns[i].role), {Columns[i].x, 0.5, Columns[i].w, LineHeight(14)},
-                    values[i], s);
-    }
+    QList<SlipColumn> columns;
+    for (const Column& c : Columns)
+        columns.append({QLatin1String(c.role), c.x, c.w, c.align});
+    SlipLineBand(detail, 7, 0.5, columns);
 }
 
 void footer(const JobRecord& job, const SlipFigures& figures, const Sheet& s, bool layout5)

@@ -478,8 +478,9 @@ TEST_F(CustomerPick, LevelsFourAndFiveOnlyPick)
             EXPECT_EQ(button(*w, name)->isVisible(), level <= 3) << level << name;
         const int rows = value(QStringLiteral("select count(*) from customer")).toInt();
         w->remove(); // even asked directly, nothing is removed
-        if (level > 3)
+        if (level > 3) {
             EXPECT_EQ(value(QStringLiteral("select count(*) from customer")).toInt(), rows);
+        }
         click(*w, "pickButton");
         QApplication::processEvents();
         EXPECT_EQ(got.size(), 1) << level;
