@@ -96,37 +96,79 @@ std::optional<int> LayoutOption(const QString& text, int low, int high, QString&
     return value;
 }
 
+namespace {
+
+QString OptionUsage(const Option& option)
+{
+    const QString text = option.flag + QLatin1Char(' ') + option.placeholder;
+    return option.required ? text : QLatin1Char('[') + text + QLatin1Char(']');
+}
+
+QString Usage(const Definition& d)
+{
+    QStringList parts;
+    if (!d.key.flag.isEmpty())
+        parts << OptionUsage(d.key);
+    for (const Option& o : d.options)
+        parts << OptionUsage(o);
+    if (d.lastLayout > 0)
+        parts << QStringLiteral("[--layout %1-%2: %3]").arg(d.firstLayout).arg(d.lastLayout).arg(d.layoutUsage);
+    return parts.join(QLatin1Char(' ')) + QStringLiteral("   (") + d.caption + QLatin1Char(')');
+}
+
+// The value of `option` in args; false with its message when a required
+// option is missing or empty.
+bool ReadOption(const QStringList& args, const Option& option, QString& value, QString& problem)
+{
+    value = print::OptionValue(args, option.flag).trimmed();
+    if (value.isEmpty() && option.required) {
+        problem = option.missing.isEmpty() ? QStringLiteral("ระบุ %1").arg(option.flag) : option.missing;
+        return false;
+    }
+    return true;
+}
+
+std::optional<Request> RequestFromArguments(const Definition& d, const QStringList& args, QString& problem)
+{
+    Request request;
+    if (!d.key.flag.isEmpty() && !ReadOption(args, d.key, request.key, problem))
+        return std::nullopt;
+    for (const Option& o : d.options) {
+        QString value;
+        if (!ReadOption(args, o, value, problem))
+            return std::nullopt;
+        if (args.contains(o.flag))
+            request.options.insert(o.flag, value);
+    }
+    if (args.contains(QStringLiteral("--layout"))) {
+        request.layout = LayoutOption(print::OptionValue(args, QStringLiteral("--layout")), d.firstLayout,
+                                      d.lastLayout, problem);
+        if (!request.layout)
+            return std::nullopt;
+    }
+    return request;
+}
+
+} // namespace
+
 void RegisterExporters()
 {
     RegisterAll();
     for (const Definition& d : Registered()) {
         print::Exporter e;
         e.name = d.name;
-        e.usage = QStringLiteral("--job NUMBER");
-        if (d.lastLayout > 0)
-            e.usage += QStringLiteral(" [--layout %1-%2: %3]").arg(d.firstLayout).arg(d.lastLayout).arg(d.layoutUsage);
-        e.usage += QStringLiteral("   (") + d.caption + QLatin1Char(')');
+        e.usage = Usage(d);
         const QString name = d.name;
         e.build = [name](const QStringList& args, QString& problem) -> std::optional<print::Document> {
-            Request request;
-            request.key = print::OptionValue(args, QStringLiteral("--job")).trimmed();
-            if (request.key.isEmpty()) {
-                problem = QStringLiteral("ระบุเลขที่งานซ่อมด้วย --job");
+            const std::optional<Request> request = RequestFromArguments(*Find(name), args, problem);
+            if (!request)
                 return std::nullopt;
-            }
-            if (args.contains(QStringLiteral("--layout"))) {
-                const Definition* d = Find(name);
-                request.layout = LayoutOption(print::OptionValue(args, QStringLiteral("--layout")), d->firstLayout,
-                                              d->lastLayout, problem);
-                if (!request.layout)
-                    return std::nullopt;
-            }
             db::Connection connection(QStringLiteral("export"));
             if (!connection.isOpen()) {
                 problem = connection.openError();
                 return std::nullopt;
             }
-            Built b = Build(connection, name, request);
+            Built b = Build(connection, name, *request);
             problem = b.problem;
             return b.document;
         };

@@ -4,17 +4,19 @@
 #include "print/Document.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <functional>
 #include <optional>
 
 // ===========================================================================
 // The registry of printed documents. A document is a name, the key it takes
-// (a job number), a loader that reads the stored rows by that key
-// (JobRecord.h) and a layout on the banded layer (print/Report.h). The
+// (a job number, a quotation number; a report may take none), the other
+// options it reads (a date range, a state), a loader that reads the stored
+// rows (JobRecord.h) and a layout on the banded layer (print/Report.h). The
 // preview (Present), the command line (benchkeep --pdf / --dump NAME --job
-// NUMBER [--layout N]) and the tests all build a document through Build, so
-// each prints the same pages.
+// NUMBER [--layout N], or the document's own options) and the tests all
+// build a document through Build, so each prints the same pages.
 //
 // A document with several layouts takes the settings' own value for them
 // (PAPER 1-5 for the intake receipt); without one it prints the layout the
@@ -24,9 +26,28 @@
 namespace documents {
 
 struct Request {
-    QString key;                 // the job number
+    Request() = default;
+    Request(QString key_, std::optional<int> layout_ = std::nullopt, jobs::JobTables tables_ = jobs::JobTables::Jobs())
+        : key(std::move(key_)), layout(layout_), tables(std::move(tables_))
+    {
+    }
+
+    QString key;                 // the job number (or the document's own key)
     std::optional<int> layout;   // the settings' value of the layout; empty: as the settings choose
     jobs::JobTables tables = jobs::JobTables::Jobs(); // the pair the key belongs to
+    // The document's other options by flag ("--from" -> "01/02/2545"); an
+    // option not given is absent.
+    QMap<QString, QString> options;
+
+    QString option(const QString& flag) const { return options.value(flag); }
+};
+
+// A command-line option of a document, as --help shows it: "--from DATE".
+struct Option {
+    QString flag;        // "--from"
+    QString placeholder; // "DATE"
+    bool required = false;
+    QString missing;     // the Thai message when a required option is not given
 };
 
 // A document, or why there is none (a Thai message for the user).
@@ -42,6 +63,12 @@ struct Definition {
     // of one layout; and what they mean, for --help.
     int firstLayout = 0, lastLayout = 0;
     QString layoutUsage;
+    // The option that gives Request::key; a document without a key (a
+    // report over a date range) clears its flag.
+    Option key = {QStringLiteral("--job"), QStringLiteral("NUMBER"), true,
+                  QStringLiteral("ระบุเลขที่งานซ่อมด้วย --job")};
+    // Options read into Request::options.
+    QList<Option> options;
     std::function<Built(const db::Connection&, const Request&)> build;
 };
 
@@ -62,7 +89,8 @@ Built Build(const db::Connection& connection, const QString& name, const Request
 QString Present(const QString& name, const Request& request);
 
 // Adds every registered document to the command line's --pdf and --dump
-// (print/Exporters.h) with the options --job NUMBER [--layout N].
+// (print/Exporters.h) with its key option (--job NUMBER), its own options
+// and [--layout N].
 void RegisterExporters();
 
 // The --layout value, strictly a whole number in [low, high]; nothing with
