@@ -2,6 +2,7 @@
 // and an intake receipt of a job with 20 lines, each beside the bare SQL of
 // the rows it reads and beside the same document on an empty shop; and a
 // 200-page PDF of return slips.
+#include "BareSql.h"
 #include "Shop.h"
 #include "data/Database.h"
 #include "documents/DocumentRegistry.h"
@@ -82,15 +83,6 @@ void buildDocument(benchmark::State& state, const char* name, bool emptyShop)
     }
 }
 
-int drain(const db::Connection& c, const QString& sql, const QVariantMap& params = {})
-{
-    QSqlQuery q = db::Run(c, sql, params);
-    int n = 0;
-    while (q.next())
-        n += q.record().count();
-    return n;
-}
-
 // The rows a job's document reads: the job, its lines, its work items, its
 // customer, the two settings rows.
 void documentBare(benchmark::State& state)
@@ -101,8 +93,9 @@ void documentBare(benchmark::State& state)
     TwentyLineJob job(c);
     const QVariantMap key = {{QStringLiteral(":n"), BenchJob}};
     for (auto _ : state) {
-        QSqlQuery header = db::Run(c, QStringLiteral("select * from service where SERV_NO = :n"), key);
+        QSqlQuery& header = c.run(QStringLiteral("select * from service where SERV_NO = :n"), key);
         const QString customer = header.next() ? header.value(QStringLiteral("CUST_NO")).toString() : QString();
+        header.finish();
         drain(c, QStringLiteral("select * from service1 where SERV_NO = :n order by AUTO"), key);
         drain(c, QStringLiteral("select * from job where SERV_NO = :n order by JOB_AUTO"), key);
         drain(c, QStringLiteral("select * from customer where CUST_NO = :c"), {{QStringLiteral(":c"), customer}});

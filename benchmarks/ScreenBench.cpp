@@ -1,5 +1,6 @@
 // Every screen action built so far, on the generated shop, each beside the
 // bare SQL that reads (or writes) the same rows on the same file.
+#include "BareSql.h"
 #include "Shop.h"
 #include "common/Globals.h"
 #include "common/ThaiDate.h"
@@ -69,27 +70,6 @@ void checkSilent(benchmark::State& state)
 {
     if (!silent.messages.isEmpty())
         state.SkipWithError(("a message was shown: " + silent.messages.first()).toStdString().c_str());
-}
-
-// Reads every row and column of a query, the least any screen must do.
-int drain(QSqlQuery& q)
-{
-    int n = 0;
-    while (q.next()) {
-        const QSqlRecord r = q.record();
-        n += r.count();
-    }
-    return n;
-}
-int drain(const db::Connection& c, const QString& sql, const QVariantMap& params = {})
-{
-    QSqlQuery q = db::Run(c, sql, params);
-    return drain(q);
-}
-
-QVariant value(const db::Connection& c, const QString& sql, const QVariantMap& params = {})
-{
-    return db::Value(c, sql, params);
 }
 
 // ---------------------------------------------------------------- registers
@@ -176,7 +156,7 @@ void registerOpenBare(benchmark::State& state, const Register& r)
 {
     if (!ready(state))
         return;
-    db::Connection c;
+    BareConnection c;
     const QString first = endKey(c, r, false);
     for (auto _ : state) {
         benchmark::DoNotOptimize(value(c, QStringLiteral("select count(*) from %1").arg(r.table)));
@@ -207,7 +187,7 @@ void registerLastBare(benchmark::State& state, const Register& r)
 {
     if (!ready(state))
         return;
-    db::Connection c;
+    BareConnection c;
     const QString last = endKey(c, r, true);
     for (auto _ : state) {
         benchmark::DoNotOptimize(
@@ -248,7 +228,7 @@ void registerSearchBare(benchmark::State& state, const Register& r, bool byCode)
 {
     if (!ready(state))
         return;
-    db::Connection c;
+    BareConnection c;
     const QSqlRecord target = targetRow(c, r);
     const QString column = byCode ? r.key : r.nameColumn;
     // The row found, and the rows the list shows from it on.
@@ -289,16 +269,17 @@ QString latestJob(const db::Connection& c)
 }
 
 // What showing a job reads: its row, its customer, its lines, its work.
-int showJobBare(const db::Connection& c, const QString& job)
+int showJobBare(const BareConnection& c, const QString& job)
 {
     const QVariantMap p = {{QStringLiteral(":n"), job}};
-    QSqlQuery q = db::Run(c, QStringLiteral("select * from service where SERV_NO = :n"), p);
+    QSqlQuery& q = c.run(QStringLiteral("select * from service where SERV_NO = :n"), p);
     int n = 0;
     if (q.next()) {
         n += drain(c, QStringLiteral("select * from customer where CUST_NO = :c"),
                    {{QStringLiteral(":c"), q.value(QStringLiteral("CUST_NO"))}});
         n += drain(q);
     }
+    q.finish();
     n += drain(c, QStringLiteral("select * from service1 where SERV_NO = :n order by AUTO"), p);
     n += drain(c, QStringLiteral("select * from job where SERV_NO = :n order by JOB_AUTO"), p);
     return n;
@@ -325,7 +306,7 @@ void jobScreenOpenBare(benchmark::State& state, const char* mode)
 {
     if (!ready(state))
         return;
-    db::Connection c;
+    BareConnection c;
     const bool showsLast = QLatin1String(mode) == QLatin1String("3");
     for (auto _ : state) {
         drain(c, QStringLiteral("select * from sevrsys"));
@@ -347,7 +328,7 @@ void jobList(benchmark::State& state, JobCursor::Filter filter)
 {
     if (!ready(state))
         return;
-    db::Connection c;
+    BareConnection c;
     const Regular who = regular(c);
     const QString key = filter == JobCursor::Filter::Item ? who.item : who.customer;
     for (auto _ : state) {
@@ -362,7 +343,7 @@ void jobListBare(benchmark::State& state, JobCursor::Filter filter)
 {
     if (!ready(state))
         return;
-    db::Connection c;
+    BareConnection c;
     const Regular who = regular(c);
     const bool item = filter == JobCursor::Filter::Item;
     QVariantMap p = HeadRange;
@@ -381,12 +362,16 @@ void showJob(benchmark::State& state)
     ServProOpen = false;
     auto screen = std::make_unique<TServ_Pro>(JobScreenMode::ByDocument);
     screen->show();
+    QApplication::processEvents();
     bool back = true;
+    // Up to the painted screen: the step, then the layout and the paint of
+    // every box that changed, as the clerk sees it.
     for (auto _ : state) {
         if (back)
             screen->showPrevious();
         else
             screen->showNext();
+        QApplication::processEvents();
         back = !back;
     }
     checkSilent(state);
@@ -396,7 +381,7 @@ void showJobBareSql(benchmark::State& state)
 {
     if (!ready(state))
         return;
-    db::Connection c;
+    BareConnection c;
     // Stepping back and forth between the last two jobs: the step's seek
     // from the job shown, then the job itself.
     const QString last = latestJob(c);
@@ -520,7 +505,7 @@ void typeBare(benchmark::State& state, const QString& sql, const QString& typed,
 {
     if (!ready(state))
         return;
-    db::Connection c;
+    BareConnection c;
     QVariantMap p = params;
     p.insert(QStringLiteral(":lo"), typed);
     p.insert(QStringLiteral(":hi"), typed.toLower() + QString::fromUcs4(U"\U0010FFFF", 1));
@@ -534,7 +519,7 @@ void searchPageBare(benchmark::State& state, const QStringList& sqls, const QVar
 {
     if (!ready(state))
         return;
-    db::Connection c;
+    BareConnection c;
     QList<QVariantMap> own; // each statement binds only its own names
     for (const QString& sql : sqls) {
         QVariantMap p;
@@ -563,7 +548,7 @@ void locateNameBare(benchmark::State& state, const QStringList& opening, const Q
 {
     if (!ready(state))
         return;
-    db::Connection c;
+    BareConnection c;
     QVariantMap name = HeadRange;
     name.insert(QStringLiteral(":name"), lastCustomerName(c));
     const QString find = QStringLiteral("select cust_no, serv_no from service where serv_no >= :low and +serv_no <= :high "
@@ -574,11 +559,12 @@ void locateNameBare(benchmark::State& state, const QStringList& opening, const Q
     for (auto _ : state) {
         for (const QString& sql : opening)
             benchmark::DoNotOptimize(drain(c, sql + QStringLiteral(" limit 256"), HeadRange));
-        QSqlQuery first = db::Run(c, find, name);
+        QSqlQuery& first = c.run(find, name);
         first.next();
         QVariantMap p = HeadRange;
         p.insert(QStringLiteral(":c"), first.value(0));
         p.insert(QStringLiteral(":s"), first.value(1));
+        first.finish();
         benchmark::DoNotOptimize(drain(c, from, p));
     }
 }
@@ -595,7 +581,7 @@ void stockOnHand(benchmark::State& state)
 {
     if (!ready(state))
         return;
-    db::Connection c;
+    BareConnection c;
     const QString part = stockedPart(c);
     for (auto _ : state)
         benchmark::DoNotOptimize(StockOnHand(c, part));
@@ -605,7 +591,7 @@ void stockOnHandBare(benchmark::State& state)
 {
     if (!ready(state))
         return;
-    db::Connection c;
+    BareConnection c;
     const QString part = stockedPart(c);
     for (auto _ : state)
         benchmark::DoNotOptimize(bareStockOnHand(c, part));
@@ -615,7 +601,7 @@ void saveLine(benchmark::State& state)
 {
     if (!ready(state))
         return;
-    db::Connection c;
+    BareConnection c;
     const QString job = latestJob(c);
     const QString part = stockedPart(c);
     const joblines::TotalsRule rule{false, QStringLiteral("0")};
@@ -643,7 +629,7 @@ void saveLineBare(benchmark::State& state)
 {
     if (!ready(state))
         return;
-    db::Connection c;
+    BareConnection c;
     const QString job = latestJob(c);
     const QString part = stockedPart(c);
     const QVariantMap j = {{QStringLiteral(":n"), job}};
@@ -651,15 +637,15 @@ void saveLineBare(benchmark::State& state)
         {
             db::WriteTransaction t(c);
             benchmark::DoNotOptimize(bareStockOnHand(c, part));
-            db::Exec(c, QStringLiteral("insert into service1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM, "
-                                       "TAX_RATE, CUT_STOCK, STK_POST) values (:n, 0.001, :p, 'x', 'y', 10, 0, 0.01, 0, '1', 1)"),
-                     {{QStringLiteral(":n"), job}, {QStringLiteral(":p"), part}});
+            exec(c, QStringLiteral("insert into service1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM, "
+                                    "TAX_RATE, CUT_STOCK, STK_POST) values (:n, 0.001, :p, 'x', 'y', 10, 0, 0.01, 0, '1', 1)"),
+                  {{QStringLiteral(":n"), job}, {QStringLiteral(":p"), part}});
             drain(c, QStringLiteral("select QTY, P_PERU, DISC, SUM, TAX_RATE from service1 where SERV_NO = :n order by AUTO"), j);
-            db::Exec(c, QStringLiteral("update service set SUM = SUM, TOTAL = TOTAL where SERV_NO = :n"), j);
+            exec(c, QStringLiteral("update service set SUM = SUM, TOTAL = TOTAL where SERV_NO = :n"), j);
             t.commit();
         }
         state.PauseTiming();
-        db::Exec(c, QStringLiteral("delete from service1 where AUTO = (select max(AUTO) from service1)"));
+        exec(c, QStringLiteral("delete from service1 where AUTO = (select max(AUTO) from service1)"));
         state.ResumeTiming();
     }
 }
@@ -683,7 +669,7 @@ void saveHeader(benchmark::State& state)
 {
     if (!ready(state))
         return;
-    db::Connection c;
+    BareConnection c;
     const QString customer = regular(c).customer;
     jobheader::SaveContext ctx;
     ctx.tax = TaxSystem{false, QStringLiteral("SERV"), QLatin1Char('1')};
@@ -707,7 +693,7 @@ void saveHeaderBare(benchmark::State& state)
 {
     if (!ready(state))
         return;
-    db::Connection c;
+    BareConnection c;
     const QString customer = regular(c).customer;
     for (auto _ : state) {
         QString number;
@@ -715,13 +701,13 @@ void saveHeaderBare(benchmark::State& state)
             db::WriteTransaction t(c);
             const QString last = latestJob(c);
             number = Head + QString::number(last.mid(5).toInt() + 1).rightJustified(6, QLatin1Char('0'));
-            db::Exec(c, QStringLiteral("insert into service (SERV_NO, SERV_DATE, CUST_NO, CUST_NAME, SER_NO1, PROCESS) "
-                                       "values (:n, '13/12/2569', :c, 'x', 'BENCH-1', 0)"),
-                     {{QStringLiteral(":n"), number}, {QStringLiteral(":c"), customer}});
+            exec(c, QStringLiteral("insert into service (SERV_NO, SERV_DATE, CUST_NO, CUST_NAME, SER_NO1, PROCESS) "
+                                    "values (:n, '13/12/2569', :c, 'x', 'BENCH-1', 0)"),
+                  {{QStringLiteral(":n"), number}, {QStringLiteral(":c"), customer}});
             t.commit();
         }
         state.PauseTiming();
-        db::Exec(c, QStringLiteral("delete from service where SERV_NO = :n"), {{QStringLiteral(":n"), number}});
+        exec(c, QStringLiteral("delete from service where SERV_NO = :n"), {{QStringLiteral(":n"), number}});
         state.ResumeTiming();
     }
 }
@@ -764,7 +750,7 @@ void partsListSearchBare(benchmark::State& state, int choice)
 {
     if (!ready(state))
         return;
-    db::Connection c;
+    BareConnection c;
     const QString filter = choice == 1 ? QStringLiteral("where PRO_NAME like :piece") : QString();
     const QVariantMap params = choice == 1 ? QVariantMap{{QStringLiteral(":piece"),
                                                           QLatin1Char('%') + partNamePiece(c) + QLatin1Char('%')}}
@@ -907,7 +893,7 @@ const bool registered = [] {
                [](benchmark::State& s, bool empty) {
                    QString name;
                    if (!empty && ready(s)) {
-                       db::Connection c;
+                       BareConnection c;
                        name = lastCustomerName(c);
                    }
                    searchPage(s, "3", SearchPage::Documents, 2, empty, empty ? QStringLiteral("ก") : name);
