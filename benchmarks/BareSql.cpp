@@ -35,36 +35,26 @@ int drain(QSqlQuery& q)
     return n;
 }
 
-int drain(const db::Connection& c, const QString& sql, const QVariantMap& params)
+int drain(const BareConnection& c, const QString& sql, const QVariantMap& params)
 {
-    if (const auto* bare = dynamic_cast<const BareConnection*>(&c)) {
-        QSqlQuery& q = bare->run(sql, params);
-        const int n = drain(q);
-        q.finish();
-        return n;
-    }
-    QSqlQuery q = db::Run(c, sql, params);
-    return drain(q);
+    QSqlQuery& q = c.run(sql, params);
+    const int n = drain(q);
+    q.finish();
+    return n;
 }
 
-QVariant value(const db::Connection& c, const QString& sql, const QVariantMap& params)
+QVariant value(const BareConnection& c, const QString& sql, const QVariantMap& params)
 {
-    if (const auto* bare = dynamic_cast<const BareConnection*>(&c)) {
-        QSqlQuery& q = bare->run(sql, params);
-        const QVariant v = q.next() ? q.value(0) : QVariant();
-        q.finish();
-        return v;
-    }
-    return db::Value(c, sql, params);
+    QSqlQuery& q = c.run(sql, params);
+    const QVariant v = q.next() ? q.value(0) : QVariant();
+    q.finish();
+    return v;
 }
 
-int exec(const db::Connection& c, const QString& sql, const QVariantMap& params)
+int exec(const BareConnection& c, const QString& sql, const QVariantMap& params)
 {
-    if (const auto* bare = dynamic_cast<const BareConnection*>(&c)) {
-        QSqlQuery& q = bare->run(sql, params);
-        const int rows = q.numRowsAffected();
-        q.finish();
-        return rows;
-    }
-    return db::Exec(c, sql, params);
+    QSqlQuery& q = c.run(sql, params);
+    const int rows = q.numRowsAffected();
+    q.finish();
+    return rows;
 }

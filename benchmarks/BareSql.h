@@ -24,10 +24,9 @@ private:
 
 // Reads every row and column of a query, the least any screen must do.
 int drain(QSqlQuery& q);
-// The statement run and drained; on a BareConnection through its kept
-// statement, on any other connection prepared anew.
-int drain(const db::Connection& c, const QString& sql, const QVariantMap& params = {});
+// The kept statement run and drained.
+int drain(const BareConnection& c, const QString& sql, const QVariantMap& params = {});
 // The first column of the first row, or an invalid value.
-QVariant value(const db::Connection& c, const QString& sql, const QVariantMap& params = {});
+QVariant value(const BareConnection& c, const QString& sql, const QVariantMap& params = {});
 // A write run the same way; the number of rows it touched.
-int exec(const db::Connection& c, const QString& sql, const QVariantMap& params = {});
+int exec(const BareConnection& c, const QString& sql, const QVariantMap& params = {});

@@ -89,7 +89,7 @@ void documentBare(benchmark::State& state)
 {
     if (!ready(state))
         return;
-    db::Connection c(QStringLiteral("bench-document"));
+    BareConnection c(QStringLiteral("bench-document"));
     TwentyLineJob job(c);
     const QVariantMap key = {{QStringLiteral(":n"), BenchJob}};
     for (auto _ : state) {

@@ -82,7 +82,7 @@ struct Register {
 };
 
 // The stock on hand of a part, as four sums.
-double bareStockOnHand(const db::Connection& c, const QString& part)
+double bareStockOnHand(const BareConnection& c, const QString& part)
 {
     const QVariantMap p = {{QStringLiteral(":p"), part}};
     double on = value(c, QStringLiteral("select PRO_TOTAL from part where PRO_NO = :p"), p).toDouble();
@@ -93,14 +93,14 @@ double bareStockOnHand(const db::Connection& c, const QString& part)
 }
 
 // What a register shows beside the row: the part's stock on hand.
-void bareExtras(const db::Connection& c, const Register& r, const QString& key)
+void bareExtras(const BareConnection& c, const Register& r, const QString& key)
 {
     if (r.showsStockOnHand)
         benchmark::DoNotOptimize(bareStockOnHand(c, key));
 }
 
 // The key of the first (or last) row in list order.
-QString endKey(const db::Connection& c, const Register& r, bool last)
+QString endKey(const BareConnection& c, const Register& r, bool last)
 {
     return value(c, QStringLiteral("select %1 from %2 order by %1 %3 limit 1")
                         .arg(r.key, r.table, last ? QStringLiteral("desc") : QStringLiteral("asc")))
@@ -124,7 +124,7 @@ const QList<Register>& registerList()
 // The row searched for: two thirds down the list, so neither end helps.
 QSqlRecord targetRow(const db::Connection& c, const Register& r)
 {
-    const int count = value(c, QStringLiteral("select count(*) from %1").arg(r.table)).toInt();
+    const int count = db::Value(c, QStringLiteral("select count(*) from %1").arg(r.table)).toInt();
     QSqlQuery q = db::Run(c, QStringLiteral("select * from %1 order by %2 limit 1 offset :o").arg(r.table, r.key),
                           {{QStringLiteral(":o"), count * 2 / 3}});
     return q.next() ? q.record() : QSqlRecord();
@@ -254,7 +254,7 @@ const QVariantMap HeadRange = {{QStringLiteral(":low"), Head + QStringLiteral("0
 struct Regular {
     QString customer, item;
 };
-Regular regular(const db::Connection& c)
+Regular regular(const BareConnection& c)
 {
     QSqlQuery q = db::Run(c, QStringLiteral("select CUST_NO, SER_NO1 from service where CUST_NO = '00002' "
                                             "and SERV_NO between :low and :high order by SERV_NO desc limit 1"),
@@ -262,7 +262,7 @@ Regular regular(const db::Connection& c)
     return q.next() ? Regular{q.value(0).toString(), q.value(1).toString()} : Regular{};
 }
 
-QString latestJob(const db::Connection& c)
+QString latestJob(const BareConnection& c)
 {
     return value(c, QStringLiteral("select max(SERV_NO) from service where SERV_NO between :low and :high"), HeadRange)
         .toString();
@@ -534,7 +534,7 @@ void searchPageBare(benchmark::State& state, const QStringList& sqls, const QVar
 }
 
 // The name on the job of the head's last customer in code order.
-QString lastCustomerName(const db::Connection& c)
+QString lastCustomerName(const BareConnection& c)
 {
     return value(c, QStringLiteral("select cust_name from service where serv_no >= :low and +serv_no <= :high "
                                    "order by cust_no desc limit 1"),
@@ -570,7 +570,7 @@ void locateNameBare(benchmark::State& state, const QStringList& opening, const Q
 }
 
 // A part kept in stock with plenty on hand, used on jobs like any other.
-QString stockedPart(const db::Connection& c)
+QString stockedPart(const BareConnection& c)
 {
     return value(c, QStringLiteral("select PRO_NO from part where CUT_STOCK = '1' order by PRO_TOTAL desc, PRO_NO "
                                    "limit 1"))
@@ -719,8 +719,8 @@ using Action = std::function<void(benchmark::State&)>;
 // A few letters from the middle of a part's name two thirds down the list.
 QString partNamePiece(const db::Connection& c)
 {
-    const QString name = value(c, QStringLiteral("select PRO_NAME from part order by PRO_NAME, PRO_NO limit 1 "
-                                                 "offset (select count(*) * 2 / 3 from part)"))
+    const QString name = db::Value(c, QStringLiteral("select PRO_NAME from part order by PRO_NAME, PRO_NO limit 1 "
+                                                     "offset (select count(*) * 2 / 3 from part)"))
                              .toString();
     return name.mid(name.size() / 2, 3);
 }
