@@ -377,6 +377,23 @@ void showJob(benchmark::State& state)
     checkSilent(state);
 }
 
+// The least any screen pays to show something new: one whole paint of the
+// job screen, reading nothing.
+void showJobPaintOnly(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    ServProOpen = false;
+    auto screen = std::make_unique<TServ_Pro>(JobScreenMode::ByDocument);
+    screen->show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        screen->update();
+        QApplication::processEvents();
+    }
+    checkSilent(state);
+}
+
 void showJobBareSql(benchmark::State& state)
 {
     if (!ready(state))
@@ -858,6 +875,9 @@ const bool registered = [] {
     add("BM_JobList_Customer", [](benchmark::State& s) { jobList(s, JobCursor::Filter::Customer); },
         [](benchmark::State& s) { jobListBare(s, JobCursor::Filter::Customer); });
     add("BM_JobScreen_ShowJob", showJob, showJobBareSql);
+    benchmark::RegisterBenchmark("BM_JobScreen_ShowJob_PaintOnly", showJobPaintOnly)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.2);
     add("BM_StockOnHand", stockOnHand, stockOnHandBare);
     const QString customers = QStringLiteral("select distinct cust_no, cust_name from service order by ");
     const QString byCode = customers + QStringLiteral("cust_no"), byName = customers + QStringLiteral("cust_name");

@@ -68,13 +68,16 @@ void PrintRatioSummary()
 {
     const QString bare = QStringLiteral("_BareSql");
     const QString empty = QStringLiteral("_EmptyShop");
+    const QString paint = QStringLiteral("_PaintOnly");
     std::printf("\nShop scale %s: each screen action against the bare SQL of the same rows\n"
-                "(a screen's opening also against the same screen opened on an empty shop)\n",
+                "(a screen's opening also against the same screen opened on an empty shop, an action\n"
+                "measured to the painted screen also against one whole paint of that screen:\n"
+                "the fixed column)\n",
                 GeneratedShopScale().toStdString().c_str());
-    std::printf("%-48s %9s %9s %9s %7s  %s\n", "action", "ms", "bare ms", "empty ms", "ratio", "target");
+    std::printf("%-48s %9s %9s %9s %7s  %s\n", "action", "ms", "bare ms", "fixed ms", "ratio", "target");
     const auto& all = timings();
     for (auto it = all.cbegin(); it != all.cend(); ++it) {
-        if (it.key().endsWith(bare) || it.key().endsWith(empty))
+        if (it.key().endsWith(bare) || it.key().endsWith(empty) || it.key().endsWith(paint))
             continue;
         const std::string name = it.key().toStdString();
         const auto base = all.constFind(it.key() + bare);
@@ -86,7 +89,9 @@ void PrintRatioSummary()
         }
         // A screen's fixed cost (widgets, its connection) does not grow with
         // the data; the ratio judges what the data adds to it.
-        const auto fixed = all.constFind(it.key() + empty);
+        auto fixed = all.constFind(it.key() + empty);
+        if (fixed == all.cend())
+            fixed = all.constFind(it.key() + paint);
         const double reference = base.value() + (fixed == all.cend() ? 0.0 : fixed.value());
         const double ratio = reference > 0 ? it.value() / reference : 0;
         // A document is built in under 50 ms, a screen action in under 100.
