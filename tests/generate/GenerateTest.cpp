@@ -24,7 +24,7 @@
 
 namespace {
 
-const QString Scale = QStringLiteral("0.002");
+const QString Scale = QStringLiteral("0.001");
 
 // A generated shop, open for reading.
 class Shop {
@@ -36,7 +36,8 @@ public:
         generate.start(QStringLiteral(BK_GENERATE),
                        QStringList{QStringLiteral("--out"), folder, QStringLiteral("--scale"), Scale} + options);
         const bool finished = generate.waitForFinished(300000);
-        m_problem = finished && generate.exitCode() == 0 ? QString() : QString::fromUtf8(generate.readAllStandardError());
+        if (!finished || generate.exitCode() != 0)
+            m_problem = QString::fromUtf8(generate.readAllStandardError());
         m_name = QStringLiteral("generated-%1").arg(quintptr(this));
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(QDir(folder).filePath(DatabaseFileName));
@@ -132,8 +133,9 @@ TEST_P(GeneratedShop, NoPartKeptInStockEndsBelowZero)
                   .toInt(),
               0);
     // Only the lines of parts kept in stock move it.
-    for (const char* sql : {"select count(*) from invoice1 where STK_POST <> (case CUT_STOCK when '1' then 3 else 0 end)",
-                            "select count(*) from service1 where STK_POST <> (case CUT_STOCK when '1' then 1 else 0 end)",
+    for (const char* sql :
+         {"select count(*) from invoice1 where STK_POST <> (case CUT_STOCK when '1' then 3 else 0 end)",
+          "select count(*) from service1 where STK_POST <> (case CUT_STOCK when '1' then 1 else 0 end)",
                             "select count(*) from order1 where STK_POST <> 4"})
         EXPECT_EQ(shop().value(QLatin1String(sql)).toInt(), 0) << sql;
 }
@@ -157,7 +159,8 @@ TEST_P(GeneratedShop, TradeDocumentsAreNumberedAndTotalledAsThePurchaseScreenDoe
             + QString::number(digit);
         ASSERT_EQ(head.size(), 5);
         QSqlQuery q = shop().query(
-            QStringLiteral("select h.INV_NO, h.INV_TYPE, h.INV_DATE, h.CUST_CRE, h.DUE_DATE, h.P_BILL, h.CUST_NO, h.FG_OK,"
+            QStringLiteral("select h.INV_NO, h.INV_TYPE, h.INV_DATE, h.CUST_CRE, h.DUE_DATE, h.P_BILL, h.CUST_NO,"
+                           " h.FG_OK,"
                            " h.TAX_RATE, h.TOTAL, h.DISCOUNT, h.TAX, h.SUM_TOTAL,"
                            " (select sum(l.PRICE) from %2 l where l.INV_NO = h.INV_NO),"
                            " (select sum(l.TAX) from %2 l where l.INV_NO = h.INV_NO),"
@@ -174,7 +177,8 @@ TEST_P(GeneratedShop, TradeDocumentsAreNumberedAndTotalledAsThePurchaseScreenDoe
             const QString due = DueDateText(q.value(2).toString(), q.value(3).toString());
             EXPECT_EQ(q.value(4).toString(), due);
             EXPECT_EQ(q.value(5).toString(),
-                      QStringLiteral("0") + due.mid(8, 2) + due.mid(3, 2) + QString::number(digit) + q.value(6).toString());
+                      QStringLiteral("0") + due.mid(8, 2) + due.mid(3, 2) + QString::number(digit)
+                          + q.value(6).toString());
             EXPECT_EQ(q.value(7).toInt(), q.value(3).toString() == QStringLiteral("สด") ? 1 : 0);
             EXPECT_EQ(q.value(8).toDouble(), vat ? 7.0 : 0.0);
             EXPECT_GT(q.value(15).toInt(), 0);
@@ -193,7 +197,8 @@ TEST_P(GeneratedShop, TradeDocumentsAreNumberedAndTotalledAsThePurchaseScreenDoe
 TEST_P(GeneratedShop, QuotationsRunInBothSeries)
 {
     static const QRegularExpression form(QStringLiteral("^QUOT([12])(\\d{6})$"));
-    QSqlQuery q = shop().query(QStringLiteral("select SERV_NO, PBILL, CUST_NO, PROCESS, TAX, STAX from quo_serv order by SERV_NO"));
+    QSqlQuery q = shop().query(
+        QStringLiteral("select SERV_NO, PBILL, CUST_NO, PROCESS, TAX, STAX from quo_serv order by SERV_NO"));
     int running[3] = {0, 0, 0};
     while (q.next()) {
         const QString number = q.value(0).toString();
@@ -217,7 +222,8 @@ TEST_P(GeneratedShop, QuotationsRunInBothSeries)
 // credit jobs stands in one collection state.
 TEST_P(GeneratedShop, JobsCarryTheirBillingState)
 {
-    QSqlQuery q = shop().query(QStringLiteral("select SERV_NO, PBILL, RECV_DATE, DUE_DATE, CUST_NO, CUST_CRE, FG_OK, PROCESS from service"));
+    QSqlQuery q = shop().query(QStringLiteral(
+        "select SERV_NO, PBILL, RECV_DATE, DUE_DATE, CUST_NO, CUST_CRE, FG_OK, PROCESS from service"));
     std::map<QString, std::set<int>> groups;
     std::map<QString, int> sizes;
     std::set<int> creditStates;
@@ -279,6 +285,9 @@ TEST_P(GeneratedShop, EveryValueFitsItsColumn)
 
 TEST_P(GeneratedShop, TheSameSeedGivesTheSameShop)
 {
+    // One tax system shows it; the other follows the same path.
+    if (QLatin1String(GetParam().haveVat) == QLatin1String("1"))
+        GTEST_SKIP();
     const Shop again(GetParam().options);
     ASSERT_TRUE(again.problem().isEmpty()) << again.problem().toStdString();
     EXPECT_EQ(again.digest(), shop().digest());

@@ -177,7 +177,8 @@ int main(int argc, char** argv)
         Insert sale(db, "sale", {"SALE_NO", "SALE_NAME", "SALE_COM", "SALE_ADD1", "SALE_TEL", "SALARY"});
         for (int i = 1; i <= 12; ++i) {
             staff.push_back({"S" + Pad(i, 3), std::string(r.pick(firstNames)) + " " + r.pick(lastNames)});
-            sale << staff.back().code << staff.back().name << double(r.between(0, 5)) << r.pick(provinces) << ("08" + Pad(r.below(100000000), 8))
+            sale << staff.back().code << staff.back().name << double(r.between(0, 5)) << r.pick(provinces)
+                 << ("08" + Pad(r.below(100000000), 8))
                  << double(r.between(9000, 20000));
             sale.row();
         }
@@ -293,8 +294,8 @@ int main(int argc, char** argv)
     const std::string quotationPrefix = "QUOT";
     const int lastMonth = MonthOf(Days - 1);
     // Customers: a few regulars bring most of the work.
-    auto pickCustomer = [&]() -> const Party& {
-        return customers[size_t(r.chance(40) ? r.below(std::max(1, customerCount / 50)) : r.below(customerCount))];
+    auto pickCustomer = [&]() {
+        return r.chance(40) ? r.below(std::max(1, customerCount / 50)) : r.below(customerCount);
     };
     // A part for a line that gives out stock: a stocked part only for what
     // is on hand (a few tries, as a clerk would pick another), a service
@@ -358,7 +359,7 @@ int main(int argc, char** argv)
             const int age = Days - day; // days before the newest job
             // Old jobs are returned; recent ones are still in repair or finished.
             d.process = age > 60 ? (r.chance(97) ? 2 : r.below(2)) : (age > 10 ? r.below(3) : r.below(2));
-            const int ci = r.chance(40) ? r.below(std::max(1, customerCount / 50)) : r.below(customerCount);
+            const int ci = pickCustomer();
             d.customer = &customers[size_t(ci)];
             fillItem(d, ci);
             // About 3 lines a job: a tenth have none, a third of the rest one more.
@@ -402,7 +403,7 @@ int main(int argc, char** argv)
             jobWriter.write(d);
         }
         for (; sale < salesCount && dayOf(sale, salesCount) == day; ++sale, ++sinceCommit) {
-            Party buyer = pickCustomer();
+            Party buyer = customers[size_t(pickCustomer())];
             buyer.discount = 0;
             std::vector<TradeLine> lines;
             const int lineCount = r.between(1, 4);
@@ -420,7 +421,7 @@ int main(int argc, char** argv)
             d.vat = system == 1;
             d.number = quotationPrefix + (d.vat ? "2" : "1") + Pad(++quotationRunning[system], 6);
             d.day = day;
-            const int ci = r.chance(40) ? r.below(std::max(1, customerCount / 50)) : r.below(customerCount);
+            const int ci = pickCustomer();
             d.customer = &customers[size_t(ci)];
             fillItem(d, ci);
             d.colour.clear(); // not on the quotation screen
