@@ -20,6 +20,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 
 namespace {
@@ -93,6 +94,9 @@ const ShopCase Cases[] = {
     {"FlatRate", {QStringLiteral("--seed"), QStringLiteral("5")}, "0"},
     {"Vat", {QStringLiteral("--seed"), QStringLiteral("5"), QStringLiteral("--vat")}, "1"},
 };
+
+// The case's name in the test's name, not its bytes.
+void PrintTo(const ShopCase& c, std::ostream* out) { *out << c.name; }
 
 class GeneratedShop : public ::testing::TestWithParam<ShopCase> {
 protected:
@@ -293,7 +297,7 @@ TEST_P(GeneratedShop, TheSameSeedGivesTheSameShop)
     EXPECT_EQ(again.digest(), shop().digest());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothTaxSystems, GeneratedShop, ::testing::ValuesIn(Cases),
+INSTANTIATE_TEST_SUITE_P(generate, GeneratedShop, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
