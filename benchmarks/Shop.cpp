@@ -14,10 +14,15 @@ QString GeneratedShopScale()
     return scale.isEmpty() ? QStringLiteral("0.01") : scale;
 }
 
+// Raised whenever benchkeep-generate writes different data, so that a shop
+// made by an older generator is not measured again as if it were current.
+const char* const GeneratedShopEdition = "2";
+
 QString UseGeneratedShop()
 {
     static const QString problem = [] {
-        const QString folder = QStringLiteral(BENCHKEEP_BENCH_DIR "/shop-") + GeneratedShopScale();
+        const QString folder = QStringLiteral(BENCHKEEP_BENCH_DIR "/shop-") + GeneratedShopScale()
+            + QStringLiteral("-e") + QLatin1String(GeneratedShopEdition);
         if (!QFile::exists(QDir(folder).filePath(DatabaseFileName))) {
             std::fprintf(stderr, "generating %s ...\n", folder.toStdString().c_str());
             QProcess generate;

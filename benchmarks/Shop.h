@@ -1,9 +1,10 @@
 #pragma once
 #include <QString>
 
-// The generated shop the screen benchmarks run on: build-bench/shop-<scale>,
-// made by benchkeep-generate on first use and reused after. The scale comes
-// from BENCHKEEP_BENCH_SCALE (default 0.01). Sets DataFolder and
+// The generated shop the screen benchmarks run on:
+// build-bench/shop-<scale>-e<edition>, made by benchkeep-generate on first
+// use and reused after. The scale comes from BENCHKEEP_BENCH_SCALE (default
+// 0.01). Sets DataFolder and
 // DatabaseFile; returns an empty text on success, else why not.
 QString UseGeneratedShop();
 QString GeneratedShopScale();
