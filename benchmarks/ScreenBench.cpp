@@ -21,6 +21,10 @@
 #include <QTimer>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLineEdit>
@@ -377,8 +381,44 @@ void showJob(benchmark::State& state)
     checkSilent(state);
 }
 
-// The least any screen pays to show something new: one whole paint of the
-// job screen, reading nothing.
+// What a screen's boxes show, to be set again without reading anything.
+struct ShownTexts {
+    QList<QPair<QPointer<QLineEdit>, QString>> edits;
+    QList<QPair<QPointer<QLabel>, QString>> labels;
+    QList<QPair<QPointer<QPlainTextEdit>, QString>> notes;
+};
+
+ShownTexts shownTexts(QWidget* screen)
+{
+    ShownTexts t;
+    for (QLineEdit* e : screen->findChildren<QLineEdit*>())
+        t.edits.append({e, e->text()});
+    for (QLabel* l : screen->findChildren<QLabel*>())
+        t.labels.append({l, l->text()});
+    for (QPlainTextEdit* n : screen->findChildren<QPlainTextEdit*>())
+        t.notes.append({n, n->toPlainText()});
+    return t;
+}
+
+void setShownTexts(QWidget* screen, const ShownTexts& t)
+{
+    for (const auto& [e, text] : t.edits)
+        if (e)
+            e->setText(text);
+    for (const auto& [l, text] : t.labels)
+        if (l)
+            l->setText(text);
+    for (const auto& [n, text] : t.notes)
+        if (n)
+            n->setPlainText(text);
+    for (QAbstractItemView* v : screen->findChildren<QAbstractItemView*>())
+        v->viewport()->update();
+}
+
+// The least any screen pays to show another job, reading nothing: the
+// boxes of the job screen set to the texts of the two jobs in turn (the
+// Thai texts shaped and laid out anew), its grids repainted, and the whole
+// painted.
 void showJobPaintOnly(benchmark::State& state)
 {
     if (!ready(state))
@@ -387,9 +427,17 @@ void showJobPaintOnly(benchmark::State& state)
     auto screen = std::make_unique<TServ_Pro>(JobScreenMode::ByDocument);
     screen->show();
     QApplication::processEvents();
+    screen->showPrevious();
+    QApplication::processEvents();
+    const ShownTexts before = shownTexts(screen.get());
+    screen->showNext();
+    QApplication::processEvents();
+    const ShownTexts last = shownTexts(screen.get());
+    bool back = true;
     for (auto _ : state) {
-        screen->update();
+        setShownTexts(screen.get(), back ? before : last);
         QApplication::processEvents();
+        back = !back;
     }
     checkSilent(state);
 }
