@@ -180,6 +180,8 @@ QList<Index> buildIndexes()
     add(QStringLiteral("tmpord1"), QStringLiteral("PRO_NO"));
     add(QStringLiteral("quotation1"), QStringLiteral("PRO_NO"));
     add(QStringLiteral("invoice1"), QStringLiteral("PRO_NAME"));
+    // The page of items sold by the shop: one posting mark, in number order.
+    add(QStringLiteral("invoice1"), QStringLiteral("STK_POST, INV_NO"));
     add(QStringLiteral("customer"), QStringLiteral("CUST_NO"), true);
     add(QStringLiteral("customer"), QStringLiteral("CUST_NAME"));
     // The label window's orders: province, the fourth field and grade, each
@@ -251,7 +253,7 @@ const Column* Table::column(const QString& wanted) const
     return nullptr;
 }
 
-int CurrentVersion() { return 3; }
+int CurrentVersion() { return 4; }
 
 const QList<Table>& Tables()
 {

@@ -33,6 +33,12 @@ const QList<UpgradeStep>& UpgradeSteps()
              QStringLiteral("create index ix_customer_cust_add5_cust_no on customer (CUST_ADD5, CUST_NO)"),
              QStringLiteral("create index ix_customer_cust_group_cust_no on customer (CUST_GROUP, CUST_NO)"),
          }},
+        // Version 4: the job screen's page of items sold by the shop reads
+        // the sale lines of one posting mark in number order from an index.
+        {4,
+         {
+             QStringLiteral("create index ix_invoice1_stk_post_inv_no on invoice1 (STK_POST, INV_NO)"),
+         }},
     };
     return steps;
 }

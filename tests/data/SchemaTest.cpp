@@ -151,3 +151,12 @@ TEST(Schema, StockSumsReadIndexesAloneOnSqlite)
     for (const QString& s : sums)
         EXPECT_TRUE(s.contains(QStringLiteral("COVERING INDEX"))) << s.toStdString();
 }
+
+TEST(Schema, SoldItemsOfOnePostingMarkAreReadInNumberOrderFromAnIndex)
+{
+    TempDataFolder folder;
+    Connection c;
+    const QStringList used = IndexesInPlan(
+        c, QStringLiteral("select INV_NO, PRO_NAME from invoice1 where STK_POST = 1 order by INV_NO limit 256"));
+    EXPECT_TRUE(used.contains(QStringLiteral("ix_invoice1_stk_post_inv_no"))) << used.join(QLatin1Char(' ')).toStdString();
+}

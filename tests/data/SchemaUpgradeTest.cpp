@@ -199,7 +199,7 @@ TEST(SchemaUpgrade, AVersionTwoFileGainsTheCustomerOrderIndexes)
     EXPECT_FALSE(hasIndex(c, QStringLiteral("ix_customer_cust_add4_cust_no")));
 
     EXPECT_EQ(UpgradeSchema(c), QString());
-    EXPECT_EQ(storedVersion(c), 3);
+    EXPECT_EQ(storedVersion(c), schema::CurrentVersion());
     for (const char* made : {"ix_customer_cust_add4_cust_no", "ix_customer_cust_add5_cust_no",
                              "ix_customer_cust_group_cust_no"})
         EXPECT_TRUE(hasIndex(c, QLatin1String(made))) << made;
