@@ -7,7 +7,7 @@
 #include <memory>
 
 // The parts list: a search over the part register with each part's quantity
-// on hand, shown a page at a time and printed whole.
+// on hand, shown and printed a page at a time.
 namespace partslist {
 
 enum class SearchBy { Name, NamePart, Code, CodePart, Group, All };
