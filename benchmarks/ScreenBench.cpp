@@ -820,10 +820,17 @@ void partsListSearchBare(benchmark::State& state, int choice)
     const QVariantMap params = choice == 1 ? QVariantMap{{QStringLiteral(":piece"),
                                                           QLatin1Char('%') + partNamePiece(c) + QLatin1Char('%')}}
                                            : QVariantMap{};
-    const QString sql = QStringLiteral("select p.PRO_NO, p.PRO_NAME, p.PRO_UNIT, p.PRO_GROUP, p.CUT_STOCK, %1 "
-                                       "from (select * from part %2 order by PRO_NAME, PRO_NO limit %3) p")
-                            .arg(StockOnHandSql(QStringLiteral("p")), filter)
-                            .arg(PartsListModel::PageSize);
+    const QString sql =
+        QStringLiteral("with page as (select * from part %1 order by PRO_NAME, PRO_NO limit %2)"
+                       " select p.PRO_NO, p.PRO_NAME, p.PRO_UNIT, p.PRO_GROUP, p.CUT_STOCK,"
+                       " coalesce(p.PRO_TOTAL, 0) + coalesce(m.moved, 0) from page p left join"
+                       " (select PRO_NO, sum(q) as moved from ("
+                       "  select PRO_NO, PRO_QTY as q from order1 where STK_POST = 4 and PRO_NO in (select PRO_NO from page)"
+                       "  union all select PRO_NO, -PRO_QTY from invoice1 where STK_POST = 3 and PRO_NO in (select PRO_NO from page)"
+                       "  union all select SPR_NO, -QTY from service1 where STK_POST = 1 and SPR_NO in (select PRO_NO from page)"
+                       " ) moved group by PRO_NO) m on m.PRO_NO = p.PRO_NO order by p.PRO_NAME, p.PRO_NO")
+            .arg(filter)
+            .arg(PartsListModel::PageSize);
     for (auto _ : state)
         benchmark::DoNotOptimize(drain(c, sql, params));
 }

@@ -65,9 +65,30 @@ QMap<QString, double>& timings()
     static QMap<QString, double> map;
     return map;
 }
+
+QMap<QString, double>& peaks()
+{
+    static QMap<QString, double> map;
+    return map;
+}
 } // namespace
 
 void RecordTiming(const QString& name, double milliseconds) { timings()[name] = milliseconds; }
+void RecordPeakMemory(const QString& name, double megabytes) { peaks()[name] = megabytes; }
+
+namespace {
+void printPeaks()
+{
+    if (peaks().isEmpty())
+        return;
+    constexpr double TargetMb = 150;
+    std::printf("\nPeak memory of the longest documents (the program writing the PDF)\n");
+    std::printf("%-48s %9s  %s\n", "document", "peak MB", "target");
+    for (auto it = peaks().cbegin(); it != peaks().cend(); ++it)
+        std::printf("%-48s %9.1f  %s\n", it.key().toStdString().c_str(), it.value(),
+                    it.value() < TargetMb ? "ok (<150 MB)" : "MISSED (<150 MB)");
+}
+} // namespace
 
 void PrintRatioSummary()
 {
@@ -106,4 +127,5 @@ void PrintRatioSummary()
         std::printf("%-48s %9.3f %9.3f %9s %7.2f  %s\n", name.c_str(), it.value(), base.value(), fixedText.c_str(),
                     ratio, ok ? "ok" : (it.value() < limit ? "ratio > 2" : (limit < 100 ? "MISSED (>50 ms)" : "MISSED (>100 ms)")));
     }
+    printPeaks();
 }

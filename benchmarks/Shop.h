@@ -29,6 +29,9 @@ private:
 // BM_X_EmptyShop where the action builds a screen.
 void RecordTiming(const QString& name, double milliseconds);
 void PrintRatioSummary();
+// The peak memory of a document written by the program, for the summary's
+// memory lines (target: under 150 MB).
+void RecordPeakMemory(const QString& name, double megabytes);
 
 // Saves pictures of the job screen and two registers on the generated shop
 // into `folder` (benchkeep_bench --grab-screens DIR).

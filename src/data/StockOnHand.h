@@ -10,17 +10,24 @@
 // the lines of the other document tables, do not move stock. A missing part
 // row, quantity or sum counts as 0.
 //
-// Every screen and report that shows the figure uses one of the two forms
-// below; both are built from the same SQL.
+// The rules above are written once (StockOnHand.cpp); the single figure and
+// the figures of a list are both built from them, and come out alike.
 
 // The quantity on hand of one part code.
 double StockOnHand(const db::Connection& connection, const QString& proNo);
 
-// The same figure as an SQL expression over a row of `part` seen under the
-// alias `partAlias` (for example "p" in "select ... from part p"), so that a
-// list computes it for each row as the row is fetched. `partAlias` is a name
-// chosen by the program, never user text.
-QString StockOnHandSql(const QString& partAlias);
+// For a list: the stock moved of the parts whose codes `codes` selects (a
+// subquery of one column of part codes, such as "select PRO_NO from page"),
+// one row per part with lines that move stock, with the columns PRO_NO,
+// BOUGHT, SOLD and USED. Only those parts' lines are read, through the
+// part-code indexes of the line tables, in one grouped statement. Left join
+// it on the part code and take the figure from StockOnHandSql.
+QString StockMovedSql(const QString& codes);
+
+// The figure of a part row seen under `partAlias` (which may be missing:
+// no base quantity) left-joined to its StockMovedSql row under
+// `movedAlias`. Aliases are names chosen by the program, never user text.
+QString StockOnHandSql(const QString& partAlias, const QString& movedAlias);
 
 // What a screen shows as a part's quantity on hand: service charges and other
 // parts not kept in stock (CUT_STOCK other than "1") show 0.

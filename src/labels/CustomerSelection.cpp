@@ -1,5 +1,6 @@
 #include "labels/CustomerSelection.h"
 
+#include "data/Schema.h"
 #include "ui/RegisterList.h"
 
 #include <QHash>
@@ -152,6 +153,20 @@ RowSet BuildResult(const db::Connection& connection, Mode mode, const QString& s
     return ReadRows(connection,
                     QStringLiteral("select * from customer where %1 order by %2").arg(s.condition, orderOf(s)),
                     s.params);
+}
+
+ResultStatement ResultQuery(Mode mode, const QString& start, const QString& end)
+{
+    const Selection s = selection(mode, start, end);
+    ResultStatement r;
+    for (const schema::Column& column : schema::FindTable(QStringLiteral("customer"))->columns)
+        if (!GridTitle(column.name).isEmpty())
+            r.columns << column.name.toUpper();
+    r.sql = QStringLiteral("select %1 from customer where %2").arg(r.columns.join(QStringLiteral(", ")), s.condition);
+    r.params = s.params;
+    r.order = s.column == QLatin1String("CUST_NO") ? QStringList{s.column} : QStringList{s.column, QStringLiteral("CUST_NO")};
+    r.lead = s.column;
+    return r;
 }
 
 print::RowReaderFactory ResultRows(const db::Connection& connection, Mode mode, const QString& start,

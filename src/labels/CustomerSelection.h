@@ -44,6 +44,20 @@ QString PrefixPattern(const QString& text);
 // Each is a bounded range on the mode's index (its column, then the code).
 RowSet BuildResult(const db::Connection& connection, Mode mode, const QString& start, const QString& end);
 
+// The same customers in the same order as a statement for a grid that reads
+// them a page at a time by key (ui/LocatePages): the columns the grid shows
+// (every column of the customer table in its order but the ID-card number),
+// the mode's condition, and the order's expressions, the mode's column
+// first with the code breaking its ties.
+struct ResultStatement {
+    QStringList columns;
+    QString sql;
+    QVariantMap params;
+    QStringList order;
+    QString lead; // the order's first expression, which the index seeks with
+};
+ResultStatement ResultQuery(Mode mode, const QString& start, const QString& end);
+
 // The same customers in the same order, read by key a page of `pageRows` at
 // a time, each page one short query (for the printed documents).
 // `connection` outlives every reader.

@@ -5,6 +5,7 @@
 #include "common/Log.h"
 #include "common/Preview.h"
 #include "ui/Failures.h"
+#include "ui/LocatePages.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -89,9 +90,9 @@ TCustLBL::TCustLBL(QWidget* parent)
         commands->addWidget(b);
 
     m_model = new QStandardItemModel(this);
+    m_result = new LocatePages(connection(), this);
     m_grid = new QTableView;
     m_grid->setObjectName(QStringLiteral("grid"));
-    m_grid->setModel(m_model);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -113,6 +114,16 @@ TCustLBL::TCustLBL(QWidget* parent)
     connect(listButton, &QPushButton::clicked, this, &TCustLBL::printList);
     connect(quitButton, &QPushButton::clicked, this, &ScreenWindow::closeScreen);
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& index) { gridClicked(index.row()); });
+    setGridModel(m_model);
+}
+
+void TCustLBL::setGridModel(QAbstractItemModel* model)
+{
+    if (m_grid->model() == model)
+        return;
+    QItemSelectionModel* old = m_grid->selectionModel();
+    m_grid->setModel(model);
+    delete old;
     // The choice list's current row follows the grid while it shows the list.
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -188,11 +199,16 @@ void TCustLBL::gridClicked(int row)
 
 bool TCustLBL::buildResult()
 {
+    const ResultStatement statement = ResultQuery(m_mode, m_startBox->text(), m_endBox->text());
+    QStringList titles;
+    for (const QString& column : statement.columns)
+        titles << GridTitle(column);
+    m_result->setCaptions(titles);
     try {
-        m_result = BuildResult(connection(), m_mode, m_startBox->text(), m_endBox->text());
+        m_result->open(statement.sql, statement.params, statement.order, statement.lead);
         return true;
     } catch (const db::Error& e) {
-        m_result = {};
+        m_result->clear();
         failures::Show(ReadFailed, e);
         return false;
     }
@@ -253,7 +269,7 @@ void TCustLBL::showSelected()
 
 void TCustLBL::printLabels()
 {
-    if (m_result.isEmpty()) {
+    if (m_result->rowCount() == 0) {
         Dialogs().info(NoDataMessage);
         return;
     }
@@ -271,7 +287,7 @@ void TCustLBL::printLabels()
 
 void TCustLBL::printList()
 {
-    if (m_result.isEmpty()) {
+    if (m_result->rowCount() == 0) {
         Dialogs().info(NoDataMessage);
         return;
     }
@@ -301,11 +317,13 @@ void TCustLBL::showChoice()
 void TCustLBL::showResult()
 {
     m_showsResult = true;
-    fillGrid(m_result);
+    setGridModel(m_result);
+    m_grid->resizeColumnsToContents();
 }
 
 void TCustLBL::fillGrid(const RowSet& set)
 {
+    setGridModel(m_model);
     m_model->clear();
     QStringList shown;
     QStringList titles;

@@ -2,6 +2,8 @@
 #include "labels/CustomerSelection.h"
 #include "ui/ScreenWindow.h"
 
+class LocatePages;
+class QAbstractItemModel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -20,7 +22,8 @@ public:
     // Picks a mode as the user does with the choice (no change when it is the current one).
     void setMode(labels::Mode mode);
     const labels::RowSet& choiceList() const { return m_choice; }
-    const labels::RowSet& result() const { return m_result; }
+    // The customers built, read into the grid a page at a time by key.
+    const LocatePages& result() const { return *m_result; }
     bool gridShowsResult() const { return m_showsResult; }
 
 protected:
@@ -43,12 +46,13 @@ private:
     void showChoice();
     void showResult();
     void fillGrid(const labels::RowSet& set);
+    void setGridModel(QAbstractItemModel* model);
     void setCaption(const QString& tail);
 
     labels::Mode m_mode = labels::Mode::Code;
     bool m_modeChosen = false;
     labels::RowSet m_choice;
-    labels::RowSet m_result;
+    LocatePages* m_result;
     int m_choiceRow = 0;
     bool m_showsResult = false;
 

@@ -6,6 +6,7 @@
 #include "ui/Failures.h"
 
 #include <QLocale>
+#include <optional>
 
 namespace partslist {
 namespace {
@@ -45,12 +46,6 @@ QString orderSql(SortBy sort, const QString& alias)
                                 : alias + QStringLiteral(".PRO_NAME, ") + alias + QStringLiteral(".PRO_NO");
 }
 
-QString columnsSql()
-{
-    return QStringLiteral("select p.PRO_NO, p.PRO_NAME, p.PRO_UNIT, p.PRO_GROUP, p.CUT_STOCK, %1 as ON_HAND")
-        .arg(StockOnHandSql(QStringLiteral("p")));
-}
-
 QVariantMap params(const Search& search)
 {
     if (search.by == SearchBy::All)
@@ -58,9 +53,47 @@ QVariantMap params(const Search& search)
     return {{QStringLiteral(":mspr_no"), pattern(search)}};
 }
 
-QList<Line> read(QSqlQuery& query)
+print::Row rowOf(const Line& l)
 {
+    return print::Row{{QStringLiteral("PRO_NO"), l.code},
+                      {QStringLiteral("PRO_NAME"), l.name},
+                      {QStringLiteral("PRO_UNIT"), l.unit},
+                      {QStringLiteral("PRO_GROUP"), l.group},
+                      {QStringLiteral("ON_HAND"), l.onHand}};
+}
+
+print::Report layout();
+
+} // namespace
+
+QList<Line> Fetch(const db::Connection& connection, const Search& search, int limit, const Line* after)
+{
+    QString where = filterSql(search.by, QStringLiteral("q"));
+    QVariantMap values = params(search);
+    if (after) {
+        // After the key of the line given, on the order's index: the code,
+        // or the name and then the code.
+        if (search.sort == SortBy::Code) {
+            where += QStringLiteral(" and q.PRO_NO > :after_code");
+        } else {
+            where += QStringLiteral(" and q.PRO_NAME >= :after_name and (q.PRO_NAME > :after_name2 or q.PRO_NO > :after_code)");
+            values.insert(QStringLiteral(":after_name"), after->name);
+            values.insert(QStringLiteral(":after_name2"), after->name);
+        }
+        values.insert(QStringLiteral(":after_code"), after->code);
+    }
+    values.insert(QStringLiteral(":page_rows"), limit);
+    // The page is chosen over the part rows alone; the stock of its parts
+    // comes from one grouped read of their lines.
+    const QString sql =
+        QStringLiteral("with page as (select q.PRO_NO, q.PRO_NAME, q.PRO_UNIT, q.PRO_GROUP, q.CUT_STOCK, q.PRO_TOTAL"
+                       " from part q where %1 order by %2 limit :page_rows)"
+                       " select p.PRO_NO, p.PRO_NAME, p.PRO_UNIT, p.PRO_GROUP, p.CUT_STOCK, %3 as ON_HAND"
+                       " from page p left join (%4) m on m.PRO_NO = p.PRO_NO order by %5")
+            .arg(where, orderSql(search.sort, QStringLiteral("q")), StockOnHandSql(QStringLiteral("p"), QStringLiteral("m")),
+                 StockMovedSql(QStringLiteral("select page.PRO_NO from page")), orderSql(search.sort, QStringLiteral("p")));
     QList<Line> lines;
+    QSqlQuery query = db::Run(connection, sql, values);
     while (query.next()) {
         Line line;
         line.code = query.value(0).toString();
@@ -70,34 +103,56 @@ QList<Line> read(QSqlQuery& query)
         line.onHand = ShownStockOnHand(query.value(4).toString(), query.value(5).toDouble());
         lines.append(line);
     }
+    query.finish();
     return lines;
-}
-
-} // namespace
-
-QList<Line> Fetch(const db::Connection& connection, const Search& search, int offset, int limit)
-{
-    // The page is chosen over the part rows alone; the stock sums run only
-    // for the lines of the page.
-    const QString sql = columnsSql()
-        + QStringLiteral(" from part p where p.PRO_NO in (select q.PRO_NO from part q where %1"
-                         " order by %2 limit :page_size offset :page_start) order by %3")
-              .arg(filterSql(search.by, QStringLiteral("q")), orderSql(search.sort, QStringLiteral("q")),
-                   orderSql(search.sort, QStringLiteral("p")));
-    QVariantMap values = params(search);
-    values.insert(QStringLiteral(":page_size"), limit);
-    values.insert(QStringLiteral(":page_start"), offset);
-    QSqlQuery query = db::Run(connection, sql, values);
-    return read(query);
 }
 
 QList<Line> FetchAll(const db::Connection& connection, const Search& search)
 {
-    const QString sql = columnsSql()
-        + QStringLiteral(" from part p where %1 order by %2")
-              .arg(filterSql(search.by, QStringLiteral("p")), orderSql(search.sort, QStringLiteral("p")));
-    QSqlQuery query = db::Run(connection, sql, params(search));
-    return read(query);
+    constexpr int PageLines = 500;
+    QList<Line> all;
+    for (;;) {
+        const QList<Line> page = Fetch(connection, search, PageLines, all.isEmpty() ? nullptr : &all.last());
+        all += page;
+        if (page.size() < PageLines)
+            return all;
+    }
+}
+
+namespace {
+// The search's lines as rows of the printed list, read by key `pageLines`
+// at a time.
+print::RowReaderFactory lineRows(const db::Connection& connection, const Search& search, int pageLines)
+{
+    return [&connection, search, pageLines]() -> print::RowReader {
+        struct State {
+            QList<Line> page;
+            qsizetype at = 0;
+            bool last = false;
+            std::optional<Line> key; // the last line read
+        };
+        auto state = std::make_shared<State>();
+        return [&connection, search, pageLines, state](print::Row& row) {
+            if (state->at >= state->page.size()) {
+                if (state->last)
+                    return false;
+                state->page = Fetch(connection, search, pageLines, state->key ? &*state->key : nullptr);
+                state->at = 0;
+                state->last = state->page.size() < pageLines;
+                if (state->page.isEmpty())
+                    return false;
+                state->key = state->page.last();
+            }
+            row = rowOf(state->page.at(state->at++));
+            return true;
+        };
+    };
+}
+} // namespace
+
+std::unique_ptr<print::PageSource> Pages(const db::Connection& connection, const Search& search, int pageLines)
+{
+    return std::make_unique<print::ReportPages>(layout(), lineRows(connection, search, pageLines));
 }
 
 void RegisterExporter()
@@ -105,25 +160,33 @@ void RegisterExporter()
     print::Exporter e;
     e.name = QStringLiteral("partslist");
     e.usage = QStringLiteral("[--by 1-6] [--text TEXT] [--sort name|code]");
-    e.build = [](const QStringList& args, QString& problem) -> std::optional<print::Document> {
+    e.pages = [](const QStringList& args, QString& problem) -> std::unique_ptr<print::PageSource> {
         bool ok = false;
         const int by = print::OptionValue(args, QStringLiteral("--by"), QStringLiteral("6")).toInt(&ok);
         if (!ok || by < 1 || by > 6) {
             problem = QStringLiteral("--by ต้องเป็นเลข 1 ถึง 6");
-            return std::nullopt;
+            return nullptr;
         }
         Search search;
         search.by = static_cast<SearchBy>(by - 1);
         search.text = print::OptionValue(args, QStringLiteral("--text"));
         search.sort = print::OptionValue(args, QStringLiteral("--sort")) == QLatin1String("code") ? SortBy::Code
                                                                                                   : SortBy::Name;
-        db::Connection connection(QStringLiteral("partslist-pdf"));
-        if (!connection.isOpen()) {
-            problem = connection.openError();
-            return std::nullopt;
+        auto connection = std::make_shared<db::Connection>(QStringLiteral("partslist-pdf"));
+        if (!connection->isOpen()) {
+            problem = connection->openError();
+            return nullptr;
         }
+        // The readers hold the connection for as long as the pages read.
+        const print::RowReaderFactory rows = lineRows(*connection, search, 500);
+        return std::make_unique<print::ReportPages>(layout(), [connection, rows] { return rows(); });
+    };
+    e.build = [pages = e.pages](const QStringList& args, QString& problem) -> std::optional<print::Document> {
+        const std::unique_ptr<print::PageSource> source = pages(args, problem);
+        if (!source)
+            return std::nullopt;
         try {
-            return Document(FetchAll(connection, search));
+            return print::Collect(*source);
         } catch (const db::Error& e) {
             problem = failures::Logged(QStringLiteral("ไม่สามารถอ่านข้อมูลอะไหล่ได้"), e);
             return std::nullopt;
@@ -134,7 +197,8 @@ void RegisterExporter()
 
 QString OnHandText(double onHand) { return QString::number(onHand, 'g', QLocale::FloatingPointShortest); }
 
-print::Document Document(const QList<Line>& lines)
+namespace {
+print::Report layout()
 {
     using namespace print;
     // Columns across the 195.9 mm between the margins.
@@ -196,15 +260,17 @@ print::Document Document(const QList<Line>& lines)
               aligned(body, Align::Right))
         .text(QStringLiteral("page.no"), {width - 15, 1.5, 15, 6}, PageNumber(), aligned(body, Align::Right));
 
-    QList<Row> rows;
+    return r;
+}
+} // namespace
+
+print::Document Document(const QList<Line>& lines)
+{
+    QList<print::Row> rows;
     rows.reserve(lines.size());
     for (const Line& l : lines)
-        rows.append(Row{{QStringLiteral("PRO_NO"), l.code},
-                        {QStringLiteral("PRO_NAME"), l.name},
-                        {QStringLiteral("PRO_UNIT"), l.unit},
-                        {QStringLiteral("PRO_GROUP"), l.group},
-                        {QStringLiteral("ON_HAND"), l.onHand}});
-    return Build(r, rows);
+        rows.append(rowOf(l));
+    return print::Build(layout(), rows);
 }
 
 } // namespace partslist

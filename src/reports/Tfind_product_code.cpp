@@ -48,7 +48,7 @@ PartsListModel::PartsListModel(const db::Connection& connection, QObject* parent
 
 void PartsListModel::search(const partslist::Search& search)
 {
-    const QList<partslist::Line> first = partslist::Fetch(m_connection, search, 0, PageSize);
+    const QList<partslist::Line> first = partslist::Fetch(m_connection, search, PageSize);
     beginResetModel();
     m_search = search;
     m_lines = first;
@@ -105,7 +105,8 @@ void PartsListModel::fetchMore(const QModelIndex& parent)
         return;
     QList<partslist::Line> next;
     try {
-        next = partslist::Fetch(m_connection, m_search, int(m_lines.size()), PageSize);
+        // From the key of the last line shown on.
+        next = partslist::Fetch(m_connection, m_search, PageSize, m_lines.isEmpty() ? nullptr : &m_lines.last());
     } catch (const db::Error& e) {
         m_more = false; // the grid keeps what it has; a new search tries again
         failures::Show(ReadFailedMessage, e);
@@ -251,17 +252,15 @@ void Tfind_product_code::cellDoubleClicked(const QModelIndex& index)
 
 void Tfind_product_code::printList()
 {
-    QList<partslist::Line> lines;
-    {
-        const auto restore = busy();
+    if (PreviewSink* sink = Preview()) {
+        // Read a page of lines at a time as the preview needs the pages.
+        const std::unique_ptr<print::PageSource> pages = partslist::Pages(connection(), currentSearch());
         try {
-            lines = partslist::FetchAll(connection(), currentSearch());
+            sink->presentPages(*pages);
         } catch (const db::Error& e) {
             failures::Show(ReadFailedMessage, e);
             return;
         }
     }
-    if (PreviewSink* sink = Preview())
-        sink->present(partslist::Document(lines));
     m_text->setFocus();
 }

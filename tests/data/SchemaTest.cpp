@@ -134,22 +134,31 @@ TEST(Schema, DateRangeQueriesUseTheYearMonthDayIndex)
     })) << used.join(QLatin1Char(' ')).toStdString();
 }
 
-TEST(Schema, StockSumsReadIndexesAloneOnSqlite)
+TEST(Schema, StockOfAPageOfPartsSeeksTheLineIndexes)
 {
     TempDataFolder folder;
     Connection c;
-    QSqlQuery plan = db::Run(c, QStringLiteral("explain query plan select PRO_NO, %1 from part p")
-                                    .arg(StockOnHandSql(QStringLiteral("p"))));
-    QStringList sums;
-    while (plan.next()) {
-        const QString detail = plan.value(QStringLiteral("detail")).toString();
-        if (detail.contains(QStringLiteral("order1")) || detail.contains(QStringLiteral("invoice1")) ||
-            detail.contains(QStringLiteral("service1")))
-            sums << detail;
+    // A page of parts and their stock: each line table is read through its
+    // part-code index for the page's codes alone, never whole.
+    const QString sql = QStringLiteral("with page as (select PRO_NO, PRO_TOTAL from part order by PRO_NO limit 200)"
+                                       " select p.PRO_NO, %1 from page p left join (%2) m on m.PRO_NO = p.PRO_NO")
+                            .arg(StockOnHandSql(QStringLiteral("p"), QStringLiteral("m")),
+                                 StockMovedSql(QStringLiteral("select page.PRO_NO from page")));
+    const QStringList used = IndexesInPlan(c, sql);
+    for (const char* index : {"ix_order1_pro_no_stk_post_pro_qty", "ix_invoice1_pro_no_stk_post_pro_qty",
+                              "ix_service1_spr_no_stk_post_qty"})
+        EXPECT_TRUE(used.contains(QLatin1String(index))) << index << ": " << used.join(QLatin1Char(' ')).toStdString();
+    if (!c.isPostgres()) {
+        QStringList lineReads;
+        for (const QString& line : PlanLines(c, sql))
+            if (line.contains(QLatin1String("order1")) || line.contains(QLatin1String("invoice1")) ||
+                line.contains(QLatin1String("service1")))
+                lineReads << line;
+        ASSERT_EQ(lineReads.size(), 3) << lineReads.join(QLatin1Char('|')).toStdString();
+        for (const QString& line : lineReads)
+            EXPECT_TRUE(line.startsWith(QLatin1String("SEARCH")) && line.contains(QLatin1String("COVERING INDEX")))
+                << line.toStdString();
     }
-    ASSERT_EQ(sums.size(), 3) << sums.join(QLatin1Char('|')).toStdString();
-    for (const QString& s : sums)
-        EXPECT_TRUE(s.contains(QStringLiteral("COVERING INDEX"))) << s.toStdString();
 }
 
 TEST(Schema, SoldItemsOfOnePostingMarkAreReadInNumberOrderFromAnIndex)

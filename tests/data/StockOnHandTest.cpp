@@ -1,6 +1,7 @@
 #include "data/StockOnHand.h"
 #include "TempDataFolder.h"
 
+#include <QHash>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +49,7 @@ protected:
         line(c, QStringLiteral("service1"), QStringLiteral("P1"), 100.0, QVariant());
         line(c, QStringLiteral("tmpord1"), QStringLiteral("P1"), 100.0, 4);
         line(c, QStringLiteral("quotation1"), QStringLiteral("P1"), 100.0, 3);
+        db::Exec(c, QStringLiteral("insert into quo_serv1 (SERV_NO, SPR_NO, QTY, STK_POST) values ('Q', 'P1', 100, 1)"));
         line(c, QStringLiteral("order1"), QStringLiteral("P10"), 100.0, 4);
         line(c, QStringLiteral("service1"), QStringLiteral("p1"), 100.0, 1);
         // P2: no base quantity, only a sale. P3: nothing at all.
@@ -68,19 +70,34 @@ TEST_F(StockOnHandTest, CountsOnlyPostedLinesOfTheirTable)
         EXPECT_DOUBLE_EQ(StockOnHand(c, QString::fromLatin1(row.code)), row.expected) << row.code;
 }
 
-TEST_F(StockOnHandTest, ListExpressionGivesTheSameFigure)
+TEST_F(StockOnHandTest, ListFormGivesTheSameFigures)
 {
+    // Every code of the fixture, with or without a part row or lines, and
+    // one more part whose lines fall outside the list's codes.
+    const QStringList codes = {"P1", "P10", "P2", "P3", "GONE", "NONE", "p1"};
+    QStringList rows;
+    for (const QString& code : codes)
+        rows << QStringLiteral("select '%1' as PRO_NO").arg(code);
     // The list is read whole before the single figures: the server's driver
     // drops the rest of a result read row by row when the connection runs
     // another statement.
-    QList<std::pair<QString, double>> listed;
-    QSqlQuery q = db::Run(c, QStringLiteral("select p.PRO_NO, %1 from part p order by p.PRO_NO").arg(StockOnHandSql(QStringLiteral("p"))));
+    QHash<QString, double> listed;
+    QSqlQuery q = db::Run(c, QStringLiteral("with codes as (%1) select k.PRO_NO, %2 from codes k"
+                                            " left join part p on p.PRO_NO = k.PRO_NO left join (%3) m on m.PRO_NO = k.PRO_NO")
+                                 .arg(rows.join(QStringLiteral(" union all ")),
+                                      StockOnHandSql(QStringLiteral("p"), QStringLiteral("m")),
+                                      StockMovedSql(QStringLiteral("select codes.PRO_NO from codes where codes.PRO_NO <> 'P10'"))));
     while (q.next())
-        listed.append({q.value(0).toString(), q.value(1).toDouble()});
+        listed.insert(q.value(0).toString(), q.value(1).toDouble());
     q.finish();
-    for (const auto& [code, figure] : listed)
-        EXPECT_DOUBLE_EQ(figure, StockOnHand(c, code)) << code.toStdString();
-    EXPECT_EQ(listed.size(), 3);
+    ASSERT_EQ(listed.size(), codes.size());
+    for (const QString& code : codes) {
+        if (code == QLatin1String("P10"))
+            EXPECT_DOUBLE_EQ(listed.value(code), 0.0); // not among the codes summed
+        else
+            EXPECT_DOUBLE_EQ(listed.value(code), StockOnHand(c, code)) << code.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(listed.value(QStringLiteral("P1")), 4.25);
 }
 
 TEST(ShownStockOnHand, OnlyStockedPartsShowTheirFigure)

@@ -1,6 +1,7 @@
 #include "LabelsFixture.h"
 #include "labels/TCustLBL.h"
 #include "print/PreviewSinks.h"
+#include "ui/LocatePages.h"
 #include "support/FakeDialogs.h"
 
 #include <QLineEdit>
@@ -25,6 +26,14 @@ protected:
     QLineEdit* endBox() { return child<QLineEdit>("endBox"); }
     void pressEnterInEndBox() { QTest::keyClick(endBox(), Qt::Key_Return); }
     int gridRows() { return child<QTableView>("grid")->model()->rowCount(); }
+    // The codes of the result read so far.
+    QStringList resultCodes()
+    {
+        QStringList codes;
+        for (int row = 0; row < window->result().rowCount(); ++row)
+            codes << window->result().record(row).value(QStringLiteral("CUST_NO")).toString();
+        return codes;
+    }
 
     TempDataFolder folder;
     FakeDialogs dialogs;
@@ -58,7 +67,7 @@ TEST_F(CustomerLabelWindow, CodeRangeBuildsAndPrintsBothDocuments)
     endBox()->setText("00003");
     pressEnterInEndBox();
     EXPECT_EQ(window->windowTitle(), "รายงานลูกค้า  แสดงเฉพาะข้อมูลที่เลือก");
-    EXPECT_EQ(window->result().rows.size(), 13);
+    EXPECT_EQ(window->result().rowCount(), 13);
     EXPECT_TRUE(window->gridShowsResult());
     EXPECT_EQ(gridRows(), 13);
 
@@ -98,7 +107,7 @@ TEST_F(CustomerLabelWindow, PrefixModesSearchFromTheEndBoxOnly)
     click("showSelectedButton");
     EXPECT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(window->gridShowsResult());
-    EXPECT_EQ(Codes(window->result().rows), QStringList({"00001", "00002"}));
+    EXPECT_EQ(resultCodes(), QStringList({"00001", "00002"}));
     EXPECT_EQ(window->windowTitle(), "รายงานลูกค้า  ");
 }
 
@@ -113,7 +122,7 @@ TEST_F(CustomerLabelWindow, ShowAllFillsTheRangeOfEveryCustomer)
     EXPECT_EQ(endBox()->text(), "00004");
     EXPECT_FALSE(window->gridShowsResult());
     click("endButton"); // copies the current (first) row's code into the end box and builds
-    EXPECT_EQ(Codes(window->result().rows), QStringList{"00001"});
+    EXPECT_EQ(resultCodes(), QStringList{"00001"});
     // Another current row of the code list: the start button takes its code.
     click("showAllButton");
     QTableView* grid = child<QTableView>("grid");
@@ -121,7 +130,7 @@ TEST_F(CustomerLabelWindow, ShowAllFillsTheRangeOfEveryCustomer)
     click("startButton");
     click("endButton");
     EXPECT_EQ(startBox()->text(), "00003");
-    EXPECT_EQ(Codes(window->result().rows), QStringList{"00003"});
+    EXPECT_EQ(resultCodes(), QStringList{"00003"});
     EXPECT_EQ(window->windowTitle(), "รายงานลูกค้า  ");
 }
 
@@ -157,4 +166,23 @@ TEST_F(CustomerLabelWindow, GridShowsThaiTitlesAndNoIdCardNumber)
     EXPECT_TRUE(titles.contains("ชื่อลูกค้า"));
     for (const QString& title : titles)
         EXPECT_FALSE(title.startsWith("CUST_", Qt::CaseInsensitive)) << title.toStdString();
+}
+
+TEST_F(CustomerLabelWindow, ResultGridReadsThePickedCustomersAPageAtATime)
+{
+    // One province for 600 customers: the grid reads the first page, then
+    // the next ones by key as it scrolls, in the order printed.
+    AddCustomers(NumberedCustomers(600));
+    open();
+    child<QRadioButton>("modeProvince")->click();
+    endBox()->setText("ขอน");
+    pressEnterInEndBox();
+    ASSERT_TRUE(window->gridShowsResult());
+    EXPECT_EQ(gridRows(), LocatePages::PageSize);
+    QAbstractItemModel* grid = child<QTableView>("grid")->model();
+    while (grid->canFetchMore({}))
+        grid->fetchMore({});
+    db::Connection c(QStringLiteral("whole"));
+    EXPECT_EQ(resultCodes(), Codes(labels::BuildResult(c, Mode::Province, {}, "ขอน").rows));
+    EXPECT_EQ(gridRows(), 600);
 }

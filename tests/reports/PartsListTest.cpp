@@ -1,4 +1,5 @@
 #include "data/StockOnHand.h"
+#include "print/PageDump.h"
 #include "print/PreviewSinks.h"
 #include "reports/PartsList.h"
 #include "reports/Tfind_product_code.h"
@@ -91,7 +92,7 @@ TEST_F(PartsListTest, SearchesAndSortsAsChosen)
     for (const auto& t : cases) {
         const Search s{t.by, QString::fromUtf8(t.text), t.sort};
         EXPECT_EQ(codes(FetchAll(c, s)), t.expected) << int(t.by) << " " << t.text;
-        EXPECT_EQ(codes(Fetch(c, s, 0, 100)), t.expected) << int(t.by) << " " << t.text;
+        EXPECT_EQ(codes(Fetch(c, s, 100)), t.expected) << int(t.by) << " " << t.text;
     }
 }
 
@@ -106,6 +107,60 @@ TEST_F(PartsListTest, ShowsTheSameFigureAsEveryOtherScreen)
     EXPECT_DOUBLE_EQ(lines.at(0).onHand, 0.0); // 0101, a charge
     EXPECT_DOUBLE_EQ(lines.at(1).onHand, 1.5); // A100
     EXPECT_DOUBLE_EQ(lines.at(3).onHand, 7.0); // B100
+}
+
+TEST_F(PartsListTest, PagesFollowOnByKeyThroughNamesAlike)
+{
+    // Names shared by many parts, and codes that sort otherwise than the
+    // names: each page goes on from the last line's name and code.
+    {
+        db::WriteTransaction batch(c);
+        for (int i = 0; i < 7; ++i) {
+            part(c, QStringLiteral("Z%1").arg(i), QStringLiteral("สายไฟ"), QStringLiteral("G1"), i);
+            part(c, QStringLiteral("0%1").arg(9 - i), QStringLiteral("สายพาน"), QStringLiteral("G2"), i);
+        }
+        batch.commit();
+    }
+    move(c, QStringLiteral("invoice1"), QStringLiteral("Z3"), 1, 3);
+    const Search searches[] = {
+        {SearchBy::NamePart, QStringLiteral("าย"), SortBy::Name}, {SearchBy::NamePart, QStringLiteral("าย"), SortBy::Code},
+        {SearchBy::All, {}, SortBy::Name},                       {SearchBy::Group, QStringLiteral("G%"), SortBy::Name},
+    };
+    for (const Search& s : searches) {
+        const QList<Line> whole = Fetch(c, s, 1000);
+        ASSERT_GE(whole.size(), 14) << int(s.by);
+        for (int pageLines : {1, 2, 5}) {
+            QList<Line> paged;
+            for (;;) {
+                const QList<Line> page = Fetch(c, s, pageLines, paged.isEmpty() ? nullptr : &paged.last());
+                ASSERT_LE(page.size(), pageLines);
+                paged += page;
+                if (page.size() < pageLines)
+                    break;
+            }
+            EXPECT_EQ(codes(paged), codes(whole)) << int(s.by) << " " << int(s.sort) << " by " << pageLines;
+            for (int i = 0; i < paged.size(); ++i)
+                EXPECT_DOUBLE_EQ(paged.at(i).onHand, whole.at(i).onHand) << paged.at(i).code.toStdString();
+        }
+    }
+}
+
+TEST_F(PartsListTest, PrintedPagesReadByKeyMatchTheWholeList)
+{
+    SetClock(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    {
+        db::WriteTransaction batch(c);
+        for (int i = 0; i < 90; ++i)
+            part(c, QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("ชิ้นส่วน %1").arg(i % 4), {}, i);
+        batch.commit();
+    }
+    const Search all{SearchBy::All, {}, SortBy::Name};
+    const QString whole = print::PageDump(Document(FetchAll(c, all)));
+    for (int pageLines : {7, 500}) {
+        const std::unique_ptr<print::PageSource> pages = Pages(c, all, pageLines);
+        EXPECT_EQ(print::PageDump(*pages), whole) << pageLines;
+    }
+    SetClock({});
 }
 
 TEST_F(PartsListTest, GridLoadsPageByPage)
