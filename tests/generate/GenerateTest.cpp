@@ -132,8 +132,10 @@ TEST_P(GeneratedShop, NoPartKeptInStockEndsBelowZero)
     EXPECT_GT(shop().value(QStringLiteral("select count(*) from order1 where STK_POST = 4")).toInt(), 0);
     EXPECT_GT(shop().value(QStringLiteral("select count(*) from invoice1 where STK_POST = 3")).toInt(), 0);
     EXPECT_GT(shop().value(QStringLiteral("select count(*) from service1 where STK_POST = 1")).toInt(), 0);
-    EXPECT_EQ(shop().value(QStringLiteral("select count(*) from part p where p.CUT_STOCK = '1' and ")
-                           + StockOnHandSql(QStringLiteral("p")) + QStringLiteral(" < 0"))
+    EXPECT_EQ(shop().value(QStringLiteral("select count(*) from part p left join (")
+                           + StockMovedSql(QStringLiteral("select PRO_NO from part"))
+                           + QStringLiteral(") m on m.PRO_NO = p.PRO_NO where p.CUT_STOCK = '1' and ")
+                           + StockOnHandSql(QStringLiteral("p"), QStringLiteral("m")) + QStringLiteral(" < 0"))
                   .toInt(),
               0);
     // Only the lines of parts kept in stock move it.
