@@ -33,6 +33,12 @@ const QList<UpgradeStep>& UpgradeSteps()
              QStringLiteral("create index ix_customer_cust_add5_cust_no on customer (CUST_ADD5, CUST_NO)"),
              QStringLiteral("create index ix_customer_cust_group_cust_no on customer (CUST_GROUP, CUST_NO)"),
          }},
+        // Version 4: the outstanding-items report reads the jobs of one
+        // progress state from an index instead of every job.
+        {4,
+         {
+             QStringLiteral("create index ix_service_process_serv_no on service (PROCESS, SERV_NO)"),
+         }},
     };
     return steps;
 }
