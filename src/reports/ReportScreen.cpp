@@ -325,6 +325,7 @@ bool ReportScreen::runQuery()
         Dialogs().info(problem);
         return false;
     }
+    m_ran = true;
     try {
         m_result = Run(connection(), m_spec, chosen);
         m_dataFound = !m_result.rows.isEmpty();
@@ -358,7 +359,8 @@ void ReportScreen::showTotals()
 {
     for (const ReportSum& s : m_spec.sums)
         if (QLabel* label = m_totals.value(s.field))
-            label->setText(print::FormatUnits(m_result.sums.value(s.field), s.mask));
+            label->setText(print::FormatUnits(m_result.sums.value(s.field),
+                                              m_ran || s.maskBeforeRun.isEmpty() ? s.mask : s.maskBeforeRun));
 }
 
 void ReportScreen::print()

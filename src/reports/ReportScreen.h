@@ -91,5 +91,6 @@ private:
     reports::Result m_result;
     bool m_activated = false;
     bool m_processed = false;
+    bool m_ran = false;       // a query has run (the totals show its sums)
     bool m_dataFound = false; // the last run found rows ("one" may be chosen)
 };

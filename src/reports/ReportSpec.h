@@ -109,6 +109,7 @@ struct ReportSum {
     QString caption;           // in the totals bar
     QString mask = QStringLiteral("##,###,##0.00");
     bool shown = true;         // in the totals bar (a sum may serve the printed list only)
+    QString maskBeforeRun;     // the bar's zero before the first run, when it differs from `mask`
 };
 
 // A statement with its named parameters.

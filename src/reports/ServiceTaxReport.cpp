@@ -135,7 +135,7 @@ ReportSpec ServiceTaxReport()
     s.columns = {GridColumn("วันที่", "SERV_DATE", 90), GridColumn("เลขที่", "SERV_NO", 110),
                  GridColumn("รายการ", "CUST_NAME", 300), GridColumn("มูลค่าสินค้า/บริการ", "VALUE", 140, grid),
                  GridColumn("ภาษีมูลค่าเพิ่ม", "STAX", 120, grid)};
-    s.sums = {{QStringLiteral("TOTAL"), QStringLiteral("ยอดรวมทั้งหมด"), TotalsMask},
+    s.sums = {{QStringLiteral("TOTAL"), QStringLiteral("ยอดรวมทั้งหมด"), TotalsMask, true, QStringLiteral("###,###,##0.00")},
               {QStringLiteral("VALUE"), QStringLiteral("รวม"), TotalsMask},
               {QStringLiteral("STAX"), {}, TotalsMask}};
     s.documentName = QStringLiteral("service-tax-report");

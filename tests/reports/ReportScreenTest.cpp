@@ -101,6 +101,7 @@ TEST_F(ReportScreenTest, AMonthReportRunsAgainOnlyAfterTheFirstProcessing)
     TsTax_Sv s;
     s.show();
     EXPECT_FALSE(s.printButton()->isEnabled());
+    EXPECT_EQ(s.totalLabel("TOTAL")->text(), QStringLiteral("0.00"));
     EXPECT_EQ(s.listBox("--month")->currentText(), QStringLiteral("02"));
     EXPECT_EQ(s.listBox("--year")->currentText(), QStringLiteral("2545"));
     // The year list runs to next year.
@@ -114,10 +115,14 @@ TEST_F(ReportScreenTest, AMonthReportRunsAgainOnlyAfterTheFirstProcessing)
     EXPECT_EQ(s.totalLabel("TOTAL")->text(), QStringLiteral("108.43"));
     EXPECT_EQ(s.totalLabel("VALUE")->text(), QStringLiteral("101.33"));
     EXPECT_EQ(s.totalLabel("STAX")->text(), QStringLiteral("07.09"));
-    // Now a month typed and left runs at once.
+    // Now a month typed and left runs at once; a month without VAT jobs shows zeros.
     s.listBox("--month")->lineEdit()->setText("4");
     emit s.listBox("--month")->lineEdit()->editingFinished();
     EXPECT_EQ(rowsShown(s), 1);
+    s.listBox("--month")->lineEdit()->setText("02");
+    emit s.listBox("--month")->lineEdit()->editingFinished();
+    EXPECT_EQ(rowsShown(s), 0);
+    EXPECT_EQ(s.totalLabel("TOTAL")->text(), QStringLiteral("00.00"));
 }
 
 TEST_F(ReportScreenTest, OneNeedsAnAllRunThatFoundRows)
