@@ -1,6 +1,7 @@
 #include "reports/ReportScreen.h"
 #include "common/Clock.h"
 #include "common/Dialogs.h"
+#include "common/Preview.h"
 #include "common/ThaiDate.h"
 #include "documents/DocumentRegistry.h"
 #include "print/NumberMask.h"
@@ -368,11 +369,16 @@ void ReportScreen::print()
     RegisterDocuments();
     documents::Request request;
     request.options = criteria();
-    QString problem;
+    // Built under the busy pointer; the preview itself is the clerk's.
+    documents::Built built;
     {
         const auto restore = busy();
-        problem = documents::Present(m_spec.documentName, request);
+        built = documents::Build(connection(), m_spec.documentName, request);
     }
-    if (!problem.isEmpty())
-        Dialogs().info(problem);
+    if (!built.document) {
+        Dialogs().info(built.problem);
+        return;
+    }
+    if (PreviewSink* preview = Preview())
+        preview->present(*built.document);
 }

@@ -179,4 +179,11 @@ TEST_F(ReportScreenTest, PrintBuildsTheDocumentOfTheBoxes)
     EXPECT_EQ(preview.documents.first().texts("job.no"), QStringList("AB012000002"));
     EXPECT_EQ(s.totalLabel("FOR_MAKER")->text(), QStringLiteral("10.00"));
     EXPECT_EQ(s.totalLabel("SUM"), nullptr); // printed only
+
+    // Criteria that cannot print say why, and nothing is previewed.
+    s.dateBox("--to")->setDateText("31/02/2545");
+    s.printButton()->click();
+    EXPECT_EQ(preview.documents.size(), 1);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown.first().startsWith(DateWrongMessage)) << dialogs.shown.first().toStdString();
 }
