@@ -12,6 +12,7 @@
 #include "labels/TCustLBL.h"
 #include "settings/TRef_Office_Sql.h"
 #include "settings/TRef_Sys_Sql.h"
+#include "reports/ReportWindows.h"
 #include "reports/Tfind_product_code.h"
 #include "service/TServ_Pro.h"
 
@@ -87,6 +88,13 @@ QHash<QString, ScreenEntry> buildCatalog()
     c[cmd::ShopData].create = [] { return static_cast<QWidget*>(new TRef_Office_Sql); };
     c[cmd::ServiceSettings].create = [] { return static_cast<QWidget*>(new TRef_Sys_Sql); };
     c[cmd::PartsList].create = [] { return static_cast<QWidget*>(new Tfind_product_code); };
+    c[cmd::ReportProgress] = screen<TfMaster3>();
+    c[cmd::ReportNotReturned] = screen<TfMaster4>();
+    c[cmd::ReportIncome] = screen<TfMaster2>();
+    c[cmd::ReportCustomers] = screen<TfMaster5>();
+    c[cmd::ReportTechnicians] = screen<TfMaster6>();
+    c[cmd::ReportProductTypes] = screen<TfMaster7>();
+    c[cmd::ReportServiceTax] = screen<TsTax_Sv>();
     return c;
 }
 } // namespace

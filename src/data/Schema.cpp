@@ -219,6 +219,8 @@ QList<Index> buildIndexes()
     // Date ranges of the reports.
     for (const char* c : {"RECV_DATE", "FINI_DATE", "DUE_DATE", "NEXT_DATE"})
         ymd(QStringLiteral("service"), QLatin1String(c));
+    // The outstanding-items report: the jobs of one progress state in number order.
+    add(QStringLiteral("service"), QStringLiteral("PROCESS, SERV_NO"));
     return list;
 }
 
@@ -253,7 +255,7 @@ const Column* Table::column(const QString& wanted) const
     return nullptr;
 }
 
-int CurrentVersion() { return 4; }
+int CurrentVersion() { return 5; }
 
 const QList<Table>& Tables()
 {

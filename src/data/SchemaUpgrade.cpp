@@ -39,6 +39,12 @@ const QList<UpgradeStep>& UpgradeSteps()
          {
              QStringLiteral("create index ix_invoice1_stk_post_inv_no on invoice1 (STK_POST, INV_NO)"),
          }},
+        // Version 5: the outstanding-items report reads the jobs of one
+        // progress state from an index instead of every job.
+        {5,
+         {
+             QStringLiteral("create index ix_service_process_serv_no on service (PROCESS, SERV_NO)"),
+         }},
     };
     return steps;
 }

@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, CommandsOfScreensStillToComeSaySo)
 {
     TPservice w;
     for (const QString& command : {cmd::StockIntake, cmd::RepairQuotation, cmd::Debtors, cmd::PartsHistory,
-                                   cmd::RepairHistoryByName, cmd::ReportIncome, cmd::ReorderPoint}) {
+                                   cmd::RepairHistoryByName, cmd::ReportPartsIn, cmd::ReorderPoint}) {
         dialogs.shown.clear();
         w.runCommand(command);
         EXPECT_EQ(dialogs.shown, QStringList{NotInThisVersionMessage}) << command.toStdString();
@@ -132,6 +132,33 @@ TEST_F(MainWindowTest, JobCommandsOpenTheJobScreenInTheirMode)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(ServProOpen);
     }
+}
+
+TEST_F(MainWindowTest, ReportCommandsOpenTheirWindows)
+{
+    TempDataFolder folder;
+    TPservice w;
+    const struct {
+        QString command;
+        const char* screen;
+        const char* caption;
+    } cases[] = {{cmd::ReportProgress, "TfMaster3", " การดำเนินการซ่อม"},
+                 {cmd::ReportNotReturned, "TfMaster4", " รายงานสินค้าที่ลูกค้ายังไม่มารับคืน / ยังไม่ได้ส่งงาน"},
+                 {cmd::ReportIncome, "TfMaster2", " รายงานสรุปรายรับ"},
+                 {cmd::ReportCustomers, "TfMaster5", " ชื่อลูกค้าที่นำสินค้ามาซ่อม / แจ้งซ่อม"},
+                 {cmd::ReportTechnicians, "TfMaster6", " ผลงานช่าง"},
+                 {cmd::ReportProductTypes, "TfMaster7", "ประเภทสินค้าที่ซ่อม / ได้รับแจ้งซ่อม"},
+                 {cmd::ReportServiceTax, "TsTax_Sv", " รายงานภาษีซ่อม / บริการ"}};
+    for (const auto& c : cases) {
+        w.runCommand(c.command);
+        ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1) << c.screen;
+        const QWidget* screen = w.mdiArea()->subWindowList().first()->widget();
+        EXPECT_EQ(screen->objectName(), QLatin1String(c.screen));
+        EXPECT_EQ(screen->windowTitle(), QString::fromUtf8(c.caption));
+        w.mdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join('\n').toStdString();
 }
 
 TEST_F(MainWindowTest, ClosingAlwaysRemindsOfTheBackup)

@@ -184,27 +184,42 @@ TEST(SchemaUpgrade, AFirstVersionFileComesUpAsANewFileWithItsRows)
     EXPECT_DOUBLE_EQ(StockOnHand(c, QStringLiteral("B100")), 7.0);
 }
 
-TEST(SchemaUpgrade, AVersionTwoFileGainsTheCustomerOrderIndexes)
+// A file of each later version gains the indexes of the steps after it (2 -> 3
+// the customer orders, 3 -> 4 the sold items by posting mark, 4 -> 5 the
+// progress state of the jobs) and ends as a new file is made.
+TEST(SchemaUpgrade, ALaterVersionFileGainsTheIndexesOfTheStepsAfterIt)
 {
-    FirstVersionFile old;
-    db::Connection c(QStringLiteral("old"), old.location());
-    ASSERT_TRUE(c.isOpen()) << c.openError().toStdString();
-    // A file as version 2 left it: the first release's file and the steps up to 2.
-    QList<UpgradeStep> upToTwo;
-    for (const UpgradeStep& step : UpgradeSteps())
-        if (step.version <= 2)
-            upToTwo << step;
-    ASSERT_EQ(UpgradeSchema(c, upToTwo), QString());
-    ASSERT_EQ(storedVersion(c), 2);
-    EXPECT_FALSE(hasIndex(c, QStringLiteral("ix_customer_cust_add4_cust_no")));
+    const struct {
+        int version;
+        QStringList made;
+    } cases[] = {
+        {2, {"ix_customer_cust_add4_cust_no", "ix_customer_cust_add5_cust_no", "ix_customer_cust_group_cust_no",
+             "ix_invoice1_stk_post_inv_no", "ix_service_process_serv_no"}},
+        {3, {"ix_invoice1_stk_post_inv_no", "ix_service_process_serv_no"}},
+        {4, {"ix_service_process_serv_no"}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.version);
+        FirstVersionFile old;
+        db::Connection c(QStringLiteral("old"), old.location());
+        ASSERT_TRUE(c.isOpen()) << c.openError().toStdString();
+        // A file as that version left it: the first release's file and the steps up to it.
+        QList<UpgradeStep> upTo;
+        for (const UpgradeStep& step : UpgradeSteps())
+            if (step.version <= t.version)
+                upTo << step;
+        ASSERT_EQ(UpgradeSchema(c, upTo), QString());
+        ASSERT_EQ(storedVersion(c), t.version);
+        for (const QString& index : t.made)
+            EXPECT_FALSE(hasIndex(c, index)) << index.toStdString();
 
-    EXPECT_EQ(UpgradeSchema(c), QString());
-    EXPECT_EQ(storedVersion(c), schema::CurrentVersion());
-    for (const char* made : {"ix_customer_cust_add4_cust_no", "ix_customer_cust_add5_cust_no",
-                             "ix_customer_cust_group_cust_no"})
-        EXPECT_TRUE(hasIndex(c, QLatin1String(made))) << made;
-    TempDataFolder fresh;
-    db::Connection made(QStringLiteral("fresh"), fresh.databaseFile());
-    const QString difference = FirstDifference(shape(made), shape(c));
-    EXPECT_TRUE(difference.isEmpty()) << "- new file, + upgraded\n" << difference.toStdString();
+        EXPECT_EQ(UpgradeSchema(c), QString());
+        EXPECT_EQ(storedVersion(c), schema::CurrentVersion());
+        for (const QString& index : t.made)
+            EXPECT_TRUE(hasIndex(c, index)) << index.toStdString();
+        TempDataFolder fresh;
+        db::Connection made(QStringLiteral("fresh"), fresh.databaseFile());
+        const QString difference = FirstDifference(shape(made), shape(c));
+        EXPECT_TRUE(difference.isEmpty()) << "- new file, + upgraded\n" << difference.toStdString();
+    }
 }

@@ -1,0 +1,214 @@
+#include "reports/JobReports.h"
+#include "common/ThaiDate.h"
+#include "reports/JobListLayout.h"
+
+using namespace print;
+
+namespace reports {
+
+namespace job {
+
+void DeriveItem(Row& row)
+{
+    const QStringList parts = {row.value(QStringLiteral("TYPE")).toString(), row.value(QStringLiteral("BRAND")).toString(),
+                               row.value(QStringLiteral("MODEL")).toString(),
+                               row.value(QStringLiteral("SER_NO1")).toString()};
+    row.insert(QStringLiteral("ITEM"), parts.join(QStringLiteral(" / ")));
+    QStringList trimmed;
+    for (const QString& p : parts)
+        trimmed << p.trimmed();
+    row.insert(QStringLiteral("ITEM_PRINTED"), trimmed.join(QStringLiteral(" / ")));
+}
+
+QString DateRange(const QString& column) { return YmdSql(column) + QStringLiteral(" between :from and :to"); }
+
+QVariantMap DateRangeParams(const Criteria& criteria)
+{
+    return {{QStringLiteral(":from"), YmdOf(criteria.value(QStringLiteral("--from")))},
+            {QStringLiteral(":to"), YmdOf(criteria.value(QStringLiteral("--to")))}};
+}
+
+ReportCriterion IntakeRange()
+{
+    return DateRangeCriterion(QStringLiteral("วันที่รับเครื่องตั้งแต่"), QStringLiteral("ถึงวันที่"),
+                              {{QStringLiteral("0"), QStringLiteral("วันที่รับรถตั้งแต่")},
+                               {QStringLiteral("1"), QStringLiteral("วันที่รับแจ้งตั้งแต่")},
+                               {QStringLiteral("2"), QStringLiteral("วันที่รับซ่อมตั้งแต่")}});
+}
+
+} // namespace job
+
+ReportCriterion DateRangeCriterion(const QString& fromCaption, const QString& toCaption,
+                                   const QMap<QString, QString>& fromCaptionByCategory)
+{
+    ReportCriterion c;
+    c.kind = ReportCriterion::Kind::DateRange;
+    c.flag = QStringLiteral("--from");
+    c.secondFlag = QStringLiteral("--to");
+    c.caption = fromCaption;
+    c.secondCaption = toCaption;
+    c.captionByCategory = fromCaptionByCategory;
+    c.placeholder = QStringLiteral("DD/MM/YYYY");
+    return c;
+}
+
+namespace {
+
+// The detail columns of the job lists, by what they print.
+ListColumn jobNo() { return Printed("job.no", QStringLiteral("เลขที่"), 29, Field(QStringLiteral("SERV_NO"))); }
+ListColumn date(const char* role, const char* field, const QString& heading)
+{
+    return Printed(role, heading, 24, Field(QString::fromLatin1(field)), Align::Center);
+}
+ListColumn item(const PrintContext& p, double width)
+{
+    return Printed("item", ItemHeading(p.category), width, Field(QStringLiteral("ITEM_PRINTED")));
+}
+ListColumn state() { return Printed("state", QStringLiteral("สถานะ"), 14, Field(QStringLiteral("PROCESS")), Align::Center); }
+ListColumn amount(const char* field = "TOTAL", const QString& heading = QStringLiteral("จำนวนเงิน"))
+{
+    return Printed("amount", heading, 28, Number(QString::fromLatin1(field), MoneyMask), Align::Right);
+}
+
+} // namespace
+
+ReportSpec ProgressReport()
+{
+    ReportSpec s;
+    s.screenName = QStringLiteral("TfMaster3");
+    s.caption = QStringLiteral(" การดำเนินการซ่อม");
+    ReportCriterion stateChoice;
+    stateChoice.flag = QStringLiteral("--state");
+    stateChoice.caption = QStringLiteral("สถานะ");
+    stateChoice.choices = {QStringLiteral("0. ระหว่างซ่อม/รับแจ้ง"), QStringLiteral("1. ซ่อมเสร็จ"),
+                     QStringLiteral("2. ส่งคืน/ส่งงาน "), QStringLiteral("ทุกประเภท")};
+    stateChoice.values = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("all")};
+    stateChoice.initialChoice = 3;
+    stateChoice.rerunsOnChange = true;
+    s.criteria = {job::IntakeRange(), stateChoice};
+    s.statement = [](const Criteria& c) {
+        QVariantMap params = job::DateRangeParams(c);
+        const QString chosen = c.value(QStringLiteral("--state"));
+        const QList<int> states = chosen == QLatin1String("all") ? QList<int>{0, 1, 2} : QList<int>(3, chosen.toInt());
+        for (int i = 0; i < 3; ++i)
+            params.insert(QStringLiteral(":p%1").arg(i + 1), QString::number(states.at(i)));
+        return Statement{QStringLiteral("select %1 from service where %2 and %3 in (:p1, :p2, :p3)"
+                                        " order by SERV_NO desc")
+                             .arg(job::ListColumns, job::DateRange(QStringLiteral("SERV_DATE")),
+                                  job::Filtered(QStringLiteral("PROCESS"))),
+                         params};
+    };
+    s.derive = job::DeriveItem;
+    s.columns = {GridColumn("เลขที่", "SERV_NO", 110), GridColumn("วันที่", "SERV_DATE", 90),
+                 GridColumn("ประเภท/ยี่ห้อ/รุ่น/หมายเลข", "ITEM", 420), GridColumn("วันส่งคืน/ส่งงาน", "RECV_DATE", 120),
+                 GridColumn("สถานะ", "PROCESS", 60)};
+    s.columns.last().align = Qt::AlignCenter;
+    s.sums = {{QStringLiteral("TOTAL"), {}, FooterMask, false}};
+    s.documentName = QStringLiteral("progress-report");
+    s.documentCaption = QStringLiteral("รายงานการดำเนินการ");
+    s.layout = [](const PrintContext& p) {
+        const QString& k = p.category;
+        JobList l;
+        l.title = QStringLiteral("รายงานการดำเนินการ");
+        l.columns = {jobNo(),
+                     date("intake.date", "SERV_DATE", ByCategory(k, QStringLiteral("ว.ด.ป.รับ"), QStringLiteral("ว.ด.ป.รับแจ้ง"))),
+                     date("return.date", "RECV_DATE",
+                          ByCategory(k, QStringLiteral("ว.ด.ป.ส่งคืน"), QStringLiteral("ว.ด.ป.ส่งงาน"))),
+                     item(p, 76.9), state(), amount()};
+        l.footer = {{QStringLiteral("TOTAL"), QStringLiteral("amount"), FooterMask}};
+        return JobListReport(l, p);
+    };
+    return s;
+}
+
+ReportSpec OutstandingReport()
+{
+    ReportSpec s;
+    s.screenName = QStringLiteral("TfMaster4");
+    s.caption = QStringLiteral(" รายงานสินค้าที่ลูกค้ายังไม่มารับคืน / ยังไม่ได้ส่งงาน");
+    s.processCaption = QStringLiteral("ประมวลผล");
+    s.printCaption = QStringLiteral("พิมพ์&รายงาน");
+    // Finished jobs not yet returned, of any date: a seek of the state index.
+    s.statement = [](const Criteria&) {
+        return Statement{QStringLiteral("select %1 from service where PROCESS = :state order by SERV_NO desc")
+                             .arg(job::ListColumns),
+                         {{QStringLiteral(":state"), 1}}};
+    };
+    s.derive = job::DeriveItem;
+    s.columns = {GridColumn("เลขที่", "SERV_NO", 110), GridColumn("วันที่ซ่อม", "SERV_DATE", 90),
+                 GridColumn("วันนัดคืน/ส่งงาน", "EVAL_DATE", 120), GridColumn("ประเภท /  ยี่ห้อ / รุ่น / หมายเลข", "ITEM", 360),
+                 GridColumn("จำนวนเงิน", "TOTAL", 110, MoneyMask), GridColumn("สถานะ", "PROCESS", 60)};
+    s.columns.last().align = Qt::AlignCenter;
+    s.sums = {{QStringLiteral("TOTAL"), QStringLiteral("รวมเป็นเงิน"), MoneyMask}};
+    s.documentName = QStringLiteral("outstanding-report");
+    s.documentCaption = QStringLiteral("รายงานลูกค้ายังไม่มารับ");
+    s.layout = [](const PrintContext& p) {
+        const QString& k = p.category;
+        JobList l;
+        l.title = k == QLatin1String("0")   ? QStringLiteral("รายงานลูกค้ายังไม่มารับ")
+            : k == QLatin1String("1")       ? QStringLiteral("รายงานยังไม่ส่งงานให้ลูกค้า")
+                                            : QStringLiteral("รายงานลูกค้ายังไม่รับเครื่องคืน");
+        l.columns = {jobNo(),
+                     date("repair.date", "SERV_DATE", ByCategory(k, QStringLiteral("วันที่ซ่อม"), QStringLiteral("วันที่รับแจ้ง"))),
+                     date("due.date", "EVAL_DATE", ByCategory(k, QStringLiteral("วันที่นัดรับ"), QStringLiteral("วันนัดส่งงาน"))),
+                     item(p, 76.9), amount(), state()};
+        l.footer = {{QStringLiteral("TOTAL"), QStringLiteral("amount"), FooterMask}};
+        return JobListReport(l, p);
+    };
+    return s;
+}
+
+ReportSpec IncomeReport()
+{
+    ReportSpec s;
+    s.screenName = QStringLiteral("TfMaster2");
+    s.caption = QStringLiteral(" รายงานสรุปรายรับ");
+    ReportCriterion by;
+    by.flag = QStringLiteral("--by");
+    by.caption = QStringLiteral("กำหนดเงื่อนไขโดย");
+    by.choices = {QStringLiteral("วันรับซ่อม / รับแจ้งซ่อม"), QStringLiteral("วันที่ส่งคืน / ส่งงาน ให้ลูกค้า")};
+    by.values = {QStringLiteral("intake"), QStringLiteral("return")};
+    by.rerunsOnChange = true;
+    s.criteria = {DateRangeCriterion(QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("ถึงวันที่")), by};
+    s.printCaption = QStringLiteral("&พิมพ์รายงาน");
+    // A job not returned has a blank RECV_DATE, whose year-month-day form
+    // sorts before every date: the range never takes it.
+    s.statement = [](const Criteria& c) {
+        const QString date = c.value(QStringLiteral("--by")) == QLatin1String("return") ? QStringLiteral("RECV_DATE")
+                                                                                         : QStringLiteral("SERV_DATE");
+        return Statement{QStringLiteral("select %1 from service where %2 order by SERV_NO")
+                             .arg(job::ListColumns, job::DateRange(date)),
+                         job::DateRangeParams(c)};
+    };
+    s.derive = job::DeriveItem;
+    s.columns = {GridColumn("เลขที่", "SERV_NO", 110), GridColumn("วันที่รับ", "SERV_DATE", 90),
+                 GridColumn("วันที่คืน/ส่งงาน", "RECV_DATE", 110), GridColumn("ประเภท /  ยี่ห้อ / รุ่น / หมายเลข", "ITEM", 360),
+                 GridColumn("จำนวนเงิน", "TOTAL", 110, QStringLiteral("###,###,##0.00")), GridColumn("สถานะ", "PROCESS", 60)};
+    s.columns.last().align = Qt::AlignCenter;
+    s.sums = {{QStringLiteral("TOTAL"), QStringLiteral("รวมเป็นเงิน"), MoneyMask}};
+    s.documentName = QStringLiteral("income-report");
+    s.documentCaption = QStringLiteral("รายงานสรุปรายรับ");
+    s.layout = [](const PrintContext& p) {
+        const QString& k = p.category;
+        JobList l;
+        l.title = QStringLiteral("รายงานสรุปรายรับ");
+        l.columns = {jobNo(),
+                     date("intake.date", "SERV_DATE", ByCategory(k, QStringLiteral("ว.ด.ป.รับ"), QStringLiteral("ว.ด.ป.รับแจ้ง"))),
+                     date("return.date", "RECV_DATE",
+                          ByCategory(k, QStringLiteral("ว.ด.ป.ส่งคืน"), QStringLiteral("ว.ด.ป.ส่งงาน"))),
+                     item(p, 76.9), amount(), state()};
+        l.footer = {{QStringLiteral("TOTAL"), QStringLiteral("amount"), MoneyMask}};
+        return JobListReport(l, p);
+    };
+    return s;
+}
+
+const QList<ReportSpec>& JobReports()
+{
+    static const QList<ReportSpec> reports = {ProgressReport(),    OutstandingReport(), IncomeReport(),
+                                              CustomerReport(),    TechnicianReport(),  ProductTypeReport(),
+                                              ServiceTaxReport()};
+    return reports;
+}
+
+} // namespace reports

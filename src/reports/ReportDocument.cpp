@@ -1,0 +1,73 @@
+#include "reports/ReportDocument.h"
+#include "reports/JobReports.h"
+#include "reports/ReportRun.h"
+#include "ui/Failures.h"
+
+namespace reports {
+
+namespace {
+QList<documents::Option> optionsOf(const ReportSpec& spec)
+{
+    QList<documents::Option> options;
+    for (const ReportCriterion& c : spec.criteria) {
+        const QString second = c.kind == ReportCriterion::Kind::Month ? QStringLiteral("YYYY") : c.placeholder;
+        const bool pair = c.kind == ReportCriterion::Kind::DateRange || c.kind == ReportCriterion::Kind::Month;
+        const QString placeholder = c.kind == ReportCriterion::Kind::Choice ? c.values.join(QLatin1Char('|'))
+            : c.kind == ReportCriterion::Kind::Month                        ? QStringLiteral("MM")
+                                                                            : c.placeholder;
+        options.append({c.flag, placeholder, pair && c.required, QStringLiteral("ระบุ %1 %2").arg(c.flag, placeholder)});
+        if (pair)
+            options.append({c.secondFlag, second, c.required, QStringLiteral("ระบุ %1 %2").arg(c.secondFlag, second)});
+    }
+    if (spec.onePick)
+        options.append({spec.onePick->flag, QStringLiteral("NAME"), false, {}});
+    return options;
+}
+} // namespace
+
+documents::Built BuildDocument(const db::Connection& connection, const ReportSpec& spec, const Criteria& given)
+{
+    const Criteria criteria = Normalized(spec, given);
+    if (const QString problem = CheckCriteria(spec, criteria); !problem.isEmpty())
+        return {std::nullopt, problem};
+    const Result result = Run(connection, spec, criteria);
+    const PrintContext context{connection, criteria, Category(connection), result.sums};
+    return {print::Build(spec.layout(context), result.rows), {}};
+}
+
+documents::Definition DocumentFor(const ReportSpec& spec)
+{
+    documents::Definition d;
+    d.name = spec.documentName;
+    d.caption = spec.documentCaption;
+    d.key = {};
+    d.options = optionsOf(spec);
+    d.build = [spec](const db::Connection& connection, const documents::Request& request) -> documents::Built {
+        try {
+            return BuildDocument(connection, spec, request.options);
+        } catch (const db::Error& e) {
+            return {std::nullopt, failures::Logged(failures::ReadFailed, e)};
+        }
+    };
+    return d;
+}
+
+const ReportSpec* FindReport(const QString& name)
+{
+    for (const ReportSpec& s : JobReports())
+        if (s.documentName == name)
+            return &s;
+    return nullptr;
+}
+
+void RegisterDocuments()
+{
+    static const bool registered = [] {
+        for (const ReportSpec& s : JobReports())
+            documents::Register(DocumentFor(s));
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+} // namespace reports

@@ -1,0 +1,109 @@
+#include "reports/ReportRun.h"
+#include "common/ThaiDate.h"
+#include "print/NumberMask.h"
+
+#include <QRegularExpression>
+
+namespace reports {
+
+namespace {
+
+QString dateProblem(const ReportCriterion& c, const QString& flag, const QString& caption, const Criteria& criteria)
+{
+    const QString text = criteria.value(flag);
+    if (text.isEmpty() && !c.required)
+        return {};
+    if (IsThaiDate(text))
+        return {};
+    return DateWrongMessage + QStringLiteral("\n%1 (%2)").arg(caption.trimmed(), text);
+}
+
+QString monthProblem(const ReportCriterion& c, const Criteria& criteria)
+{
+    const QString month = criteria.value(c.flag);
+    const QString year = criteria.value(c.secondFlag);
+    bool ok = false;
+    const int m = month.toInt(&ok);
+    if (!ok || month.size() != 2 || m < 1 || m > 12)
+        return QStringLiteral("เดือนต้องเป็น 01 ถึง 12 (ได้ \"%1\")").arg(month);
+    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+    if (!fourDigits.match(year).hasMatch())
+        return QStringLiteral("ปี พ.ศ. ต้องเป็นเลข 4 หลัก (ได้ \"%1\")").arg(year);
+    return {};
+}
+
+} // namespace
+
+Criteria Normalized(const ReportSpec& spec, const Criteria& criteria)
+{
+    Criteria n = criteria;
+    for (const ReportCriterion& c : spec.criteria) {
+        // Dates, months and choices are read trimmed; a text (a name) is
+        // compared as it is stored, trailing blanks and all.
+        if (c.kind != ReportCriterion::Kind::Text)
+            for (const QString& flag : {c.flag, c.secondFlag})
+                if (n.contains(flag))
+                    n[flag] = n.value(flag).trimmed();
+        if (c.kind == ReportCriterion::Kind::Choice && !n.contains(c.flag) && !c.values.isEmpty())
+            n.insert(c.flag, c.values.value(c.initialChoice));
+        if (c.kind == ReportCriterion::Kind::Month && n.value(c.flag).size() == 1)
+            n.insert(c.flag, QLatin1Char('0') + n.value(c.flag));
+    }
+    return n;
+}
+
+QString CheckCriteria(const ReportSpec& spec, const Criteria& criteria)
+{
+    for (const ReportCriterion& c : spec.criteria) {
+        QString problem;
+        switch (c.kind) {
+        case ReportCriterion::Kind::DateRange:
+            problem = dateProblem(c, c.flag, c.caption, criteria);
+            if (problem.isEmpty())
+                problem = dateProblem(c, c.secondFlag, c.secondCaption, criteria);
+            break;
+        case ReportCriterion::Kind::Choice:
+            if (!c.values.isEmpty() && !c.values.contains(criteria.value(c.flag)))
+                problem = QStringLiteral("%1 ต้องเป็น %2 (ได้ \"%3\")")
+                              .arg(c.flag, c.values.join(QStringLiteral(", ")), criteria.value(c.flag));
+            break;
+        case ReportCriterion::Kind::Month: problem = monthProblem(c, criteria); break;
+        case ReportCriterion::Kind::Text: break;
+        }
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return {};
+}
+
+QHash<QString, qint64> SumRows(const QList<ReportSum>& sums, const QList<print::Row>& rows)
+{
+    QHash<QString, qint64> totals;
+    for (const ReportSum& s : sums)
+        totals.insert(s.field, 0);
+    for (const print::Row& row : rows)
+        for (const ReportSum& s : sums)
+            totals[s.field] += print::ToUnits(row.value(s.field).toDouble());
+    return totals;
+}
+
+Result Run(const db::Connection& connection, const ReportSpec& spec, const Criteria& criteria)
+{
+    const Statement s = spec.statement(criteria);
+    QSqlQuery query = db::Run(connection, s.sql, s.params);
+    Result r;
+    r.rows = print::RowsFromQuery(query);
+    query.finish();
+    if (spec.derive)
+        for (print::Row& row : r.rows)
+            spec.derive(row);
+    r.sums = SumRows(spec.sums, r.rows);
+    return r;
+}
+
+QString Category(const db::Connection& connection)
+{
+    return db::Value(connection, QStringLiteral("select CATAGORY from sevrsys")).toString().trimmed();
+}
+
+} // namespace reports

@@ -1,0 +1,13 @@
+-- A handful of jobs for the report tests: one statement a line. Jobs on both
+-- sides of month ends, of both tax systems (fifth character 1 flat rate, 2
+-- VAT), in every progress state, with empty and masked return dates and with
+-- amounts of more than two decimals.
+update shopsys set OF_NAME = ' ร้านช่างดีการช่าง ', OF_TAXID = '0405551234567';
+update sevrsys set CATAGORY = '2';
+insert into service (SERV_NO, SERV_DATE, RECV_DATE, EVAL_DATE, CUST_NAME, TYPE, BRAND, MODEL, SER_NO1, MAKER_NAME, MAKER_PERC, SUM, FOR_MAKER, STAX, TOTAL, PROCESS) values ('AB011000001', '31/01/2545', '05/02/2545', '03/02/2545', 'นาย สมชาย ใจดี', 'ทีวี', 'โซนี่', 'KV-21', 'TV-001', 'ช่างเอก', 10, 1000, 100, 0, 1000, 2);
+insert into service (SERV_NO, SERV_DATE, RECV_DATE, EVAL_DATE, CUST_NAME, TYPE, BRAND, MODEL, SER_NO1, MAKER_NAME, MAKER_PERC, SUM, FOR_MAKER, STAX, TOTAL, PROCESS) values ('AB012000002', '01/02/2545', '  /  /    ', '10/02/2545', 'บริษัท เย็นฉ่ำ จำกัด', ' ตู้เย็น ', 'ชาร์ป', 'SJ-X300', 'RF-002 ', 'ช่างบี', 5, 200, 10, 14, 214, 1);
+insert into service (SERV_NO, SERV_DATE, RECV_DATE, EVAL_DATE, CUST_NAME, TYPE, BRAND, MODEL, SER_NO1, MAKER_NAME, MAKER_PERC, SUM, FOR_MAKER, STAX, TOTAL, PROCESS) values ('AB012000003', '28/02/2545', '03/03/2545', '02/03/2545', 'บริษัท เย็นฉ่ำ จำกัด ', 'ตู้เย็น', 'ชาร์ป', 'SJ-Y100', 'RF-003', 'ช่างเอก', 10, 100.1, 10.01, 7.00736, 107.10736, 2);
+insert into service (SERV_NO, SERV_DATE, RECV_DATE, EVAL_DATE, CUST_NAME, TYPE, BRAND, MODEL, SER_NO1, MAKER_NAME, MAKER_PERC, SUM, FOR_MAKER, STAX, TOTAL, PROCESS) values ('AB011000004', '15/02/2545', '', '20/02/2545', 'นาย สมชาย ใจดี', 'ทีวี', 'แอลจี', '32LB', 'TV-004', 'ช่างบี', 5, 0.1, 0.005, 0, 0.1, 0);
+insert into service (SERV_NO, SERV_DATE, RECV_DATE, EVAL_DATE, CUST_NAME, TYPE, BRAND, MODEL, SER_NO1, MAKER_NAME, MAKER_PERC, SUM, FOR_MAKER, STAX, TOTAL, PROCESS) values ('AB011000005', '20/02/2545', '  /  /    ', '25/02/2545', 'นาย สมชาย ใจดี', 'พัดลม', 'ฮาตาริ', 'HT-16', '', 'ช่างเอก', 0, 0.2, 0, 0, 0.2, 1);
+insert into service (SERV_NO, SERV_DATE, RECV_DATE, EVAL_DATE, CUST_NAME, TYPE, BRAND, MODEL, SER_NO1, MAKER_NAME, MAKER_PERC, SUM, FOR_MAKER, STAX, TOTAL, PROCESS) values ('AB012000006', '10/03/2545', '15/03/2545', '14/03/2545', 'ลูกค้าหน้าร้าน', 'พัดลม', 'มิตซู', 'R16', 'FN-006', 'ช่างบี', 5, 1.23456, 0.06173, 0.08642, 1.32098, 2);
+insert into service (SERV_NO, SERV_DATE, RECV_DATE, EVAL_DATE, CUST_NAME, TYPE, BRAND, MODEL, SER_NO1, MAKER_NAME, MAKER_PERC, SUM, FOR_MAKER, STAX, TOTAL, PROCESS) values ('AB012000007', '25/03/2545', '02/04/2545', '01/04/2545', 'นาย สมชาย ใจดี', 'ทีวี', 'โซนี่', 'KV-29', 'TV-007', 'ช่างเอก', 10, 50, 5, 3.5, 53.5, 2);
