@@ -105,6 +105,13 @@ struct ReportColumn {
 // A sum over the rows, exact in 1/10000 baht: each row's value is rounded to
 // four decimals before it is added (print::ToUnits).
 struct ReportSum {
+    ReportSum(QString field_, QString caption_ = {}, QString mask_ = QStringLiteral("##,###,##0.00"), bool shown_ = true,
+              QString maskBeforeRun_ = {})
+        : field(std::move(field_)), caption(std::move(caption_)), mask(std::move(mask_)), shown(shown_),
+          maskBeforeRun(std::move(maskBeforeRun_))
+    {
+    }
+
     QString field;
     QString caption;           // in the totals bar
     QString mask = QStringLiteral("##,###,##0.00");
