@@ -5,7 +5,9 @@
 
 namespace numbering {
 namespace {
-constexpr int Attempts = 5;
+// Each conflict means another workstation committed a number; several
+// saving the same series at full speed may each lose a few times running.
+constexpr int Attempts = 25;
 
 bool isValidHead(const QString& head)
 {

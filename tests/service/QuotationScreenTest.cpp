@@ -12,6 +12,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -251,4 +254,37 @@ TEST_F(QuotationScreenTest, TheScreenOffersTheQuotationsCommands)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().first, JobDocument::TrQuotation);
     EXPECT_EQ(opened.first().second, QStringLiteral("QUOT2000001"));
+}
+
+// The quotation screen fits a maximised 1366x768 window (about 1366x700
+// inside the main window) and a 1024x768 one without scrolling, the line
+// entry open over six lines. (BENCHKEEP_SHOTS=<folder> keeps a picture.)
+TEST_F(QuotationScreenTest, TheScreenFitsTheCounterWindow)
+{
+    db::Exec(c, QStringLiteral("insert into quo_serv (SERV_NO, SERV_DATE, CUST_NO, CUST_NAME, TYPE, DAMAGE, REM2) values"
+                               " ('QUOT2000001', '10/01/2545', '00012', 'บริษัท ก', 'เครื่องปรับอากาศ', 'ไม่เย็น',"
+                               " 'ตรวจพบน้ำยารั่วที่ท่อ')"));
+    for (int i = 0; i < 7; ++i)
+        db::Exec(c, QStringLiteral("insert into quo_serv1 (SERV_NO, SPR_NO, DESCRIP, QTY, U_NAME, P_PERU, DISC, SUM,"
+                                   " TAX_RATE) values ('QUOT2000001', 'P7', 'คอมเพรสเซอร์', 1, 'ตัว', 100, 0, 100, 7)"));
+    auto screen = openQuotations("1");
+    ASSERT_EQ(screen->currentJob(), QStringLiteral("QUOT2000001"));
+    screen->lines()->addPart();
+    screen->lines()->chooseByCode(QStringLiteral("P7"));
+    // A stocked part is never taken out of stock by a quotation line.
+    QStringList marks;
+    for (const QLabel* l : screen->lines()->findChildren<QLabel*>())
+        marks << l->text();
+    EXPECT_TRUE(marks.contains(QStringLiteral("ไม่ปรับ Stock "))) << marks.join('|').toStdString();
+    auto* table = screen->lines()->findChild<QTableWidget*>(QStringLiteral("lines"));
+    auto* scroll = screen->findChild<QScrollArea*>();
+    for (const QSize size : {QSize(1366, 700), QSize(1024, 700)}) {
+        screen->resize(size);
+        QApplication::processEvents();
+        if (const QByteArray dir = qgetenv("BENCHKEEP_SHOTS"); !dir.isEmpty())
+            screen->grab().save(QStringLiteral("%1/quotation-%2.png").arg(QString::fromLocal8Bit(dir)).arg(size.width()));
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+        EXPECT_GE(table->viewport()->height(), 6 * table->verticalHeader()->defaultSectionSize());
+    }
 }
