@@ -15,6 +15,7 @@
 #include "reports/ReportWindows.h"
 #include "reports/Tfind_product_code.h"
 #include "service/TServ_Pro.h"
+#include "service/TService.h"
 
 namespace {
 // Commands of single-instance screens, and of screens still to come: the
@@ -72,7 +73,9 @@ QHash<QString, ScreenEntry> buildCatalog()
         c.insert(command, guarded(&ServProOpen));
         c[command].create = [mode] { return static_cast<QWidget*>(new TServ_Pro(mode)); };
     }
+    // Mode 7 or 8 by F_PER1, fixed when the screen first opens.
     c.insert(cmd::RepairQuotation, guarded(&ServiceOpen));
+    c[cmd::RepairQuotation].create = [] { return static_cast<QWidget*>(new TService); };
 
     c[cmd::Customers].create = [] { return new TRef_Cust_Sql; };
     c[cmd::Suppliers].create = [] { return new TRef_Supply_Sql; };

@@ -2,6 +2,7 @@
 #include "documents/IntakeReceipt.h"
 #include "documents/JobSheetDocument.h"
 #include "documents/PartsRequisition.h"
+#include "documents/QuotationSlip.h"
 #include "documents/ReturnSlip.h"
 
 #include "common/Log.h"
@@ -40,13 +41,13 @@ const Definition* Find(const QString& name)
 
 void RegisterAll()
 {
-    // A later document (the quotation slip, the goods intake) adds its
-    // definition here.
+    // A later document (the goods intake) adds its definition here.
     static const bool registered = [] {
         Register(IntakeReceiptDefinition());
         Register(ReturnSlipDefinition());
         Register(JobSheetDefinition());
         Register(PartsRequisitionDefinition());
+        Register(QuotationSlipDefinition());
         return true;
     }();
     Q_UNUSED(registered);

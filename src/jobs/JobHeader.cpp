@@ -30,11 +30,11 @@ Technician findTechnician(const db::Connection& c, const QString& name)
 }
 
 // The columns the job screen owns, written on every save.
-QVariantMap ownedColumns(const Header& h, const SaveContext& ctx, const Technician& tech,
-                         const JobTotalsResult& t, const QString& jobNo, const QString& custNo,
-                         const QString& dueDate)
+QVariantMap ownedColumns(const jobs::JobTables& tables, const Header& h, const SaveContext& ctx,
+                         const Technician& tech, const JobTotalsResult& t, const QString& jobNo,
+                         const QString& custNo, const QString& dueDate)
 {
-    return {
+    QVariantMap columns = {
         {QStringLiteral(":PBILL"), JobBillingKey(h.recvDate, jobNo, custNo)},
         {QStringLiteral(":OF_NO"), ctx.ofNo},
         {QStringLiteral(":SERV_DATE"), h.servDate},
@@ -68,6 +68,9 @@ QVariantMap ownedColumns(const Header& h, const SaveContext& ctx, const Technici
         {QStringLiteral(":PROCESS"), h.process},
         {QStringLiteral(":REM"), h.rem},
     };
+    if (tables.keepsInspection())
+        columns.insert(QStringLiteral(":REM2"), h.rem2);
+    return columns;
 }
 
 QString setList(const QVariantMap& values)
@@ -153,7 +156,7 @@ Outcome SaveHeader(const db::Connection& c, const jobs::JobTables& tables, const
             Outcome out;
             auto insert = [&](const QString& number) {
                 out.custNo = h.custNo.trimmed();
-                if (out.custNo.isEmpty()) {
+                if (out.custNo.isEmpty() && tables.walkInGetsCustomerRow()) {
                     // A walk-in customer gets a code and a row of their own, so the
                     // next walk-in's jobs never share a billing group with theirs.
                     out.custNo = NextCustomerCode(c);
@@ -163,12 +166,13 @@ Outcome SaveHeader(const db::Connection& c, const jobs::JobTables& tables, const
                 }
                 const JobTotalsResult t =
                     ComputeJobTotals({}, ctx.tax.vat, ctx.typeVat, ctx.tax.vat ? 0.0 : h.discount);
-                QVariantMap values = ownedColumns(h, ctx, tech, t, number, out.custNo, dueDate);
+                QVariantMap values = ownedColumns(tables, h, ctx, tech, t, number, out.custNo, dueDate);
                 values.insert(QLatin1Char(':') + tables.key(), number);
                 values.insert(QStringLiteral(":FG_OK"), h.custCre == Cash ? 1 : 0);
-                for (const char* empty : {"COLOR", "LOCATE", "RECIEVE_NO", "REM2", "FP", "F_OK", "WARN_TERM",
-                                          "WARN_DATE"})
+                for (const char* empty : {"COLOR", "LOCATE", "RECIEVE_NO", "FP", "F_OK", "WARN_TERM", "WARN_DATE"})
                     values.insert(QLatin1Char(':') + QLatin1String(empty), QString());
+                if (!tables.keepsInspection())
+                    values.insert(QStringLiteral(":REM2"), QString());
                 for (const char* zero : {"EARNEST", "SERVICE", "SPART"})
                     values.insert(QLatin1Char(':') + QLatin1String(zero), 0.0);
                 values.insert(QStringLiteral(":SPR_NO"), QStringLiteral("0"));
@@ -217,7 +221,7 @@ Outcome SaveHeader(const db::Connection& c, const jobs::JobTables& tables, const
         const JobTotalsResult t =
             ComputeJobTotals(joblines::LineFigures(c, tables, existingJobNo), ctx.tax.vat, ctx.typeVat, discount);
         const QString custNo = h.custNo.trimmed();
-        QVariantMap values = ownedColumns(h, ctx, kept, t, existingJobNo, custNo, dueDate);
+        QVariantMap values = ownedColumns(tables, h, ctx, kept, t, existingJobNo, custNo, dueDate);
         values.insert(QStringLiteral(":FG_OK"), fgOk);
         db::CheckWidths(tables.header(), values);
         const QString sets = setList(values);

@@ -28,6 +28,7 @@ struct Header {
     QString custNo, custName;
     QString custAdd1, custAdd2, custAdd4, custTel, custMobile; // for a walk-in customer's row
     QString serNo1, type, brand, model, serNo2, status, damage, rem;
+    QString rem2; // inspection notes (kept where the tables keep them)
     int process = 0;
     double discount = 0; // whole-job discount (flat-rate)
 };

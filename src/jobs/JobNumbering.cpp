@@ -5,7 +5,9 @@
 
 namespace numbering {
 namespace {
-constexpr int Attempts = 5;
+// Each conflict means another workstation committed a number; several
+// saving the same series at full speed may each lose a few times running.
+constexpr int Attempts = 25;
 
 bool isValidHead(const QString& head)
 {
@@ -56,8 +58,13 @@ Outcome InsertWithNewNumber(const db::Connection& connection, const jobs::JobTab
             const std::optional<QString> answer = askFirstNumber ? askFirstNumber(head) : std::nullopt;
             if (!answer)
                 return {}; // cancelled: nothing is saved
-            if (!IsFirstNumberAnswer(answer->trimmed()))
-                return fail({CannotSetNumber, NumberNotValid});
+            if (!IsFirstNumberAnswer(answer->trimmed())) {
+                // Not a number at all, or a number of another form ("5",
+                // "+00005", "-00001"): both are refused, each with its message.
+                bool isNumber = false;
+                answer->trimmed().toLongLong(&isNumber);
+                return fail(isNumber ? QStringList{NumberingFailed} : QStringList{CannotSetNumber, NumberNotValid});
+            }
             firstNumber = head + answer->trimmed();
         }
     } catch (const db::Error& e) {

@@ -32,7 +32,10 @@ QString LastNumber(const db::Connection& connection, const jobs::JobTables& tabl
 // running part is not a number or would pass 999999.
 QString NumberAfter(const QString& last);
 
-// True for an answer to the first-number question: exactly 6 digits.
+// True for an answer to the first-number question: exactly 6 digits. An
+// answer that is not a number is refused with CannotSetNumber and
+// NumberNotValid; a number of another form (another length, a sign) with
+// NumberingFailed.
 bool IsFirstNumberAnswer(const QString& answer);
 
 // Asks the user for the first running number of `head`, which has no number

@@ -13,6 +13,7 @@ JobTables JobTables::Jobs()
     t.m_linesMoveStock = true;
     t.m_linesWriteCommission = true;
     t.m_linesWriteLastDiscount = true;
+    t.m_walkInGetsCustomerRow = true;
     return t;
 }
 
@@ -24,6 +25,7 @@ JobTables JobTables::Quotations()
     t.m_header = QStringLiteral("quo_serv");
     t.m_lines = QStringLiteral("quo_serv1");
     t.m_key = QStringLiteral("SERV_NO");
+    t.m_keepsInspection = true;
     return t;
 }
 

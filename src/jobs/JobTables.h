@@ -30,6 +30,14 @@ public:
     // DISCOUNT) and the last line discount (SDISC) into the header.
     bool linesWriteCommission() const { return m_linesWriteCommission; }
     bool linesWriteLastDiscount() const { return m_linesWriteLastDiscount; }
+    // A new document of a walk-in customer (no code typed) gets the next
+    // customer code and a customer row of its own; otherwise it is stored
+    // with no customer code, so it never borrows the address of the
+    // customer who later takes that code.
+    bool walkInGetsCustomerRow() const { return m_walkInGetsCustomerRow; }
+    // The header keeps the inspection notes typed on the screen (REM2);
+    // otherwise they are stored empty.
+    bool keepsInspection() const { return m_keepsInspection; }
 
     bool operator==(const JobTables&) const = default;
 
@@ -43,6 +51,8 @@ private:
     bool m_linesMoveStock = false;
     bool m_linesWriteCommission = false;
     bool m_linesWriteLastDiscount = false;
+    bool m_walkInGetsCustomerRow = false;
+    bool m_keepsInspection = false;
 };
 
 } // namespace jobs

@@ -57,6 +57,7 @@ std::optional<Opened> registered(JobDocument document)
     case JobDocument::TrOut5: return Opened{slip, 5};
     case JobDocument::Trjob1: return Opened{sheet, 0};
     case JobDocument::Trjob2: return Opened{sheet, 1};
+    case JobDocument::TrQuotation: return Opened{QStringLiteral("quotation"), 0};
     case JobDocument::None: break;
     }
     return std::nullopt;

@@ -149,6 +149,8 @@ JobHeaderForm::JobHeaderForm(const Options& options, QWidget* parent) : QWidget(
     m_status = textBox("status", "STATUS");
     m_damage = textBox("damage", "DAMAGE");
     m_rem = textBox("rem", "REM");
+    if (options.showsInspection)
+        m_rem2 = textBox("rem2", "REM2");
     m_discount = named(new NumberBox(this), "jobDiscount");
     m_discountLabel = new QLabel(QStringLiteral("ส่วนลดรวมบาท"), this);
     m_picture = named(new QLabel(this), "picture");
@@ -260,6 +262,11 @@ JobHeaderForm::JobHeaderForm(const Options& options, QWidget* parent) : QWidget(
     grid->addWidget(m_rem, r, 3);
     grid->addWidget(m_discountLabel, r, 4);
     grid->addWidget(m_discount, r, 5, 1, 2);
+    if (m_rem2) {
+        ++r;
+        grid->addWidget(label("ตรวจ-ให้บริการ"), r, 0);
+        grid->addWidget(m_rem2, r, 1, 1, 6);
+    }
     grid->setVerticalSpacing(2);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(1, 1);
@@ -338,6 +345,8 @@ void JobHeaderForm::showJob(const QSqlRecord& job, const QSqlRecord& customer)
                                                {m_serNo2, "SER_NO2"}, {m_status, "STATUS"}, {m_damage, "DAMAGE"},
                                                {m_rem, "REM"}})
         showText(b.box, text(job, b.column));
+    if (m_rem2)
+        showText(m_rem2, text(job, "REM2"));
     showText(m_brand, text(job, "BRAND"));
     setProcess(job.value(QStringLiteral("PROCESS")).toInt());
     // Only jobs of items the shop sold offer the search of its sales.
@@ -395,6 +404,8 @@ void JobHeaderForm::clearForNewJob(bool keepCustomer, bool keepItem)
     }
     for (QLineEdit* box : {m_serNo2, m_status, m_damage, m_rem})
         box->clear();
+    if (m_rem2)
+        m_rem2->clear();
 }
 
 jobheader::Header JobHeaderForm::header() const
@@ -425,6 +436,7 @@ jobheader::Header JobHeaderForm::header() const
     h.status = m_status->text();
     h.damage = m_damage->text();
     h.rem = m_rem->text();
+    h.rem2 = m_rem2 ? m_rem2->text() : QString();
     h.process = qMax(0, m_process->checkedId());
     h.discount = m_discount->value().value_or(-1); // not a number: refused at save
     return h;
@@ -432,7 +444,11 @@ jobheader::Header JobHeaderForm::header() const
 
 void JobHeaderForm::chainEnterTo(QWidget* saveButton)
 {
-    keyflow::ChainEnter({m_type, m_brand, m_model, m_serNo2, m_status, m_damage, m_rem, m_discount, saveButton});
+    QList<QWidget*> boxes = {m_type, m_brand, m_model, m_serNo2, m_status, m_damage};
+    if (m_rem2)
+        boxes << m_rem2;
+    boxes << m_rem << m_discount << saveButton;
+    keyflow::ChainEnter(boxes);
 }
 
 JobHeaderForm::BoxProblem JobHeaderForm::wrongBox() const
@@ -464,8 +480,12 @@ void JobHeaderForm::setEditable(Editable what)
                                            m_damage,   m_rem,      m_discount};
     for (QLineEdit* box : headerBoxes)
         box->setReadOnly(what != Editable::Header);
+    if (m_rem2)
+        m_rem2->setReadOnly(what != Editable::Header);
     m_recvDate->setReadOnly(what != Editable::Return);
-    m_dueDate->setReadOnly(true); // always computed from the return date and terms
+    // Computed from the return date and terms; a document without a
+    // return date (a quotation) takes the due date as typed.
+    m_dueDate->setReadOnly(m_options.followsProgress || what != Editable::Header);
     m_finiDate->setReadOnly(what != Editable::Header && what != Editable::Finished);
     for (QLineEdit* box : {static_cast<QLineEdit*>(m_nextDate), static_cast<QLineEdit*>(m_nextTime), m_nextServ})
         box->setReadOnly(what != Editable::Header && what != Editable::Appointment);

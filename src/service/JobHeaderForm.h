@@ -30,6 +30,8 @@ public:
         // The first date's own caption when the shop serves category "1"
         // goods; empty: the job's. (The other captions are shared.)
         QString firstDateCaptionCategory1;
+        // The inspection notes (REM2, "ตรวจ-ให้บริการ") are shown and typed.
+        bool showsInspection = false;
     };
 
     explicit JobHeaderForm(const Options& options, QWidget* parent = nullptr);
@@ -73,6 +75,7 @@ public:
     QLineEdit* custNameBox() const { return m_custName; }
     QLineEdit* itemBox() const { return m_serNo1; }
     QLineEdit* kindBox() const { return m_type; }
+    QLineEdit* inspectionBox() const { return m_rem2; }
     QLineEdit* otherNumberBox() const { return m_serNo2; }
     TimeBox* nextTimeBox() const { return m_nextTime; }
     QLineEdit* nextServBox() const { return m_nextServ; }
@@ -126,6 +129,7 @@ private:
     QPushButton* m_soldItem;
     bool m_soldItemJob = false; // the job shown is of an item the shop sold
     QLineEdit *m_serNo1, *m_type, *m_model, *m_serNo2, *m_status, *m_damage, *m_rem;
+    QLineEdit* m_rem2 = nullptr; // only where the options show the inspection notes
     QComboBox* m_brand;
     QButtonGroup* m_process;
     NumberBox* m_discount;

@@ -305,7 +305,10 @@ void JobLinesPanel::fillFromPart(const QSqlRecord& part, double extraOnHand)
     m_picture->setPixmap(picture);
     m_unit->setText(part.value(QStringLiteral("PRO_UNIT")).toString());
     const QString cutStock = part.value(QStringLiteral("CUT_STOCK")).toString();
-    m_stockMark->setText(cutStock == QLatin1String("0") ? QStringLiteral("ไม่ปรับ Stock ") : QStringLiteral("ปรับ Stock "));
+    // Whether the line will take the part out of stock: never on lines that
+    // do not move stock (a quotation's).
+    m_stockMark->setText(cutStock == QLatin1String("0") || !m_tables.linesMoveStock() ? QStringLiteral("ไม่ปรับ Stock ")
+                                                                                      : QStringLiteral("ปรับ Stock "));
     const double onHand = cutStock == QLatin1String("1") ? StockOnHand(m_connection, code) + extraOnHand : 0.0;
     m_onHand->setText(numberText(onHand));
     m_tax->setText(m_rule.vatSystem ? numberText(part.value(QStringLiteral("TAX_RATE")).toDouble()) : QStringLiteral("0"));

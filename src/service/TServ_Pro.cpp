@@ -42,26 +42,11 @@ const QString Save = QStringLiteral("บัน&ทึก");
 const QString Previous = QStringLiteral("<");
 const QString Next = QStringLiteral(">");
 const QString Refresh = QStringLiteral("Refresh");
-const QString IntakeReceipt = QStringLiteral("ใบ&รับซ่อม");
 const QString ReturnSlip = QStringLiteral("ใบคืน");
 const QString Close = QStringLiteral("เ&ลิก");
 
 constexpr int LinesTab = 0;
 constexpr int SheetTab = 1;
-
-// The job screen's header form and lines panel, as declared for jobs.
-JobHeaderForm::Options headerFormOptions(const jobs::JobTables& tables)
-{
-    return {.tables = tables, .followsProgress = true, .firstDateCaptionCategory1 = {}};
-}
-
-JobLinesPanel::Options linesPanelOptions(const jobs::JobTables& tables)
-{
-    return {.tables = tables,
-            .printCaption = QStringLiteral("พิมพ์รายการอะไหล่"),
-            .closeCaption = QStringLiteral("จบ/&ยกเลิก"),
-            .entryTitle = {}};
-}
 
 const QString ReadFailed = QStringLiteral("ขณะนี้ ไม่สามารถอ่านข้อมูลได้ กรุณาลองใหม่อีกครั้ง...");
 
@@ -83,19 +68,23 @@ void reportReadFailure(const char* what, const db::Error& e)
 }
 } // namespace
 
-TServ_Pro::TServ_Pro(JobScreenMode mode, QWidget* parent)
-    : ScreenWindow(QStringLiteral("TServ_Pro"), parent), m_mode(mode), m_tables(jobs::JobTables::Jobs()),
-      m_cursor(connection(), m_tables), m_toolbar(new QToolBar(this)), m_tabs(new QTabWidget(this)),
-      m_form(new JobHeaderForm(headerFormOptions(m_tables), this)),
-      m_lines(new JobLinesPanel(connection(), linesPanelOptions(m_tables), this)),
-      m_sheet(new JobSheetPanel(connection(), this))
+TServ_Pro::TServ_Pro(JobScreenMode mode, QWidget* parent) : TServ_Pro(mode, JobScreenDeclaration::Jobs(), parent) {}
+
+TServ_Pro::TServ_Pro(JobScreenMode mode, const JobScreenDeclaration& declaration, QWidget* parent)
+    : ScreenWindow(declaration.className, parent), m_declaration(declaration), m_mode(mode),
+      m_tables(declaration.tables), m_cursor(connection(), m_tables), m_toolbar(new QToolBar(this)),
+      m_tabs(new QTabWidget(this)), m_form(new JobHeaderForm(declaration.form, this)),
+      m_lines(new JobLinesPanel(connection(), declaration.lines, this))
 {
-    setOpenFlag(&ServProOpen);
+    if (m_tables.hasJobSheet())
+        m_sheet = new JobSheetPanel(connection(), this);
+    setOpenFlag(declaration.openFlag);
     buildCommands();
     // A login or logout elsewhere changes what this screen allows at once.
     connect(&UserSession::instance(), &UserSession::levelChanged, this, [this] { refreshEditAllowed(); });
     m_tabs->addTab(m_lines, QStringLiteral(" รายการอะไหล่ "));
-    m_tabs->addTab(m_sheet, QStringLiteral("ใบงาน"));
+    if (m_sheet)
+        m_tabs->addTab(m_sheet, QStringLiteral("ใบงาน"));
 
     auto* totals = new QHBoxLayout;
     m_sum = new QLabel(this);
@@ -116,11 +105,16 @@ TServ_Pro::TServ_Pro(JobScreenMode mode, QWidget* parent)
     totals->addWidget(m_sum);
     totals->addWidget(m_vatCaption);
     totals->addWidget(m_vat);
-    auto* dueButton = new QPushButton(QStringLiteral("รวมเงิน"), this);
-    dueButton->setObjectName(QStringLiteral("openDrawer"));
-    dueButton->setFlat(true);
-    connect(dueButton, &QPushButton::clicked, this, &TServ_Pro::openDrawer);
-    totals->addWidget(dueButton);
+    if (declaration.followsProgress) {
+        // The amount due opens the cash drawer.
+        auto* dueButton = new QPushButton(QStringLiteral("รวมเงิน"), this);
+        dueButton->setObjectName(QStringLiteral("openDrawer"));
+        dueButton->setFlat(true);
+        connect(dueButton, &QPushButton::clicked, this, &TServ_Pro::openDrawer);
+        totals->addWidget(dueButton);
+    } else {
+        totals->addWidget(new QLabel(QStringLiteral("รวมเงิน"), this));
+    }
     totals->addWidget(m_total);
 
     // The boxes scroll under the tool bar on screens shorter than the form.
@@ -147,7 +141,8 @@ TServ_Pro::TServ_Pro(JobScreenMode mode, QWidget* parent)
         if (m_state.isEditing() && IsThaiDate(m_form->recvDateBox()->dateText()))
             recomputeDueDate();
     });
-    connect(m_form->documentSearchButton(), &QPushButton::clicked, this, &TServ_Pro::openDocumentSearch);
+    connect(m_form->documentSearchButton(), &QPushButton::clicked, this,
+            IsQuotationMode(m_mode) ? &TServ_Pro::openItemNumberSearch : &TServ_Pro::openDocumentSearch);
     connect(m_form->soldItemButton(), &QPushButton::clicked, this, &TServ_Pro::openSoldItemSearch);
     connect(m_form->customerPickButton(), &QPushButton::clicked, this, [this] {
         QPointer<TServ_Pro> self(this);
@@ -167,7 +162,8 @@ TServ_Pro::TServ_Pro(JobScreenMode mode, QWidget* parent)
     connect(m_lines, &JobLinesPanel::entryOpened, this, [this](bool open) {
         m_toolbar->setEnabled(!open);
     });
-    connect(m_sheet, &JobSheetPanel::printRequested, this, &TServ_Pro::printJobSheet);
+    if (m_sheet)
+        connect(m_sheet, &JobSheetPanel::printRequested, this, &TServ_Pro::printJobSheet);
 
     // Enter runs through the header to "บัน&ทึก"; each progress step ends
     // at it from the boxes the step opens.
@@ -183,7 +179,8 @@ TServ_Pro::~TServ_Pro()
     // The boxes go after this part of the screen: the focused one leaving
     // (a date's "left the box" check) must not reach it.
     for (QObject* part : QList<QObject*>{m_form, m_lines, m_sheet})
-        part->disconnect(this);
+        if (part)
+            part->disconnect(this);
 }
 
 QWidget* TServ_Pro::saveButton() const { return m_toolbar->widgetForAction(m_commands.value(Save)); }
@@ -277,8 +274,15 @@ void TServ_Pro::buildCommands()
     connect(refresh, &QAction::triggered, this, [this] { reloadList(m_cursor.current()); });
     m_commands.insert(Refresh, refresh);
     m_toolbar->addSeparator();
-    add(IntakeReceipt, &TServ_Pro::printIntakeReceipt);
+    add(m_declaration.printCaption, &TServ_Pro::printIntakeReceipt);
     add(ReturnSlip, &TServ_Pro::printReturnSlip);
+    if (!m_declaration.partsListCaption.isEmpty()) {
+        // Always offered, while adding or editing too.
+        QAction* parts = m_toolbar->addAction(m_declaration.partsListCaption);
+        parts->setObjectName(m_declaration.partsListCaption);
+        connect(parts, &QAction::triggered, m_lines, &JobLinesPanel::printList);
+        m_commands.insert(m_declaration.partsListCaption, parts);
+    }
     QAction* close = m_toolbar->addAction(Close);
     close->setObjectName(Close);
     connect(close, &QAction::triggered, this, &ScreenWindow::closeScreen);
@@ -286,10 +290,13 @@ void TServ_Pro::buildCommands()
 
     QList<QObject*> normal;
     for (const QString& c : {Add, Edit, Delete, Assign, Finished, Appointment, Return, Previous, Next, Refresh,
-                             IntakeReceipt, ReturnSlip, Close})
+                             m_declaration.printCaption, ReturnSlip, Close})
         normal << m_commands.value(c);
     m_state.addNormalCommands(normal);
     m_state.addEditingCommands({m_commands.value(Cancel), m_commands.value(Save)});
+    if (!m_declaration.followsProgress)
+        for (const QString& c : {Assign, Finished, Appointment, Return, ReturnSlip})
+            m_commands.value(c)->setVisible(false);
 }
 
 void TServ_Pro::firstActivation()
@@ -300,6 +307,13 @@ void TServ_Pro::firstActivation()
     // The tax system, prefixes and VAT form stay as read now; printing
     // reloads only the layout and title settings.
     m_tax = m_settings.taxSystem();
+    if (!m_declaration.fixedPrefix.isEmpty()) {
+        // A quotation screen shows the series of the tax system: mode 7
+        // flat-rate (QUOT1), mode 8 VAT (QUOT2).
+        m_mode = QuotationModeOf(m_settings.fPer1);
+        const bool vat = m_mode == JobScreenMode::VatQuotation;
+        m_tax = TaxSystem{vat, m_declaration.fixedPrefix, vat ? QLatin1Char('2') : QLatin1Char('1')};
+    }
     m_form->applyCategoryCaptions(m_settings.category);
     m_form->setDiscountVisible(!m_tax.vat);
     m_vat->setVisible(m_tax.vat);
@@ -307,8 +321,11 @@ void TServ_Pro::firstActivation()
     loadLists();
     m_form->setPicture(DataFolder + QStringLiteral("service.jpg"));
     m_ofNo = db::Value(connection(), QStringLiteral("Select of_no , of_name, of_add1 from shopsys")).toString();
-    setWindowTitle(m_tax.vat ? QStringLiteral("  รับงาน / ส่งงาน (ภาษีมูลค่าเพิ่ม)")
-                             : QStringLiteral("  รับงาน / ส่งงาน (ระบบภาษีเหมาจ่าย)"));
+    if (!m_declaration.windowTitle.isEmpty())
+        setWindowTitle(m_declaration.windowTitle);
+    else
+        setWindowTitle(m_tax.vat ? QStringLiteral("  รับงาน / ส่งงาน (ภาษีมูลค่าเพิ่ม)")
+                                 : QStringLiteral("  รับงาน / ส่งงาน (ระบบภาษีเหมาจ่าย)"));
 
     if (m_mode == JobScreenMode::ByItem) {
         m_form->keyLabel()->setText(QStringLiteral("ทะเบียน"));
@@ -316,12 +333,12 @@ void TServ_Pro::firstActivation()
     } else if (m_mode == JobScreenMode::ByCustomer) {
         m_form->keyLabel()->setText(QStringLiteral("ลูกค้า"));
         m_form->setKeyBox(m_form->custNoBox());
-    } else {
+    } else if (m_mode == JobScreenMode::ByDocument) {
         m_form->keyLabel()->setText(QStringLiteral("ใบสำคัญ"));
         m_form->setKeyBox(m_form->jobNoBox());
     }
     setBrowsing();
-    if (m_mode == JobScreenMode::ByDocument)
+    if (listsByNumber())
         reloadList();
     else
         refreshEditAllowed();
@@ -329,6 +346,8 @@ void TServ_Pro::firstActivation()
         m_form->itemBox()->setFocus();
     else if (m_mode == JobScreenMode::ByCustomer)
         m_form->custNoBox()->setFocus();
+    else if (IsQuotationMode(m_mode))
+        m_form->servDateBox()->setFocus();
 }
 
 void TServ_Pro::loadLists()
@@ -336,7 +355,9 @@ void TServ_Pro::loadLists()
     try {
         m_form->setBrands(column(connection(), QStringLiteral("Select brand from brand order by brand")));
         m_form->setTechnicians(column(connection(), QStringLiteral("Select mak_name from maker ")));
-        m_sheet->setWorkNames(column(connection(), QStringLiteral(" select job_name from job_table order by job_auto ")));
+        if (m_sheet)
+            m_sheet->setWorkNames(
+                column(connection(), QStringLiteral(" select job_name from job_table order by job_auto ")));
     } catch (const db::Error& e) {
         reportReadFailure("the brand, technician and work lists", e);
     }
@@ -369,7 +390,8 @@ void TServ_Pro::showCurrentJob()
     if (job.isEmpty()) {
         // An empty list leaves the key text as typed.
         m_lines->setJob(QString(), rule);
-        m_sheet->setJob(QString());
+        if (m_sheet)
+            m_sheet->setJob(QString());
         refreshEditAllowed();
         return;
     }
@@ -378,7 +400,8 @@ void TServ_Pro::showCurrentJob()
     const QSqlRecord customer = q.next() ? q.record() : QSqlRecord();
     m_form->showJob(job, customer);
     m_lines->setJob(m_cursor.current(), rule, job.value(QStringLiteral("DISCOUNT")).toDouble());
-    m_sheet->setJob(m_cursor.current());
+    if (m_sheet)
+        m_sheet->setJob(m_cursor.current());
     refreshEditAllowed();
 }
 
@@ -404,10 +427,11 @@ void TServ_Pro::refreshEditAllowed()
     m_commands.value(Delete)->setVisible(mayEdit);
     for (const QString& c : {Assign, Finished, Appointment, Return})
         m_state.setAllowed(m_commands.value(c), hasJob && loggedIn);
-    for (const QString& c : {IntakeReceipt, ReturnSlip, Previous, Next})
+    for (const QString& c : {m_declaration.printCaption, ReturnSlip, Previous, Next})
         m_state.setAllowed(m_commands.value(c), hasJob);
     m_lines->setCommandsAllowed(!m_state.isEditing() && hasJob && loggedIn);
-    m_sheet->setCommandsAllowed(!m_state.isEditing() && hasJob && loggedIn);
+    if (m_sheet)
+        m_sheet->setCommandsAllowed(!m_state.isEditing() && hasJob && loggedIn);
 }
 
 void TServ_Pro::setBrowsing()
@@ -441,12 +465,13 @@ void TServ_Pro::addJob()
         return;
     }
     m_remembered = m_cursor.current();
-    const bool keep = m_mode != JobScreenMode::ByDocument;
+    const bool keep = !listsByNumber();
     m_form->clearForNewJob(keep, keep);
     if (keep)
         showKeptCustomersTerms();
     m_lines->setJob(QString(), {m_tax.vat, m_settings.typeVat});
-    m_sheet->setJob(QString());
+    if (m_sheet)
+        m_sheet->setJob(QString());
     m_lines->resetDiscounts();
     m_state.setMode(EditState::Mode::Add);
     m_form->setEditable(JobHeaderForm::Editable::Header);
@@ -456,10 +481,11 @@ void TServ_Pro::addJob()
     m_form->jobNoBox()->setText(QStringLiteral("TempX000000"));
     const QString today = ThaiDateText(Today());
     m_form->servDateBox()->setDateText(today);
-    m_form->evalDateBox()->setDateText(today);
+    if (m_declaration.followsProgress)
+        m_form->evalDateBox()->setDateText(today); // the collection date, which only jobs have
     if (m_mode == JobScreenMode::ByCustomer)
         m_form->itemBox()->setFocus();
-    else if (m_mode == JobScreenMode::ByDocument)
+    else if (listsByNumber())
         m_form->custNoBox()->setFocus();
     else
         m_form->otherNumberBox()->setFocus();
@@ -492,6 +518,8 @@ void TServ_Pro::saveJob()
         jobheader::SaveHeader(connection(), m_tables, adding ? QString() : m_remembered, header, ctx, AskFirstNumberInBox);
     for (const QString& message : out.messages)
         Dialogs().info(message);
+    if (!m_declaration.afterNumberingFailed.isEmpty() && out.messages.contains(numbering::NumberingFailed))
+        Dialogs().info(m_declaration.afterNumberingFailed);
     if (out.outcomeUnknown) {
         // Whether the save reached the server is unknown: show what is stored.
         setBrowsing();
@@ -534,7 +562,10 @@ void TServ_Pro::deleteJob()
     }
     Dialogs().info(QStringLiteral("ข้อมูลถูกลบแล้ว  ..."));
     m_cursor.setList(m_tax.head(), JobCursor::Filter::Everything);
-    m_cursor.last();
+    if (IsQuotationMode(m_mode))
+        m_cursor.first();
+    else
+        m_cursor.last();
     showCurrentJob();
 }
 
@@ -605,7 +636,7 @@ void TServ_Pro::onCustomerEntered()
     }
     // While adding or editing Enter only looks up and fills; it never
     // reloads the list over the values being typed.
-    if (code.isEmpty() && m_mode != JobScreenMode::ByDocument) {
+    if (code.isEmpty() && m_mode != JobScreenMode::ByDocument) { // (a quotation's too)
         openCustomerSearch();
         return;
     }
@@ -797,6 +828,31 @@ void TServ_Pro::openDocumentSearch()
     }
 }
 
+// The quotation screen's search by item number: the quotations of the
+// series in number order; typing moves to the first whose item number
+// begins with the text, and the one taken is shown.
+void TServ_Pro::openItemNumberSearch()
+{
+    if (m_state.isEditing())
+        return;
+    const QString caption = QStringLiteral("หมายเลข / เลขทะเบียน / SN:");
+    const QString sql = QStringLiteral(" select ser_no1, serv_no, cust_name, serv_date from %1 "
+                                       " where serv_no between :low and :high ")
+                            .arg(m_tables.header());
+    const QVariantMap params = {{QStringLiteral(":low"), m_tax.head() + QStringLiteral("000000")},
+                                {QStringLiteral(":high"), m_tax.head() + QStringLiteral("999999")}};
+    LocateListDialog page(connection(), caption, sql, params,
+                          {{QStringLiteral("SER_NO1"), QStringLiteral("หมายเลข")},
+                           {QStringLiteral("SERV_NO"), QStringLiteral("เลขที่")},
+                           {QStringLiteral("CUST_NAME"), QStringLiteral("ชื่อลูกค้า")},
+                           {QStringLiteral("SERV_DATE"), QStringLiteral("วันที่")}},
+                          {{QString(), QStringLiteral("serv_no"), QStringLiteral("SER_NO1"), caption}}, QString(), this);
+    if (page.exec() != QDialog::Accepted)
+        return;
+    if (m_cursor.moveTo(page.chosen().value(QStringLiteral("SERV_NO")).toString()))
+        showCurrentJob();
+}
+
 void TServ_Pro::openSoldItemSearch()
 {
     if (!m_state.isEditing())
@@ -847,7 +903,8 @@ void TServ_Pro::printIntakeReceipt()
     const QString problem = ReloadDocumentSettings(connection(), m_settings);
     if (!problem.isEmpty())
         Dialogs().info(problem);
-    openDocument(IntakeReceiptLayout(m_settings.paper));
+    openDocument(m_declaration.printedDocument != JobDocument::None ? m_declaration.printedDocument
+                                                                   : IntakeReceiptLayout(m_settings.paper));
 }
 
 void TServ_Pro::printReturnSlip()
@@ -860,7 +917,7 @@ void TServ_Pro::printReturnSlip()
 
 void TServ_Pro::printJobSheet()
 {
-    if (m_sheet->rowCount() == 0) {
+    if (!m_sheet || m_sheet->rowCount() == 0) {
         Dialogs().info(QStringLiteral("ไม่มีรายการพิมพ์..."));
         return;
     }

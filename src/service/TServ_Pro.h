@@ -1,6 +1,7 @@
 #pragma once
 #include "service/JobDocuments.h"
 #include "service/JobHeaderForm.h"
+#include "service/JobScreenDeclaration.h"
 #include "service/JobScreenMode.h"
 #include "jobs/JobCursor.h"
 #include "jobs/JobSettings.h"
@@ -17,7 +18,9 @@ class QTabWidget;
 class QToolBar;
 
 // The service job screen: intake, following and returning repair jobs of
-// the shop's tax system, by item number, by customer or by document.
+// the shop's tax system, by item number, by customer or by document. The
+// repair quotation screen (TService) is this screen with another
+// declaration.
 class TServ_Pro : public ScreenWindow {
     Q_OBJECT
 public:
@@ -30,7 +33,9 @@ public:
     JobLinesPanel* lines() const { return m_lines; }
     JobSheetPanel* jobSheet() const { return m_sheet; }
     const EditState& state() const { return m_state; }
+    // A quotation screen's mode is fixed by F_PER1 when it first opens.
     JobScreenMode mode() const { return m_mode; }
+    const JobScreenDeclaration& declaration() const { return m_declaration; }
     QString currentJob() const { return m_cursor.current(); }
     const TaxSystem& taxSystem() const { return m_tax; }
     const JobSettings& settings() const { return m_settings; }
@@ -63,6 +68,7 @@ signals:
     void documentOpened(JobDocument document, const QString& jobNo);
 
 protected:
+    TServ_Pro(JobScreenMode mode, const JobScreenDeclaration& declaration, QWidget* parent);
     void firstActivation() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -90,8 +96,13 @@ private:
     void copyItemFrom(const QString& item);
     void refreshEditAllowed();
     void openDocument(JobDocument document);
+    void openItemNumberSearch();
+    // The list is every document of the head, in number order (not one
+    // item's or one customer's).
+    bool listsByNumber() const { return m_mode == JobScreenMode::ByDocument || IsQuotationMode(m_mode); }
 
-    const JobScreenMode m_mode;
+    const JobScreenDeclaration m_declaration;
+    JobScreenMode m_mode;
     const jobs::JobTables m_tables;
     JobSettings m_settings;
     TaxSystem m_tax;
@@ -104,6 +115,6 @@ private:
     QTabWidget* m_tabs;
     JobHeaderForm* m_form;
     JobLinesPanel* m_lines;
-    JobSheetPanel* m_sheet;
+    JobSheetPanel* m_sheet = nullptr; // only where the tables have a job sheet
     QLabel *m_sum, *m_vat, *m_total, *m_vatCaption;
 };

@@ -5,6 +5,7 @@
 #include "app/TPservice.h"
 #include "common/UserSession.h"
 #include "service/TServ_Pro.h"
+#include "service/TService.h"
 
 #include <QAction>
 #include <QMenu>
@@ -83,6 +84,7 @@ TEST_F(MainWindowTest, StartsLoggedOutAndLogoutClosesTheWorkingMenus)
 
 TEST_F(MainWindowTest, SingleInstanceScreensRefuseASecondCopy)
 {
+    TempDataFolder folder;
     TPservice w;
     ServProOpen = true;
     w.runCommand(cmd::JobByCustomer);
@@ -102,7 +104,7 @@ TEST_F(MainWindowTest, SingleInstanceScreensRefuseASecondCopy)
 TEST_F(MainWindowTest, CommandsOfScreensStillToComeSaySo)
 {
     TPservice w;
-    for (const QString& command : {cmd::StockIntake, cmd::RepairQuotation, cmd::Debtors, cmd::PartsHistory,
+    for (const QString& command : {cmd::StockIntake, cmd::Debtors, cmd::PartsHistory,
                                    cmd::RepairHistoryByName, cmd::ReportPartsIn, cmd::ReorderPoint}) {
         dialogs.shown.clear();
         w.runCommand(command);
@@ -159,6 +161,30 @@ TEST_F(MainWindowTest, ReportCommandsOpenTheirWindows)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join('\n').toStdString();
+}
+
+// The quotation command opens the quotation screen once, in mode 7 under
+// the flat-rate system and 8 under VAT (F_PER1).
+TEST_F(MainWindowTest, TheQuotationCommandOpensTheQuotationScreenByTheTaxSystem)
+{
+    TempDataFolder folder;
+    db::Connection c;
+    TPservice w;
+    w.show();
+    const std::pair<const char*, JobScreenMode> cases[] = {{"0", JobScreenMode::FlatRateQuotation},
+                                                           {"1", JobScreenMode::VatQuotation}};
+    for (const auto& [fPer1, mode] : cases) {
+        db::Exec(c, QStringLiteral("update sevrsys set F_PER1 = :f"), {{QStringLiteral(":f"), QLatin1String(fPer1)}});
+        w.runCommand(cmd::RepairQuotation);
+        ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
+        auto* screen = qobject_cast<TService*>(w.mdiArea()->subWindowList().first()->widget());
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->mode(), mode) << fPer1;
+        EXPECT_TRUE(ServiceOpen);
+        w.mdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(ServiceOpen);
+    }
 }
 
 TEST_F(MainWindowTest, ClosingAlwaysRemindsOfTheBackup)

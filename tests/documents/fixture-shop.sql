@@ -19,3 +19,14 @@ insert into job (SERV_NO, JOB_NO, JOB_NAME) values ('AB011000012', '02', 'เป
 insert into service (SERV_NO, SERV_DATE, CUST_NO, CUST_NAME, TYPE, BRAND, MODEL, SER_NO1, DAMAGE, STATUS, RECV_DATE, REM2, MAKER_NO, MAKER_NAME, DISCOUNT, TAX, SUM, STAX, TOTAL) values ('AB012000013', '08/12/2569', '00001', 'นาย สมชาย ใจดี', 'เครื่องซักผ้า', 'แอลจี', 'T2108', 'WM-5521', 'ไม่ปั่นหมาด', 'ฝาปิดแตก', '11/12/2569', 'เปลี่ยนสายพาน', '01', 'ช่างเอก', 0, 7, 1500, 105, 1605);
 insert into service1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM, TAX_RATE, CUT_STOCK) values ('AB012000013', 1, 'P-020', 'สายพานเครื่องซักผ้า', 'เส้น', 535, 0, 535, 7, '1');
 insert into service1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM, TAX_RATE, CUT_STOCK) values ('AB012000013', 1, '0103', 'ค่าแรงเปลี่ยนสายพาน', 'งาน', 1070, 0, 1070, 7, '0');
+-- Quotations: a flat-rate one (QUOT1) of 1,370.00 less a 70.00 discount, with
+-- a line discount; a VAT one (QUOT2, VAT added to the prices) of 1,450.00 and
+-- 101.50 VAT; the slip's remark.
+update sevrsys set REMARK3 = 'ราคานี้ยืนราคา 30 วัน ชำระมัดจำ 50% ก่อนเริ่มงาน';
+insert into quo_serv (SERV_NO, SERV_DATE, CUST_NO, CUST_NAME, CUST_CRE, TYPE, BRAND, MODEL, SER_NO1, SER_NO2, DAMAGE, STATUS, REM2, MAKER_NO, MAKER_NAME, DISCOUNT, TAX, SUM, STAX, TOTAL) values ('QUOT1000005', '14/12/2569', '00001', 'นาย สมชาย ใจดี', 'สด', 'รถยนต์', 'โตโยต้า', 'วีโก้ 2.5', 'กข 1234 ขอนแก่น', '185,000 กม.', 'เบรกมีเสียงดัง พวงมาลัยสั่น', '', 'ผ้าเบรกหมด จานเบรกเป็นรอย', '01', 'ช่างเอก', 70, 0, 1370, 0, 1300);
+insert into quo_serv1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM, TAX_RATE, CUT_STOCK, STK_POST) values ('QUOT1000005', 2, 'P-101', 'ผ้าเบรกหน้า', 'ชุด', 450, 0, 900, 0, '1', 1);
+insert into quo_serv1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM, TAX_RATE, CUT_STOCK, STK_POST) values ('QUOT1000005', 1, '0201', 'ค่าเจียรจานเบรก', 'งาน', 300, 10, 270, 0, '0', 0);
+insert into quo_serv1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM, TAX_RATE, CUT_STOCK, STK_POST) values ('QUOT1000005', 1, '0202', 'ค่าแรงเปลี่ยนผ้าเบรก', 'งาน', 200, 0, 200, 0, '0', 0);
+insert into quo_serv (SERV_NO, SERV_DATE, CUST_NO, CUST_NAME, CUST_CRE, TYPE, BRAND, MODEL, SER_NO1, SER_NO2, DAMAGE, REM2, MAKER_NO, MAKER_NAME, DISCOUNT, TAX, SUM, STAX, TOTAL) values ('QUOT2000003', '15/12/2569', '00002', 'บริษัท เย็นฉ่ำ จำกัด', '30 ว.', 'เครื่องปรับอากาศ', 'มิตซูบิชิ', 'MSY-GN13', 'AC-44120', '13000 BTU', 'คอมเพรสเซอร์ไม่ติด', 'ตรวจพบคาปาซิเตอร์เสื่อม', '02', 'ช่างบี', 0, 7, 1450, 101.5, 1551.5);
+insert into quo_serv1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM, TAX_RATE, CUT_STOCK, STK_POST) values ('QUOT2000003', 1, 'P-110', 'คาปาซิเตอร์คอมเพรสเซอร์', 'ตัว', 1000, 5, 950, 7, '1', 1);
+insert into quo_serv1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM, TAX_RATE, CUT_STOCK, STK_POST) values ('QUOT2000003', 2, '0203', 'ค่าแรงล้างเครื่อง', 'ครั้ง', 250, 0, 500, 7, '0', 0);

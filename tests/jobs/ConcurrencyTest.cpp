@@ -25,12 +25,14 @@ struct RaceResult {
     QString messages; // what the racers were told, for a failure's report
 };
 
-RaceResult race(const QString& location, bool rollbackJournal)
+RaceResult race(const QString& location, bool rollbackJournal, bool quotations = false)
 {
     std::vector<std::unique_ptr<QProcess>> racers;
     for (int i = 0; i < Racers; ++i) {
         auto p = std::make_unique<QProcess>();
         QStringList args{location, QString::number(Rounds)};
+        if (quotations)
+            args << QStringLiteral("quotations");
         if (rollbackJournal)
             args << QStringLiteral("rollback-journal");
         p->start(QStringLiteral(BK_RACER), args);
@@ -45,7 +47,7 @@ RaceResult race(const QString& location, bool rollbackJournal)
         const QStringList output = QString::fromUtf8(p->readAllStandardOutput()).split(QLatin1Char('\n'));
         for (const QString& row : output) {
             const QStringList f = row.split(QLatin1Char(' '));
-            if (f.value(0) == QLatin1String("job"))
+            if (f.value(0) == QLatin1String("job") || f.value(0) == QLatin1String("quotation"))
                 r.jobs << f.value(1);
             else if (f.value(0) == QLatin1String("line")) {
                 r.lines << f.value(2).toInt();
@@ -134,4 +136,22 @@ TEST(Concurrency, SqliteOnANetworkFolderLosesNothingEither)
         checkRace(c, race(folder.databaseFile(), true));
     }
     db::SetRollbackJournalEverywhere(false);
+}
+
+// Workstations saving new quotations of the same series at once each get a
+// number of their own, none lost, with no customer row made for them.
+TEST(Concurrency, WorkstationsNumberingQuotationsAtOnceGetDifferentNumbers)
+{
+    TempDataFolder folder;
+    db::Connection c;
+    db::Exec(c, QStringLiteral("insert into quo_serv (SERV_NO) values ('QUOT1000001')"));
+    const RaceResult r = race(folder.databaseFile(), false, true);
+    SCOPED_TRACE(r.messages.toStdString());
+    EXPECT_EQ(r.jobs.size(), Racers * Rounds);
+    EXPECT_EQ(QSet<QString>(r.jobs.cbegin(), r.jobs.cend()).size(), r.jobs.size());
+    EXPECT_EQ(db::Value(c, QStringLiteral("select count(distinct SERV_NO) from quo_serv")).toInt(), r.jobs.size() + 1);
+    EXPECT_EQ(db::Value(c, QStringLiteral("select max(SERV_NO) from quo_serv")).toString(),
+              QStringLiteral("QUOT1%1").arg(Racers * Rounds + 1, 6, 10, QLatin1Char('0')));
+    EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from customer")).toInt(), 0);
+    EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from service")).toInt(), 0);
 }

@@ -115,9 +115,10 @@ TEST(JobNumbering, BadFirstAnswersCancelAndBadPrefixesSaveNothing)
         bool asked;
         QStringList messages;
     } cases[] = {
-        {"SERV1", "98765", true, {numbering::CannotSetNumber, numbering::NumberNotValid}},
+        {"SERV1", "98765", true, {numbering::NumberingFailed}},
         {"SERV1", "12a456", true, {numbering::CannotSetNumber, numbering::NumberNotValid}},
-        {"SERV1", "-00001", true, {numbering::CannotSetNumber, numbering::NumberNotValid}},
+        {"SERV1", "-00001", true, {numbering::NumberingFailed}},
+        {"SERV1", "+00005", true, {numbering::NumberingFailed}},
         {"SERV1", nullptr, true, {}},
         {"SER1", "000001", false, {numbering::PrefixNotValid}},
         {"SE V1", "000001", false, {numbering::PrefixNotValid}},

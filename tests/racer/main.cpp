@@ -7,6 +7,10 @@
 //   refused <job> <message>
 //   returned <job>
 // so that the test can check that nothing reported saved went missing.
+//
+// bk_racer LOCATION ROUNDS quotations [rollback-journal]: round r adds a
+// walk-in quotation of the flat-rate series and prints
+//   quotation <number>
 #include "data/Database.h"
 #include "jobs/JobHeader.h"
 #include "jobs/JobLines.h"
@@ -28,12 +32,15 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc < 3) {
-        QTextStream(stderr) << "usage: bk_racer LOCATION ROUNDS [rollback-journal]" << Qt::endl;
+        QTextStream(stderr) << "usage: bk_racer LOCATION ROUNDS [quotations] [rollback-journal]" << Qt::endl;
         return 2;
     }
     DatabaseFile = QString::fromLocal8Bit(argv[1]);
     const int rounds = QString::fromLocal8Bit(argv[2]).toInt();
-    if (argc > 3)
+    QStringList options;
+    for (int i = 3; i < argc; ++i)
+        options << QString::fromLocal8Bit(argv[i]);
+    if (options.contains(QStringLiteral("rollback-journal")))
         db::SetRollbackJournalEverywhere(true);
     // Generous: several racers queue on one lock at full speed.
     db::SetBusyTimeout(20000);
@@ -48,6 +55,23 @@ int main(int argc, char* argv[])
     ctx.typeVat = QStringLiteral("0");
     ctx.ofNo = QStringLiteral("0");
     const joblines::TotalsRule rule{false, QStringLiteral("0")};
+    if (options.contains(QStringLiteral("quotations"))) {
+        // The test makes the series' first quotation: no first number is asked.
+        ctx.tax = TaxSystem{false, QStringLiteral("QUOT"), QLatin1Char('1')};
+        for (int round = 0; round < rounds; ++round) {
+            jobheader::Header h;
+            h.servDate = QStringLiteral("15/01/2567");
+            h.evalDate = h.finiDate = h.recvDate = h.dueDate = h.nextDate = QStringLiteral("  /  /    ");
+            h.nextTime = QStringLiteral("  :  ");
+            h.custName = QStringLiteral("ลูกค้า %1").arg(round);
+            h.custCre = QStringLiteral("สด");
+            const jobheader::Outcome q = jobheader::SaveHeader(c, jobs::JobTables::Quotations(), QString(), h, ctx);
+            tell(q.messages);
+            if (q.saved)
+                out << "quotation " << q.jobNo << Qt::endl;
+        }
+        return 0;
+    }
     const jobs::JobTables tables = jobs::JobTables::Jobs();
     for (int round = 0; round < rounds; ++round) {
         jobheader::Header h;

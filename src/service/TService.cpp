@@ -1,0 +1,6 @@
+#include "service/TService.h"
+
+TService::TService(QWidget* parent)
+    : TServ_Pro(JobScreenMode::FlatRateQuotation, JobScreenDeclaration::Quotations(), parent)
+{
+}
