@@ -14,6 +14,7 @@
 #include "settings/TRef_Sys_Sql.h"
 #include "reports/Tfind_product_code.h"
 #include "service/TServ_Pro.h"
+#include "stock/Tmobile.h"
 
 namespace {
 // Commands of single-instance screens, and of screens still to come: the
@@ -64,6 +65,7 @@ QHash<QString, ScreenEntry> buildCatalog()
     c.insert(cmd::DataTools, tools);
 
     c.insert(cmd::StockIntake, guarded(&MobileOpen));
+    c[cmd::StockIntake].create = [] { return static_cast<QWidget*>(new Tmobile); };
     const std::pair<QString, JobScreenMode> jobCommands[] = {{cmd::JobByDocument, JobScreenMode::ByDocument},
                                                              {cmd::JobByItem, JobScreenMode::ByItem},
                                                              {cmd::JobByCustomer, JobScreenMode::ByCustomer}};

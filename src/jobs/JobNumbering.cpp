@@ -26,7 +26,7 @@ QString LastNumber(const db::Connection& connection, const jobs::JobTables& tabl
 
 QString NumberAfter(const QString& last)
 {
-    static const QRegularExpression sixDigits(QStringLiteral("^\\d{6}$"));
+    static const QRegularExpression sixDigits(QStringLiteral("^[0-9]{6}$"));
     const QString running = last.mid(5);
     if (last.size() != 11 || !sixDigits.match(running).hasMatch())
         return {};
@@ -38,13 +38,13 @@ QString NumberAfter(const QString& last)
 
 bool IsFirstNumberAnswer(const QString& answer)
 {
-    static const QRegularExpression sixDigits(QStringLiteral("^\\d{6}$"));
+    static const QRegularExpression sixDigits(QStringLiteral("^[0-9]{6}$"));
     return sixDigits.match(answer).hasMatch();
 }
 
 Outcome InsertWithNewNumber(const db::Connection& connection, const jobs::JobTables& tables, const QString& head,
                             const FirstNumberQuestion& askFirstNumber,
-                            const std::function<void(const QString&)>& insertRow)
+                            const std::function<void(const QString&)>& insertRow, const AnswerRefusal& refusal)
 {
     auto fail = [](QStringList messages) { return Outcome{QString(), std::move(messages)}; };
     if (!isValidHead(head))
@@ -57,7 +57,7 @@ Outcome InsertWithNewNumber(const db::Connection& connection, const jobs::JobTab
             if (!answer)
                 return {}; // cancelled: nothing is saved
             if (!IsFirstNumberAnswer(answer->trimmed()))
-                return fail({CannotSetNumber, NumberNotValid});
+                return fail(refusal ? refusal(*answer) : QStringList{CannotSetNumber, NumberNotValid});
             firstNumber = head + answer->trimmed();
         }
     } catch (const db::Error& e) {
