@@ -197,7 +197,7 @@ void PurchaseHeaderForm::recomputeDue()
     m_due->setText(due.isEmpty() ? date : due);
 }
 
-QList<QWidget*> PurchaseHeaderForm::editors() const { return {m_date, m_custNo, m_ref, m_discount}; }
+QList<QWidget*> PurchaseHeaderForm::editors() const { return {m_date, m_custNo, m_terms, m_staff, m_ref, m_discount}; }
 
 purchases::Header PurchaseHeaderForm::header() const
 {

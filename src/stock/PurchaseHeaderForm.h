@@ -37,7 +37,7 @@ public:
     // Shows the terms exactly as given (an unlisted term included).
     void showTerms(const QString& terms);
 
-    // Boxes writable while adding or editing.
+    // Boxes writable (choices enabled) only while adding or editing.
     QList<QWidget*> editors() const;
     purchases::Header header() const; // without the discount, read by discount()
     std::optional<double> discount() const;

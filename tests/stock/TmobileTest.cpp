@@ -13,8 +13,10 @@
 #include "stock/PurchaseLinesPanel.h"
 #include "stock/Tmobile.h"
 #include "ui/DateBox.h"
+#include "ui/KeyboardFlow.h"
 #include "ui/NumberBox.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -259,4 +262,34 @@ TEST_F(TmobileTest, TheMenuOpensOneScreen)
     EXPECT_EQ(entry.openFlag, &MobileOpen);
     std::unique_ptr<QWidget> screen(entry.create());
     EXPECT_NE(qobject_cast<Tmobile*>(screen.get()), nullptr);
+}
+
+// The clerk types a new document by keyboard: the code and Enter take the
+// supplier and move to the staff; Enter runs on from the reference to the
+// discount and to "บัน&ทึก", which Enter presses.
+TEST_F(TmobileTest, ANewDocumentIsTypedWithEnterAlone)
+{
+    keyflow::InstallProgramRules();
+    auto s = open();
+    s->addDocument();
+    QLineEdit* code = s->form()->supplierBox();
+    ASSERT_TRUE(code->hasFocus());
+    QTest::keyClicks(code, QStringLiteral("00001"));
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_TRUE(s->form()->staffBox()->hasFocus());
+    EXPECT_EQ(s->form()->supplierNameBox()->text(), QStringLiteral("ห้างอะไหล่ดี"));
+    s->form()->referenceBox()->setFocus();
+    QTest::keyClick(s->form()->referenceBox(), Qt::Key_Return);
+    EXPECT_TRUE(s->form()->discountBox()->hasFocus());
+    QTest::keyClick(s->form()->discountBox(), Qt::Key_Return);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(qobject_cast<QAbstractButton*>(focused), nullptr);
+    EXPECT_EQ(qobject_cast<QAbstractButton*>(focused)->text(), QStringLiteral("บันทึก"));
+    s->form()->staffBox()->setCurrentIndex(0);
+    dialogs.inputs.enqueue(QStringLiteral("000001"));
+    QTest::keyClick(focused, Qt::Key_Return);
+    EXPECT_EQ(s->currentDocument(), QStringLiteral("PO663000001")) << dialogs.shown.join('\n').toStdString();
+    EXPECT_FALSE(s->state().isEditing());
+    // While browsing the choices are not open to change.
+    EXPECT_FALSE(s->form()->termsBox()->isEnabled());
 }
