@@ -16,6 +16,7 @@
 #include "reports/Tfind_product_code.h"
 #include "service/TServ_Pro.h"
 #include "service/TService.h"
+#include "stock/Tmobile.h"
 
 namespace {
 // Commands of single-instance screens, and of screens still to come: the
@@ -66,6 +67,7 @@ QHash<QString, ScreenEntry> buildCatalog()
     c.insert(cmd::DataTools, tools);
 
     c.insert(cmd::StockIntake, guarded(&MobileOpen));
+    c[cmd::StockIntake].create = [] { return static_cast<QWidget*>(new Tmobile); };
     const std::pair<QString, JobScreenMode> jobCommands[] = {{cmd::JobByDocument, JobScreenMode::ByDocument},
                                                              {cmd::JobByItem, JobScreenMode::ByItem},
                                                              {cmd::JobByCustomer, JobScreenMode::ByCustomer}};

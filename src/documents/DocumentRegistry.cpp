@@ -1,4 +1,5 @@
 #include "documents/DocumentRegistry.h"
+#include "documents/GoodsIntake.h"
 #include "documents/IntakeReceipt.h"
 #include "documents/JobSheetDocument.h"
 #include "documents/PartsRequisition.h"
@@ -41,13 +42,13 @@ const Definition* Find(const QString& name)
 
 void RegisterAll()
 {
-    // A later document (the goods intake) adds its definition here.
     static const bool registered = [] {
         Register(IntakeReceiptDefinition());
         Register(ReturnSlipDefinition());
         Register(JobSheetDefinition());
         Register(PartsRequisitionDefinition());
         Register(QuotationSlipDefinition());
+        Register(GoodsIntakeDefinition());
         return true;
     }();
     Q_UNUSED(registered);

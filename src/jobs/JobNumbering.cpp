@@ -28,7 +28,7 @@ QString LastNumber(const db::Connection& connection, const jobs::JobTables& tabl
 
 QString NumberAfter(const QString& last)
 {
-    static const QRegularExpression sixDigits(QStringLiteral("^\\d{6}$"));
+    static const QRegularExpression sixDigits(QStringLiteral("^[0-9]{6}$"));
     const QString running = last.mid(5);
     if (last.size() != 11 || !sixDigits.match(running).hasMatch())
         return {};
@@ -40,13 +40,13 @@ QString NumberAfter(const QString& last)
 
 bool IsFirstNumberAnswer(const QString& answer)
 {
-    static const QRegularExpression sixDigits(QStringLiteral("^\\d{6}$"));
+    static const QRegularExpression sixDigits(QStringLiteral("^[0-9]{6}$"));
     return sixDigits.match(answer).hasMatch();
 }
 
 Outcome InsertWithNewNumber(const db::Connection& connection, const jobs::JobTables& tables, const QString& head,
                             const FirstNumberQuestion& askFirstNumber,
-                            const std::function<void(const QString&)>& insertRow)
+                            const std::function<void(const QString&)>& insertRow, const AnswerRefusal& refusal)
 {
     auto fail = [](QStringList messages) { return Outcome{QString(), std::move(messages)}; };
     if (!isValidHead(head))
@@ -59,6 +59,8 @@ Outcome InsertWithNewNumber(const db::Connection& connection, const jobs::JobTab
             if (!answer)
                 return {}; // cancelled: nothing is saved
             if (!IsFirstNumberAnswer(answer->trimmed())) {
+                if (refusal)
+                    return fail(refusal(*answer));
                 // Not a number at all, or a number of another form ("5",
                 // "+00005", "-00001"): both are refused, each with its message.
                 bool isNumber = false;

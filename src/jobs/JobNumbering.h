@@ -32,16 +32,21 @@ QString LastNumber(const db::Connection& connection, const jobs::JobTables& tabl
 // running part is not a number or would pass 999999.
 QString NumberAfter(const QString& last);
 
-// True for an answer to the first-number question: exactly 6 digits. An
-// answer that is not a number is refused with CannotSetNumber and
-// NumberNotValid; a number of another form (another length, a sign) with
-// NumberingFailed.
+// True for an answer to the first-number question: exactly 6 ASCII digits
+// ("+00001", "-00001" and Thai digits are refused). Without a screen's own
+// refusal, an answer that is not a number is refused with CannotSetNumber
+// and NumberNotValid, and a number of another form (another length, a sign)
+// with NumberingFailed.
 bool IsFirstNumberAnswer(const QString& answer);
 
 // Asks the user for the first running number of `head`, which has no number
 // yet (the screen shows FirstNumberTitle and FirstNumberPrompt, offering
 // "000001"): the answer as typed, or nothing when the user cancelled.
 using FirstNumberQuestion = std::function<std::optional<QString>(const QString& head)>;
+
+// The messages for a first-number answer that was refused (`answer` as
+// typed). Empty: the job screens' CannotSetNumber and NumberNotValid.
+using AnswerRefusal = std::function<QStringList(const QString& answer)>;
 
 struct Outcome {
     QString number;       // the number given, empty on failure or cancel
@@ -57,6 +62,7 @@ struct Outcome {
 // db::Error on failure.
 Outcome InsertWithNewNumber(const db::Connection& connection, const jobs::JobTables& tables, const QString& head,
                             const FirstNumberQuestion& askFirstNumber,
-                            const std::function<void(const QString& number)>& insertRow);
+                            const std::function<void(const QString& number)>& insertRow,
+                            const AnswerRefusal& refusal = {});
 
 } // namespace numbering

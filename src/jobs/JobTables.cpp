@@ -29,4 +29,17 @@ JobTables JobTables::Quotations()
     return t;
 }
 
+JobTables JobTables::Purchases()
+{
+    // Purchase lines (posted 4) add to stock; the purchase engine checks
+    // and writes them.
+    JobTables t;
+    t.m_header = QStringLiteral("order0");
+    t.m_lines = QStringLiteral("order1");
+    t.m_key = QStringLiteral("INV_NO");
+    t.m_checksStock = true;
+    t.m_linesMoveStock = true;
+    return t;
+}
+
 } // namespace jobs

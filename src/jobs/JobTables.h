@@ -5,13 +5,17 @@ namespace jobs {
 
 // A pair of job tables the engine works on, with the rules that differ
 // between them: service jobs (service, service1) or repair quotations
-// (quo_serv, quo_serv1), which have the same columns. Only the two values
-// below exist, so every name the engine puts into a statement is one of the
-// program's own.
+// (quo_serv, quo_serv1), which have the same columns. Purchases (order0,
+// order1) are numbered and browsed by the same numbering and cursor, which
+// read only the header and its key; their headers and lines have columns
+// of their own and are saved by the purchase engine (purchases/). Only the
+// values below exist, so every name the engine puts into a statement is one
+// of the program's own.
 class JobTables {
 public:
     static JobTables Jobs();       // service / service1, with the job sheet (job)
     static JobTables Quotations(); // quo_serv / quo_serv1
+    static JobTables Purchases();  // order0 / order1, numbered and browsed only
 
     QString header() const { return m_header; } // one row per document
     QString lines() const { return m_lines; }   // its lines

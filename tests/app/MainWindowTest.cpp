@@ -6,6 +6,7 @@
 #include "common/UserSession.h"
 #include "service/TServ_Pro.h"
 #include "service/TService.h"
+#include "stock/Tmobile.h"
 
 #include <QAction>
 #include <QMenu>
@@ -104,13 +105,26 @@ TEST_F(MainWindowTest, SingleInstanceScreensRefuseASecondCopy)
 TEST_F(MainWindowTest, CommandsOfScreensStillToComeSaySo)
 {
     TPservice w;
-    for (const QString& command : {cmd::StockIntake, cmd::Debtors, cmd::PartsHistory,
-                                   cmd::RepairHistoryByName, cmd::ReportPartsIn, cmd::ReorderPoint}) {
+    for (const QString& command : {cmd::Debtors, cmd::PartsHistory, cmd::RepairHistoryByName, cmd::ReportPartsIn,
+                                   cmd::ReorderPoint}) {
         dialogs.shown.clear();
         w.runCommand(command);
         EXPECT_EQ(dialogs.shown, QStringList{NotInThisVersionMessage}) << command.toStdString();
         EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty()) << command.toStdString();
     }
+}
+
+TEST_F(MainWindowTest, StockIntakeOpensThePurchaseScreenOnce)
+{
+    TempDataFolder folder;
+    TPservice w;
+    w.runCommand(cmd::StockIntake);
+    ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
+    EXPECT_NE(qobject_cast<Tmobile*>(w.mdiArea()->subWindowList().first()->widget()), nullptr);
+    EXPECT_TRUE(MobileOpen);
+    w.runCommand(cmd::StockIntake);
+    EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("ปิดหน้าต่างอื่น ๆ ก่อน...")});
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
 }
 
 TEST_F(MainWindowTest, JobCommandsOpenTheJobScreenInTheirMode)
