@@ -217,6 +217,8 @@ QList<Index> buildIndexes()
     // Date ranges of the reports.
     for (const char* c : {"RECV_DATE", "FINI_DATE", "DUE_DATE", "NEXT_DATE"})
         ymd(QStringLiteral("service"), QLatin1String(c));
+    // Billing: a group's jobs falling due in a range.
+    add(QStringLiteral("service"), QStringLiteral("PBILL, ") + YmdSql(QStringLiteral("DUE_DATE")));
     return list;
 }
 
@@ -251,7 +253,7 @@ const Column* Table::column(const QString& wanted) const
     return nullptr;
 }
 
-int CurrentVersion() { return 3; }
+int CurrentVersion() { return 4; }
 
 const QList<Table>& Tables()
 {

@@ -10,6 +10,21 @@
 // step goes at the end together with a new CurrentVersion(); the upgrade
 // test brings its version-1 fixture through every step and compares the
 // result with a new file.
+namespace {
+
+// Version 4: billing reads a group's jobs falling due in a range through an
+// index of the billing key and the due date's year-month-day form.
+UpgradeStep BillingIndexStep()
+{
+    return {4,
+            {
+                QStringLiteral("create index ix_service_pbill_substr_due_date_7_4_substr_due_date_4_2_sub on service "
+                               "(PBILL, (substr(DUE_DATE, 7, 4) || substr(DUE_DATE, 4, 2) || substr(DUE_DATE, 1, 2)))"),
+            }};
+}
+
+} // namespace
+
 const QList<UpgradeStep>& UpgradeSteps()
 {
     static const QList<UpgradeStep> steps = {
@@ -33,6 +48,7 @@ const QList<UpgradeStep>& UpgradeSteps()
              QStringLiteral("create index ix_customer_cust_add5_cust_no on customer (CUST_ADD5, CUST_NO)"),
              QStringLiteral("create index ix_customer_cust_group_cust_no on customer (CUST_GROUP, CUST_NO)"),
          }},
+        BillingIndexStep(),
     };
     return steps;
 }
