@@ -1,4 +1,5 @@
 #include "documents/DocumentRegistry.h"
+#include "documents/BillingDocuments.h"
 #include "documents/IntakeReceipt.h"
 #include "documents/JobSheetDocument.h"
 #include "documents/PartsRequisition.h"
@@ -47,6 +48,9 @@ void RegisterAll()
         Register(ReturnSlipDefinition());
         Register(JobSheetDefinition());
         Register(PartsRequisitionDefinition());
+        Register(BillingNoteDefinition());
+        Register(ReceiptDefinition());
+        Register(BillingReportDefinition());
         return true;
     }();
     Q_UNUSED(registered);
