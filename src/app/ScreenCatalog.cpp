@@ -7,6 +7,7 @@
 #include "app/TPoke.h"
 #include "app/Tdata_serv_tools.h"
 #include "app/Tpasswd.h"
+#include "billing/TP_Bill2.h"
 #include "registers/Registers.h"
 #include "common/Dialogs.h"
 #include "labels/TCustLBL.h"
@@ -72,6 +73,8 @@ QHash<QString, ScreenEntry> buildCatalog()
         c[command].create = [mode] { return static_cast<QWidget*>(new TServ_Pro(mode)); };
     }
     c.insert(cmd::RepairQuotation, guarded(&ServiceOpen));
+    c.insert(cmd::Debtors, guarded(&Bill2Open));
+    c[cmd::Debtors].create = [] { return static_cast<QWidget*>(new TP_Bill2); };
 
     c[cmd::Customers].create = [] { return new TRef_Cust_Sql; };
     c[cmd::Suppliers].create = [] { return new TRef_Supply_Sql; };

@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, SingleInstanceScreensRefuseASecondCopy)
 TEST_F(MainWindowTest, CommandsOfScreensStillToComeSaySo)
 {
     TPservice w;
-    for (const QString& command : {cmd::StockIntake, cmd::RepairQuotation, cmd::Debtors, cmd::PartsHistory,
+    for (const QString& command : {cmd::StockIntake, cmd::RepairQuotation, cmd::PartsHistory,
                                    cmd::RepairHistoryByName, cmd::ReportIncome, cmd::ReorderPoint}) {
         dialogs.shown.clear();
         w.runCommand(command);
