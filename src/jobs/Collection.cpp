@@ -37,29 +37,39 @@ QVariantMap rangeParams(const Criteria& criteria)
 
 } // namespace
 
-QList<Job> ListJobs(const db::Connection& connection, const Criteria& criteria)
+Statement ListStatement(const Criteria& criteria)
 {
     QVariantMap params = rangeParams(criteria);
     params.insert(QStringLiteral(":type"), criteria.type);
-    QSqlQuery q = db::Run(connection,
-                          QStringLiteral("select %1 from service where %2 between :from and :to"
-                                         " and substr(SERV_NO, 5, 1) = :type and FG_OK = :state"
-                                         " order by PBILL, SERV_NO")
-                              .arg(JobColumns, YmdSql(QStringLiteral("DUE_DATE"))),
-                          params);
+    return {QStringLiteral("select %1 from service where %2 between :from and :to"
+                           " and substr(SERV_NO, 5, 1) = :type and FG_OK = :state"
+                           " order by PBILL, SERV_NO")
+                .arg(JobColumns, YmdSql(QStringLiteral("DUE_DATE"))),
+            params};
+}
+
+Statement GroupStatement(const Criteria& criteria, const QString& billingKey)
+{
+    QVariantMap params = rangeParams(criteria);
+    params.insert(QStringLiteral(":key"), billingKey);
+    return {QStringLiteral("select %1 from service where PBILL = :key and %2 between :from and :to"
+                           " and FG_OK = :state and coalesce(FG_BILL, '') <> '1'"
+                           " order by SERV_NO")
+                .arg(JobColumns, YmdSql(QStringLiteral("DUE_DATE"))),
+            params};
+}
+
+QList<Job> ListJobs(const db::Connection& connection, const Criteria& criteria)
+{
+    const Statement s = ListStatement(criteria);
+    QSqlQuery q = db::Run(connection, s.sql, s.params);
     return jobsOf(q);
 }
 
 QList<Job> GroupJobs(const db::Connection& connection, const Criteria& criteria, const QString& billingKey)
 {
-    QVariantMap params = rangeParams(criteria);
-    params.insert(QStringLiteral(":key"), billingKey);
-    QSqlQuery q = db::Run(connection,
-                          QStringLiteral("select %1 from service where PBILL = :key and %2 between :from and :to"
-                                         " and FG_OK = :state and coalesce(FG_BILL, '') <> '1'"
-                                         " order by SERV_NO")
-                              .arg(JobColumns, YmdSql(QStringLiteral("DUE_DATE"))),
-                          params);
+    const Statement s = GroupStatement(criteria, billingKey);
+    QSqlQuery q = db::Run(connection, s.sql, s.params);
     return jobsOf(q);
 }
 

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 // Billing and collection of the credit jobs: the jobs falling due in a date
 // range, gathered by their billing key (PBILL: one customer's jobs returned
@@ -36,6 +37,15 @@ struct Job {
     int state = NotHandled; // FG_OK
     bool billedApart = false; // FG_BILL "1": listed, but left out of its group's job list
 };
+
+// A select with its parameters.
+struct Statement {
+    QString sql;
+    QVariantMap params;
+};
+// The selects of ListJobs and GroupJobs.
+Statement ListStatement(const Criteria& criteria);
+Statement GroupStatement(const Criteria& criteria, const QString& billingKey);
 
 // The group list: one row per job due in the range, of the type and in the
 // state, in billing-key order (the jobs of one group stand together), read

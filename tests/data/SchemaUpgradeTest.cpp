@@ -199,9 +199,9 @@ TEST(SchemaUpgrade, AVersionTwoFileGainsTheCustomerOrderIndexes)
     EXPECT_FALSE(hasIndex(c, QStringLiteral("ix_customer_cust_add4_cust_no")));
 
     EXPECT_EQ(UpgradeSchema(c), QString());
-    EXPECT_EQ(storedVersion(c), 3);
+    EXPECT_EQ(storedVersion(c), schema::CurrentVersion());
     for (const char* made : {"ix_customer_cust_add4_cust_no", "ix_customer_cust_add5_cust_no",
-                             "ix_customer_cust_group_cust_no"})
+                             "ix_customer_cust_group_cust_no", "ix_service_pbill_substr_due_date_7_4_substr_due_date_4_2_sub"})
         EXPECT_TRUE(hasIndex(c, QLatin1String(made))) << made;
     TempDataFolder fresh;
     db::Connection made(QStringLiteral("fresh"), fresh.databaseFile());
