@@ -29,6 +29,9 @@ DatePicker::DatePicker(QWidget* parent)
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->installEventFilter(this);
     m_box->installEventFilter(this);
+    // The calendar names its year in the Buddhist era, as every date is shown.
+    connect(m_calendar, &QCalendarWidget::currentPageChanged, this, &DatePicker::showBuddhistYear,
+            Qt::QueuedConnection);
     connect(m_button, &QToolButton::clicked, this, &DatePicker::showCalendar);
     connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate date) {
         m_box->setDateText(ThaiDateText(date));
@@ -49,10 +52,19 @@ void DatePicker::showCalendar()
     const QDate date = ThaiTextToDate(m_box->dateText()).value;
     if (date.isValid())
         m_calendar->setSelectedDate(date);
+    showBuddhistYear();
     m_calendar->adjustSize();
     m_calendar->move(m_box->mapToGlobal(QPoint(0, m_box->height())));
     m_calendar->show();
     m_calendar->setFocus();
+}
+
+void DatePicker::showBuddhistYear()
+{
+    // The year button of Qt's calendar (its navigation bar has no other way
+    // to show another era).
+    if (auto* year = m_calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton")))
+        year->setText(QString::number(m_calendar->yearShown() + 543));
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* event)

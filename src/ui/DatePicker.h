@@ -31,6 +31,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showBuddhistYear();
+
     DateBox* m_box;
     QToolButton* m_button;
     QCalendarWidget* m_calendar;

@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 
 // The billing screen driven through its widgets on the billing fixture,
 // with today in December 2569.
@@ -89,6 +90,9 @@ TEST_F(TP_Bill2Test, OpensOnTheCurrentMonthWithNothingListed)
     EXPECT_EQ(find<DatePicker>("dueTo")->dateText(), QStringLiteral("29/02/2571"));
     from->setDateText(QStringLiteral("03/02/2570"));
     from->showCalendar();
+    auto* year = from->calendar()->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+    ASSERT_NE(year, nullptr);
+    EXPECT_EQ(year->text(), QStringLiteral("2570")); // the Buddhist era, as the box
     from->calendar()->hide();
     EXPECT_EQ(find<DatePicker>("dueTo")->dateText(), QStringLiteral("28/02/2570"));
 }
