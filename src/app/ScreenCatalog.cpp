@@ -7,6 +7,7 @@
 #include "app/TPoke.h"
 #include "app/Tdata_serv_tools.h"
 #include "app/Tpasswd.h"
+#include "billing/TP_Bill2.h"
 #include "registers/Registers.h"
 #include "common/Dialogs.h"
 #include "labels/TCustLBL.h"
@@ -78,6 +79,8 @@ QHash<QString, ScreenEntry> buildCatalog()
     // Mode 7 or 8 by F_PER1, fixed when the screen first opens.
     c.insert(cmd::RepairQuotation, guarded(&ServiceOpen));
     c[cmd::RepairQuotation].create = [] { return static_cast<QWidget*>(new TService); };
+    c.insert(cmd::Debtors, guarded(&Bill2Open));
+    c[cmd::Debtors].create = [] { return static_cast<QWidget*>(new TP_Bill2); };
 
     c[cmd::Customers].create = [] { return new TRef_Cust_Sql; };
     c[cmd::Suppliers].create = [] { return new TRef_Supply_Sql; };

@@ -221,6 +221,8 @@ QList<Index> buildIndexes()
         ymd(QStringLiteral("service"), QLatin1String(c));
     // The outstanding-items report: the jobs of one progress state in number order.
     add(QStringLiteral("service"), QStringLiteral("PROCESS, SERV_NO"));
+    // Billing: a group's jobs falling due in a range.
+    add(QStringLiteral("service"), QStringLiteral("PBILL, ") + YmdSql(QStringLiteral("DUE_DATE")));
     return list;
 }
 
@@ -255,7 +257,7 @@ const Column* Table::column(const QString& wanted) const
     return nullptr;
 }
 
-int CurrentVersion() { return 5; }
+int CurrentVersion() { return 6; }
 
 const QList<Table>& Tables()
 {

@@ -45,6 +45,14 @@ const QList<UpgradeStep>& UpgradeSteps()
          {
              QStringLiteral("create index ix_service_process_serv_no on service (PROCESS, SERV_NO)"),
          }},
+        // Version 6: billing reads a group's jobs falling due in a range
+        // through an index of the billing key and the due date's
+        // year-month-day form.
+        {6,
+         {
+             QStringLiteral("create index ix_service_pbill_substr_due_date_7_4_substr_due_date_4_2_sub on service "
+                            "(PBILL, (substr(DUE_DATE, 7, 4) || substr(DUE_DATE, 4, 2) || substr(DUE_DATE, 1, 2)))"),
+         }},
     };
     return steps;
 }

@@ -1,5 +1,6 @@
 #include "documents/DocumentRegistry.h"
 #include "documents/GoodsIntake.h"
+#include "documents/BillingDocuments.h"
 #include "documents/IntakeReceipt.h"
 #include "documents/JobSheetDocument.h"
 #include "documents/PartsRequisition.h"
@@ -49,6 +50,9 @@ void RegisterAll()
         Register(PartsRequisitionDefinition());
         Register(QuotationSlipDefinition());
         Register(GoodsIntakeDefinition());
+        Register(BillingNoteDefinition());
+        Register(ReceiptDefinition());
+        Register(BillingReportDefinition());
         return true;
     }();
     Q_UNUSED(registered);

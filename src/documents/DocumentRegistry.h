@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <any>
 #include <functional>
 #include <optional>
 
@@ -38,6 +39,10 @@ struct Request {
     // The document's other options by flag ("--from" -> "01/02/2545"); an
     // option not given is absent.
     QMap<QString, QString> options;
+    // What a screen shows, for a document that prints a screen's rows as
+    // they stand (the billing screen's lists) instead of reading them by
+    // its options; empty from the command line.
+    std::any shown;
 
     QString option(const QString& flag) const { return options.value(flag); }
 };

@@ -105,8 +105,7 @@ TEST_F(MainWindowTest, SingleInstanceScreensRefuseASecondCopy)
 TEST_F(MainWindowTest, CommandsOfScreensStillToComeSaySo)
 {
     TPservice w;
-    for (const QString& command : {cmd::Debtors, cmd::PartsHistory, cmd::RepairHistoryByName, cmd::ReportPartsIn,
-                                   cmd::ReorderPoint}) {
+    for (const QString& command : {cmd::PartsHistory, cmd::RepairHistoryByName, cmd::ReportPartsIn, cmd::ReorderPoint}) {
         dialogs.shown.clear();
         w.runCommand(command);
         EXPECT_EQ(dialogs.shown, QStringList{NotInThisVersionMessage}) << command.toStdString();
