@@ -145,10 +145,18 @@ TEST(Schema, StockOfAPageOfPartsSeeksTheLineIndexes)
                             .arg(StockOnHandSql(QStringLiteral("p"), QStringLiteral("m")),
                                  StockMovedSql(QStringLiteral("select page.PRO_NO from page")));
     const QStringList used = IndexesInPlan(c, sql);
-    for (const char* index : {"ix_order1_pro_no_stk_post_pro_qty", "ix_invoice1_pro_no_stk_post_pro_qty",
-                              "ix_service1_spr_no_stk_post_qty"})
-        EXPECT_TRUE(used.contains(QLatin1String(index))) << index << ": " << used.join(QLatin1Char(' ')).toStdString();
-    if (!c.isPostgres()) {
+    if (c.isPostgres()) {
+        // The server picks among the line tables' indexes by its statistics
+        // (on empty tables any will do); what matters is that each table is
+        // read through one.
+        for (const char* table : {"order1", "invoice1", "service1"})
+            EXPECT_TRUE(std::any_of(used.cbegin(), used.cend(), [table](const QString& index) {
+                return index.startsWith(QStringLiteral("ix_%1_").arg(QLatin1String(table)));
+            })) << table << ": " << used.join(QLatin1Char(' ')).toStdString();
+    } else {
+        for (const char* index : {"ix_order1_pro_no_stk_post_pro_qty", "ix_invoice1_pro_no_stk_post_pro_qty",
+                                  "ix_service1_spr_no_stk_post_qty"})
+            EXPECT_TRUE(used.contains(QLatin1String(index))) << index << ": " << used.join(QLatin1Char(' ')).toStdString();
         QStringList lineReads;
         for (const QString& line : PlanLines(c, sql))
             if (line.contains(QLatin1String("order1")) || line.contains(QLatin1String("invoice1")) ||
