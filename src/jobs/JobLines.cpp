@@ -45,16 +45,27 @@ JobTotalsResult writeTotals(const db::Connection& c, const jobs::JobTables& tabl
                      values);
     return t;
 }
+} // namespace
 
-Result failed(const QString& message) { return Result{false, message, {}, 0, false}; }
+Result Failed(const QString& message) { return Result{false, message, {}, 0, false}; }
 
-Result failed(const db::Error& e)
+Result Failed(const db::Error& e)
 {
-    Result r = failed(e.userMessage());
+    Result r = Failed(e.userMessage());
     r.outcomeUnknown = e.kind() == db::Error::Kind::CommitUnknown;
     return r;
 }
-} // namespace
+
+int InsertOrUpdate(const db::Connection& c, int autoId, const QString& insert, const QString& update,
+                   const QVariantMap& values)
+{
+    if (autoId == 0)
+        return db::InsertReturning(c, insert, values).toInt();
+    QVariantMap withKey = values;
+    withKey.insert(QStringLiteral(":pauto"), autoId);
+    db::ExecTouching(c, update, withKey);
+    return autoId;
+}
 
 bool AreValidLineNumbers(double qty, double price, double discountPercent)
 {
@@ -89,9 +100,9 @@ Result SaveLine(const db::Connection& c, const jobs::JobTables& tables, const QS
                 const TotalsRule& rule, double lastDiscountPercent)
 {
     if (line.code.trimmed().isEmpty())
-        return failed(NoCode);
+        return Failed(NoCode);
     if (!AreValidLineNumbers(line.qty, line.price, line.discountPercent))
-        return failed(BadNumber);
+        return Failed(BadNumber);
     // A part kept in stock is marked so on the line; whether the line moves
     // stock is the tables' matter (StockOnHand counts service1 only).
     const bool counted = line.cutStock == QLatin1String("1");
@@ -131,37 +142,28 @@ Result SaveLine(const db::Connection& c, const jobs::JobTables& tables, const QS
                     available += old.value(1).toDouble();
             }
             if (line.qty > available)
-                return failed(NotEnoughStock);
+                return Failed(NotEnoughStock);
         }
-        int autoId = line.autoId;
-        if (autoId == 0) {
-            autoId = db::InsertReturning(
-                         c,
-                         QStringLiteral("insert into %1 (serv_no, qty, spr_no, descrip, u_name, warn_term,"
-                                        " warn_date, p_peru, disc, sum, tax_rate, cut_stock, stk_post) values"
-                                        " (:serv_no, :qty, :spr_no, :descrip, :u_name, :warn_term, :warn_date, :p_peru,"
-                                        " :disc, :sum, :tax_rate, :cut_stock, :stk_post) returning AUTO")
-                             .arg(tables.lines()),
-                         values)
-                         .toInt();
-        } else {
-            QVariantMap withKey = values;
-            withKey.insert(QStringLiteral(":pauto"), autoId);
-            db::ExecTouching(c,
-                             QStringLiteral("update %1 set serv_no = :serv_no, qty = :qty, spr_no = :spr_no,"
-                                            " descrip = :descrip, u_name = :u_name, warn_term = :warn_term,"
-                                            " warn_date = :warn_date, p_peru = :p_peru, disc = :disc, sum = :sum,"
-                                            " tax_rate = :tax_rate, cut_stock = :cut_stock, stk_post = :stk_post"
-                                            " where auto = :pauto")
-                                 .arg(tables.lines()),
-                             withKey);
-        }
+        const int autoId = InsertOrUpdate(
+            c, line.autoId,
+            QStringLiteral("insert into %1 (serv_no, qty, spr_no, descrip, u_name, warn_term,"
+                           " warn_date, p_peru, disc, sum, tax_rate, cut_stock, stk_post) values"
+                           " (:serv_no, :qty, :spr_no, :descrip, :u_name, :warn_term, :warn_date, :p_peru,"
+                           " :disc, :sum, :tax_rate, :cut_stock, :stk_post) returning AUTO")
+                .arg(tables.lines()),
+            QStringLiteral("update %1 set serv_no = :serv_no, qty = :qty, spr_no = :spr_no,"
+                           " descrip = :descrip, u_name = :u_name, warn_term = :warn_term,"
+                           " warn_date = :warn_date, p_peru = :p_peru, disc = :disc, sum = :sum,"
+                           " tax_rate = :tax_rate, cut_stock = :cut_stock, stk_post = :stk_post"
+                           " where auto = :pauto")
+                .arg(tables.lines()),
+            values);
         const JobTotalsResult totals = writeTotals(c, tables, jobNo, rule, lastDiscountPercent);
         tx.commit();
         return Result{true, QString(), totals, autoId};
     } catch (const db::Error& e) {
         qCWarning(lcBenchkeep) << "saving a line of" << jobNo << "in" << tables.lines() << "failed:" << e.detail();
-        return failed(e);
+        return Failed(e);
     }
 }
 
@@ -181,7 +183,7 @@ Result DeleteLine(const db::Connection& c, const jobs::JobTables& tables, const 
     } catch (const db::Error& e) {
         qCWarning(lcBenchkeep) << "deleting line" << autoId << "of" << jobNo << "in" << tables.lines()
                                << "failed:" << e.detail();
-        return failed(e);
+        return Failed(e);
     }
 }
 

@@ -56,6 +56,16 @@ struct Result {
     bool outcomeUnknown = false;
 };
 
+// A line not saved: `message` shown; a failure whose commit may have
+// landed says so (outcomeUnknown).
+Result Failed(const QString& message);
+Result Failed(const db::Error& e);
+
+// Inserts a line (autoId 0; `insert` returns the new AUTO) or updates line
+// `autoId` (`update` names it as :pauto) with `values`; the line's AUTO.
+int InsertOrUpdate(const db::Connection& connection, int autoId, const QString& insert, const QString& update,
+                   const QVariantMap& values);
+
 // Adds (autoId 0) or changes a line of `jobNo` and rewrites the header
 // columns the tables' rules name. `lastDiscountPercent` is the SDISC the
 // screen last wrote. A lock is reported with the lock message, any other

@@ -23,14 +23,7 @@ JobTotalsResult writeTotals(const db::Connection& c, const PurchaseKind& kind, c
     return t;
 }
 
-Result failed(const QString& message) { return Result{false, message, {}, 0, false}; }
-
-Result failed(const db::Error& e)
-{
-    Result r = failed(e.userMessage());
-    r.outcomeUnknown = e.kind() == db::Error::Kind::CommitUnknown;
-    return r;
-}
+using joblines::Failed;
 } // namespace
 
 bool StockAllows(double onHand, double before, double qty) { return onHand - (before - qty) >= 0; }
@@ -38,9 +31,9 @@ bool StockAllows(double onHand, double before, double qty) { return onHand - (be
 Result SaveLine(const db::Connection& c, const PurchaseKind& kind, const QString& invNo, const Line& line)
 {
     if (line.proNo.trimmed().isEmpty())
-        return failed(NoItem);
+        return Failed(NoItem);
     if (!joblines::AreValidLineNumbers(line.qty, line.unitPrice, line.discountPercent))
-        return failed(BadNumber);
+        return Failed(BadNumber);
     const LineAmounts a = PurchaseLineAmounts(line.qty, line.unitPrice, line.discountPercent, line.taxRate, kind);
     const QVariantMap values = {
         {QStringLiteral(":inv_no"), invNo},
@@ -77,46 +70,37 @@ Result SaveLine(const db::Connection& c, const PurchaseKind& kind, const QString
                 // loses its quantity, as at a delete).
                 QSqlQuery old = db::Run(c,
                                         QStringLiteral("select PRO_NO, PRO_QTY, STK_POST from order1"
-                                                       " where AUTO = :a and INV_NO = :n"),
+                           " where AUTO = :a and INV_NO = :n"),
                                         {{QStringLiteral(":a"), line.autoId}, {QStringLiteral(":n"), invNo}});
                 if (old.next() && old.value(0).toString() == line.proNo && old.value(2).toDouble() == 4.0)
                     before = old.value(1).toDouble();
             }
             if (!StockAllows(StockOnHand(c, line.proNo), before, line.qty))
-                return failed(NotEnoughStock);
+                return Failed(NotEnoughStock);
         }
-        int autoId = line.autoId;
-        if (autoId == 0) {
-            autoId = db::InsertReturning(
-                         c,
-                         QStringLiteral("insert into order1 (INV_NO, PRO_NO, PRO_NAME, PRO_TYPE, PRO_BRAND, PRO_MODEL,"
-                                        " PRO_BTU, ATTRIB, ATTRIB2, PRO_QTY, PRO_UNIT, UNIT_PRICE, DISCOUNT, PRICE,"
-                                        " TAX_RATE, TAX, TOTAL, WARN_DATE, CUT_STOCK, STK_POST, EARN, S_PRICE,"
-                                        " FG_BILL) values (:inv_no, :pro_no, :pro_name, '1', :pro_brand, :pro_model,"
-                                        " :pro_btu, :attrib, :attrib2, :pro_qty, :pro_unit, :unit_price, :discount,"
-                                        " :price, :tax_rate, :tax, :total, :warn_date, :cut_stock, 4, 1, 0, 0)"
-                                        " returning AUTO"),
-                         values)
-                         .toInt();
-        } else {
-            QVariantMap withKey = values;
-            withKey.insert(QStringLiteral(":pauto"), autoId);
-            db::ExecTouching(c,
-                             QStringLiteral("update order1 set PRO_NO = :pro_no, PRO_NAME = :pro_name, PRO_TYPE = '1',"
-                                            " PRO_BRAND = :pro_brand, PRO_MODEL = :pro_model, PRO_BTU = :pro_btu,"
-                                            " ATTRIB = :attrib, ATTRIB2 = :attrib2, PRO_QTY = :pro_qty,"
-                                            " PRO_UNIT = :pro_unit, UNIT_PRICE = :unit_price, DISCOUNT = :discount,"
-                                            " PRICE = :price, TAX_RATE = :tax_rate, TAX = :tax, TOTAL = :total,"
-                                            " WARN_DATE = :warn_date, CUT_STOCK = :cut_stock, STK_POST = 4"
-                                            " where AUTO = :pauto and INV_NO = :inv_no"),
-                             withKey);
-        }
+        const int autoId = joblines::InsertOrUpdate(
+            c, line.autoId,
+            QStringLiteral("insert into order1 (INV_NO, PRO_NO, PRO_NAME, PRO_TYPE, PRO_BRAND, PRO_MODEL,"
+                           " PRO_BTU, ATTRIB, ATTRIB2, PRO_QTY, PRO_UNIT, UNIT_PRICE, DISCOUNT, PRICE,"
+                           " TAX_RATE, TAX, TOTAL, WARN_DATE, CUT_STOCK, STK_POST, EARN, S_PRICE,"
+                           " FG_BILL) values (:inv_no, :pro_no, :pro_name, '1', :pro_brand, :pro_model,"
+                           " :pro_btu, :attrib, :attrib2, :pro_qty, :pro_unit, :unit_price, :discount,"
+                           " :price, :tax_rate, :tax, :total, :warn_date, :cut_stock, 4, 1, 0, 0)"
+                           " returning AUTO"),
+            QStringLiteral("update order1 set PRO_NO = :pro_no, PRO_NAME = :pro_name, PRO_TYPE = '1',"
+                           " PRO_BRAND = :pro_brand, PRO_MODEL = :pro_model, PRO_BTU = :pro_btu,"
+                           " ATTRIB = :attrib, ATTRIB2 = :attrib2, PRO_QTY = :pro_qty,"
+                           " PRO_UNIT = :pro_unit, UNIT_PRICE = :unit_price, DISCOUNT = :discount,"
+                           " PRICE = :price, TAX_RATE = :tax_rate, TAX = :tax, TOTAL = :total,"
+                           " WARN_DATE = :warn_date, CUT_STOCK = :cut_stock, STK_POST = 4"
+                           " where AUTO = :pauto and INV_NO = :inv_no"),
+            values);
         const JobTotalsResult totals = writeTotals(c, kind, invNo);
         tx.commit();
         return Result{true, QString(), totals, autoId, false};
     } catch (const db::Error& e) {
         qCWarning(lcBenchkeep) << "saving a line of purchase" << invNo << "failed:" << e.detail();
-        return failed(e);
+        return Failed(e);
     }
 }
 
@@ -132,7 +116,7 @@ Result DeleteLine(const db::Connection& c, const PurchaseKind& kind, const QStri
         return Result{true, QString(), totals, autoId, false};
     } catch (const db::Error& e) {
         qCWarning(lcBenchkeep) << "deleting line" << autoId << "of purchase" << invNo << "failed:" << e.detail();
-        return failed(e);
+        return Failed(e);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "purchases/PurchaseKind.h"
+#include "jobs/JobLines.h"
 #include "jobs/JobTotals.h"
 #include "data/Database.h"
 
@@ -11,9 +12,9 @@
 // that transaction with the part's row held, as on jobs.
 namespace purchases {
 
-inline const QString NotEnoughStock = QStringLiteral("จำนวนไม่พอ...");
+using joblines::NotEnoughStock;
 inline const QString NoItem = QStringLiteral("ไม่มีรายการสินค้า...");
-inline const QString BadNumber = QStringLiteral("ตัวเลข...ไม่ถูกต้อง ");
+using joblines::BadNumber;
 inline const QString NothingToEdit = QStringLiteral("ไม่มีรายการให้แก้ไข...");
 inline const QString NothingToDelete = QStringLiteral("ไม่มีรายการให้ลบ...");
 
@@ -33,13 +34,9 @@ struct Line {
 // stored quantity of the same part (0 for a new line or a changed part).
 bool StockAllows(double onHand, double before, double qty);
 
-struct Result {
-    bool saved = false;
-    QString message;
-    JobTotalsResult totals;
-    int autoId = 0;
-    bool outcomeUnknown = false; // the connection broke at the commit
-};
+// As a job line's: saved, the message when not, totals, the line's AUTO,
+// and whether the connection broke at the commit.
+using Result = joblines::Result;
 
 // Adds (autoId 0) or changes a line of `invNo`. The header discount of the
 // totals is the document's stored DISCOUNT.

@@ -11,19 +11,17 @@
 #include "common/Preview.h"
 #include "common/StrictNumber.h"
 #include "ui/KeyboardFlow.h"
+#include "ui/PartEntry.h"
 #include "ui/RegisterDeclaration.h"
 
-#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QTableView>
@@ -35,14 +33,7 @@ const char* const LineColumns[][2] = {{"SPR_NO", "รหัสอะไหล่
                                       {"U_NAME", "หน่วยนับ"},  {"P_PERU", "ราคา/หน่วย"}, {"DISC", "ลด %"},
                                       {"SUM", "รวม"}};
 
-QString numberText(double value) { return QString::number(value, 'g', 15); }
-
-// A part code used as a picture file name must stay inside its folder.
-bool isPlainFileName(const QString& code)
-{
-    return !code.isEmpty() && code != QLatin1String(".") && code != QLatin1String("..")
-        && !code.contains(QLatin1Char('/')) && !code.contains(QLatin1Char('\\')) && !code.contains(QLatin1Char(':'));
-}
+using partentry::NumberText;
 } // namespace
 
 JobLinesPanel::JobLinesPanel(const db::Connection& connection, const Options& options, QWidget* parent)
@@ -69,26 +60,15 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, const Options& op
     m_entry = new QGroupBox(options.entryTitle, this);
     m_entry->setObjectName(QStringLiteral("lineEntry"));
     // The search choice on one row with its caption, no frame.
-    auto* searchBox = new QWidget(m_entry);
-    m_byCode = new QRadioButton(QStringLiteral("รหัส"), searchBox);
-    m_byName = new QRadioButton(QStringLiteral("ชื่อ"), searchBox);
-    m_byName->setObjectName(QStringLiteral("searchByName"));
-    m_byCode->setChecked(true);
-    auto* searchRow = new QHBoxLayout(searchBox);
-    searchRow->addWidget(new QLabel(QStringLiteral("  ค้นหาโดย  "), searchBox));
-    searchRow->addWidget(m_byCode);
-    searchRow->addWidget(m_byName);
+    const partentry::SearchChoice search = partentry::MakeSearchChoice(QStringLiteral("  ค้นหาโดย  "), m_entry);
+    m_byCode = search.byCode;
+    m_byName = search.byName;
     m_code = new QLineEdit(m_entry);
     m_code->setObjectName(QStringLiteral("partCode"));
     m_code->setMaxLength(15);
     m_name = new QLabel(m_entry);
     m_name->setObjectName(QStringLiteral("partName"));
-    m_qty = new NumberBox(m_entry);
-    m_qty->setObjectName(QStringLiteral("qty"));
-    m_price = new NumberBox(m_entry);
-    m_price->setObjectName(QStringLiteral("price"));
-    m_discount = new NumberBox(m_entry);
-    m_discount->setObjectName(QStringLiteral("discount"));
+    partentry::MakeFigureBoxes(m_entry, m_qty, m_price, m_discount);
     m_tax = new QLineEdit(m_entry);
     m_unit = new QLineEdit(m_entry);
     m_onHand = new QLineEdit(m_entry);
@@ -96,39 +76,25 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, const Options& op
     for (QLineEdit* box : {m_tax, m_unit, m_onHand})
         box->setReadOnly(true);
     m_stockMark = new QLabel(m_entry);
-    m_picture = new QLabel(m_entry);
-    m_picture->setObjectName(QStringLiteral("partPicture"));
-    m_picture->setFixedSize(96, 62);
-    m_picture->setScaledContents(true);
-    m_picture->setFrameShape(QFrame::Box);
-    m_pictureNote = new QLabel(m_entry);
-    m_pictureNote->setObjectName(QStringLiteral("pictureNote"));
-    m_pictureNote->setFixedWidth(96);
+    m_picture = partentry::MakePicture(96, 62, m_entry);
     m_save = new QPushButton(QStringLiteral("บัน&ทึก"), m_entry);
     m_save->setObjectName(QStringLiteral("saveLine"));
     m_done = new QPushButton(options.closeCaption, m_entry);
     m_done->setObjectName(QStringLiteral("closeEntry"));
 
     // The pick list of every part, read a page at a time.
-    m_partList = new RegisterListModel(m_connection, QStringLiteral("part"), {QStringLiteral("PRO_NO")},
-                                       {{QStringLiteral("PRO_NO"), QStringLiteral("รหัสอะไหล่")},
-                                        {QStringLiteral("PRO_NAME"), QStringLiteral("ชื่ออะไหล่")}},
-                                       this);
-    m_pickList = new QTableView(m_entry);
-    m_pickList->setObjectName(QStringLiteral("partPickList"));
-    m_pickList->setModel(m_partList);
-    SetUpRowList(m_pickList);
-    m_pickList->setMinimumWidth(200);
+    m_partList = partentry::MakePartList(m_connection, {QStringLiteral("PRO_NO")}, QStringLiteral("รหัสอะไหล่"),
+                                         QStringLiteral("ชื่ออะไหล่"), this);
+    m_pickList = partentry::MakePickList(m_partList, QStringLiteral("partPickList"), 200, m_entry);
     connect(m_pickList, &QTableView::clicked, this,
             [this](const QModelIndex& index) { choosePart(m_partList->record(index.row())); });
 
     // Three rows, so the entry and six lines fit the job screen together.
-    searchRow->setContentsMargins(0, 0, 0, 0);
     auto* grid = new QGridLayout(m_entry);
     grid->setVerticalSpacing(2);
     grid->setContentsMargins(6, 2, 6, 4);
     auto label = [this](const char* caption) { return new QLabel(QString::fromUtf8(caption), m_entry); };
-    grid->addWidget(searchBox, 0, 0, 1, 2);
+    grid->addWidget(search.box, 0, 0, 1, 2);
     grid->addWidget(label("รหัส"), 0, 2);
     grid->addWidget(m_code, 0, 3);
     grid->addWidget(m_name, 0, 4, 1, 4);
@@ -149,12 +115,7 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, const Options& op
     grid->addWidget(m_done, 2, 7);
     grid->addWidget(m_pickList, 0, 8, 3, 1);
     // The picture with its file name (or "ไม่พบรูป ...") under it.
-    auto* pictureColumn = new QVBoxLayout;
-    pictureColumn->setSpacing(0);
-    pictureColumn->addWidget(m_picture);
-    pictureColumn->addWidget(m_pictureNote);
-    pictureColumn->addStretch();
-    grid->addLayout(pictureColumn, 0, 9, 3, 1);
+    grid->addLayout(partentry::PictureColumn(m_picture), 0, 9, 3, 1);
     for (QLineEdit* box : QList<QLineEdit*>{m_code, m_qty, m_price, m_discount, m_tax, m_unit, m_onHand})
         box->setMinimumWidth(72);
     for (int column : {1, 3, 5, 7})
@@ -177,9 +138,7 @@ JobLinesPanel::JobLinesPanel(const db::Connection& connection, const Options& op
     // Enter: code (chooses the part), quantity, price, discount, "บัน&ทึก";
     // Esc closes the entry as its done/cancel command does.
     keyflow::ChainEnter({m_qty, m_price, m_discount, m_save});
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_entry);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &JobLinesPanel::closeEntry);
+    partentry::CloseOnEscape(m_entry, [this] { closeEntry(); });
     setState(State::Normal);
 }
 
@@ -240,8 +199,7 @@ int JobLinesPanel::lineCount() const { return int(m_lines.size()); }
 
 int JobLinesPanel::currentLineRow() const
 {
-    const auto rows = m_table->selectionModel()->selectedRows();
-    return rows.isEmpty() ? int(m_lines.size()) - 1 : rows.first().row();
+    return partentry::SelectedOrLastRow(m_table, int(m_lines.size()));
 }
 
 void JobLinesPanel::setState(State state)
@@ -272,8 +230,8 @@ void JobLinesPanel::clearEntry()
     m_unit->clear();
     m_onHand->clear();
     m_stockMark->clear();
-    m_picture->clear();
-    m_pictureNote->clear();
+    m_picture.picture->clear();
+    m_picture.note->clear();
     m_byCode->setChecked(true);
 }
 
@@ -293,16 +251,7 @@ void JobLinesPanel::fillFromPart(const QSqlRecord& part, double extraOnHand)
     const QString code = part.value(QStringLiteral("PRO_NO")).toString();
     m_code->setText(code);
     m_name->setText(part.value(QStringLiteral("PRO_NAME")).toString());
-    const QDir pictures(DataFolder + QStringLiteral("pict_part"));
-    QPixmap picture;
-    // A missing picture is said beside it, not in a box for every line.
-    if (!isPlainFileName(code) || !picture.load(pictures.filePath(code + QStringLiteral(".jpg")))) {
-        m_pictureNote->setText(registers::PictureMissing);
-        picture.load(pictures.filePath(QStringLiteral("temp.jpg")));
-    } else {
-        m_pictureNote->setText(code + QStringLiteral(".jpg"));
-    }
-    m_picture->setPixmap(picture);
+    partentry::ShowPicture(m_picture, code);
     m_unit->setText(part.value(QStringLiteral("PRO_UNIT")).toString());
     const QString cutStock = part.value(QStringLiteral("CUT_STOCK")).toString();
     // Whether the line will take the part out of stock: never on lines that
@@ -310,31 +259,21 @@ void JobLinesPanel::fillFromPart(const QSqlRecord& part, double extraOnHand)
     m_stockMark->setText(cutStock == QLatin1String("0") || !m_tables.linesMoveStock() ? QStringLiteral("ไม่ปรับ Stock ")
                                                                                       : QStringLiteral("ปรับ Stock "));
     const double onHand = cutStock == QLatin1String("1") ? StockOnHand(m_connection, code) + extraOnHand : 0.0;
-    m_onHand->setText(numberText(onHand));
-    m_tax->setText(m_rule.vatSystem ? numberText(part.value(QStringLiteral("TAX_RATE")).toDouble()) : QStringLiteral("0"));
+    m_onHand->setText(NumberText(onHand));
+    m_tax->setText(m_rule.vatSystem ? NumberText(part.value(QStringLiteral("TAX_RATE")).toDouble()) : QStringLiteral("0"));
 }
 
 void JobLinesPanel::chooseByCode(const QString& text)
 {
     // The first part of the pick list (in its code order) whose code, or
     // name by the search choice, begins with the typed text.
-    const QString wanted = text.trimmed();
-    int row = -1;
-    if (m_byName->isChecked()) {
-        row = registers::FindByNamePrefix(m_connection, *m_partList, QStringLiteral("PRO_NAME"), wanted);
-    } else {
-        QSqlQuery q = db::Run(m_connection, QStringLiteral("select PRO_NO from part where PRO_NO >= :t order by PRO_NO limit 1"),
-                              {{QStringLiteral(":t"), wanted}});
-        if (q.next() && q.value(0).toString().startsWith(wanted))
-            row = m_partList->rowOf(QVariantList{q.value(0)});
-    }
+    const int row = partentry::FindPartRow(m_connection, *m_partList, m_byName->isChecked(), text.trimmed());
     if (row < 0) {
         m_part = QSqlRecord();
         m_name->clear();
         return;
     }
-    m_pickList->selectRow(row);
-    m_pickList->scrollTo(m_partList->index(row, 0));
+    partentry::ShowPickRow(m_pickList, row);
     choosePart(m_partList->record(row));
 }
 
@@ -398,12 +337,8 @@ bool JobLinesPanel::saveLine()
 
 void JobLinesPanel::editLine()
 {
-    if (!LevelMayEdit(UserLevel))
+    if (!partentry::MayChangeLine(!m_lines.isEmpty(), QStringLiteral("ไม่มีรายการแก้ไข...")))
         return;
-    if (m_lines.isEmpty()) {
-        Dialogs().info(QStringLiteral("ไม่มีรายการแก้ไข..."));
-        return;
-    }
     const QSqlRecord line = m_lines.value(currentLineRow());
     clearEntry();
     m_editingAuto = line.value(QStringLiteral("AUTO")).toInt();
@@ -424,20 +359,14 @@ void JobLinesPanel::editLine()
     m_qty->setValue(line.value(QStringLiteral("QTY")).toDouble());
     m_price->setValue(line.value(QStringLiteral("P_PERU")).toDouble());
     m_discount->setValue(line.value(QStringLiteral("DISC")).toDouble());
-    m_tax->setText(numberText(line.value(QStringLiteral("TAX_RATE")).toDouble()));
+    m_tax->setText(NumberText(line.value(QStringLiteral("TAX_RATE")).toDouble()));
     m_unit->setText(line.value(QStringLiteral("U_NAME")).toString());
     m_qty->setFocus();
 }
 
 void JobLinesPanel::deleteLine()
 {
-    if (!LevelMayEdit(UserLevel))
-        return;
-    if (m_lines.isEmpty()) {
-        Dialogs().info(QStringLiteral("ไม่มีรายการลบ..."));
-        return;
-    }
-    if (!Dialogs().question(QStringLiteral("ต้องการลบข้อมูลนี้ ?")))
+    if (!partentry::MayChangeLine(!m_lines.isEmpty(), QStringLiteral("ไม่มีรายการลบ...")) || !partentry::ConfirmDelete())
         return;
     const int autoId = m_lines.value(currentLineRow()).value(QStringLiteral("AUTO")).toInt();
     const joblines::Result r = joblines::DeleteLine(m_connection, m_tables, m_jobNo, autoId, m_rule, m_headerSdisc);

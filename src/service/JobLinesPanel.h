@@ -1,18 +1,13 @@
 #pragma once
 #include "jobs/JobLines.h"
+#include "ui/PartEntry.h"
 
 #include <QSqlRecord>
 #include <QWidget>
 
-class NumberBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
-class QTableView;
-class QTableWidget;
-class RegisterListModel;
 
 // The lines tab of the job screen (and of the quotation screen): the parts
 // and service charges of the shown document, and the entry panel that adds
@@ -101,8 +96,7 @@ private:
     NumberBox *m_qty, *m_price, *m_discount;
     QLineEdit *m_tax, *m_unit, *m_onHand;
     QLabel* m_stockMark;
-    QLabel* m_picture;
-    QLabel* m_pictureNote; // the picture's file, or that none was found
+    partentry::Picture m_picture;
     QPushButton *m_save, *m_done;
     RegisterListModel* m_partList;
     QTableView* m_pickList;

@@ -12,6 +12,7 @@
 #include "registers/Registers.h"
 #include "common/Clock.h"
 #include "ui/DateBox.h"
+#include "ui/FormScreen.h"
 #include "common/Dialogs.h"
 #include "ui/KeyboardFlow.h"
 #include "ui/LocateListDialog.h"
@@ -23,11 +24,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace {
 const QString Add = QStringLiteral("เ&พิ่ม");
@@ -117,21 +116,7 @@ TServ_Pro::TServ_Pro(JobScreenMode mode, const JobScreenDeclaration& declaration
     }
     totals->addWidget(m_total);
 
-    // The boxes scroll under the tool bar on screens shorter than the form.
-    auto* content = new QWidget(this);
-    auto* contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->addWidget(m_form);
-    contentLayout->addWidget(m_tabs, 1);
-    contentLayout->addLayout(totals);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(m_toolbar);
-    layout->addWidget(scroll, 1);
+    formscreen::LayOutScrolling(this, m_toolbar, m_form, m_tabs, totals);
     resize(1000, 700);
 
     connect(m_form, &JobHeaderForm::custNoEntered, this, &TServ_Pro::onCustomerEntered);
@@ -224,36 +209,22 @@ bool TServ_Pro::enterInStep(QObject* box)
     return lastOfStep;
 }
 
-bool TServ_Pro::hasUnsavedEdit() const { return m_state.isEditing() || m_lines->hasTypedLine(); }
+bool TServ_Pro::hasUnsavedEdit() const { return formscreen::HasUnsavedEdit(m_state, *m_lines); }
 
 bool TServ_Pro::saveUnsavedEdit()
 {
-    if (m_lines->isEntryOpen()) {
-        if (m_lines->hasTypedLine() && !m_lines->saveLine())
-            return false;
-        m_lines->closeEntry();
-    }
-    if (m_state.isEditing())
-        saveJob();
-    return !m_state.isEditing();
+    return formscreen::SaveUnsavedEdit(m_state, *m_lines, [this] { saveJob(); });
 }
 
 void TServ_Pro::discardUnsavedEdit()
 {
-    if (m_lines->isEntryOpen())
-        m_lines->closeEntry();
-    if (m_state.isEditing())
-        cancelJob();
+    formscreen::DiscardUnsavedEdit(m_state, *m_lines, [this] { cancelJob(); });
 }
 
 void TServ_Pro::buildCommands()
 {
     auto add = [this](const QString& caption, void (TServ_Pro::*slot)()) {
-        QAction* a = m_toolbar->addAction(caption);
-        a->setObjectName(caption);
-        connect(a, &QAction::triggered, this, slot);
-        m_commands.insert(caption, a);
-        return a;
+        return formscreen::AddCommand(m_toolbar, m_commands, caption, this, [this, slot] { (this->*slot)(); });
     };
     add(Add, &TServ_Pro::addJob);
     add(Edit, &TServ_Pro::editJob);
@@ -269,24 +240,16 @@ void TServ_Pro::buildCommands()
     m_toolbar->addSeparator();
     add(Previous, &TServ_Pro::showPrevious);
     add(Next, &TServ_Pro::showNext);
-    QAction* refresh = m_toolbar->addAction(Refresh);
-    refresh->setObjectName(Refresh);
-    connect(refresh, &QAction::triggered, this, [this] { reloadList(m_cursor.current()); });
-    m_commands.insert(Refresh, refresh);
+    formscreen::AddCommand(m_toolbar, m_commands, Refresh, this, [this] { reloadList(m_cursor.current()); });
     m_toolbar->addSeparator();
     add(m_declaration.printCaption, &TServ_Pro::printIntakeReceipt);
     add(ReturnSlip, &TServ_Pro::printReturnSlip);
     if (!m_declaration.partsListCaption.isEmpty()) {
         // Always offered, while adding or editing too.
-        QAction* parts = m_toolbar->addAction(m_declaration.partsListCaption);
-        parts->setObjectName(m_declaration.partsListCaption);
-        connect(parts, &QAction::triggered, m_lines, &JobLinesPanel::printList);
-        m_commands.insert(m_declaration.partsListCaption, parts);
+        formscreen::AddCommand(m_toolbar, m_commands, m_declaration.partsListCaption, m_lines,
+                               [lines = m_lines] { lines->printList(); });
     }
-    QAction* close = m_toolbar->addAction(Close);
-    close->setObjectName(Close);
-    connect(close, &QAction::triggered, this, &ScreenWindow::closeScreen);
-    m_commands.insert(Close, close);
+    formscreen::AddCommand(m_toolbar, m_commands, Close, this, [this] { closeScreen(); });
 
     QList<QObject*> normal;
     for (const QString& c : {Add, Edit, Delete, Assign, Finished, Appointment, Return, Previous, Next, Refresh,

@@ -4,6 +4,7 @@
 #include "ui/DateBox.h"
 #include "ui/KeyboardFlow.h"
 #include "ui/NumberBox.h"
+#include "ui/TextBox.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -21,11 +22,7 @@ const QStringList& PurchaseTerms()
 PurchaseHeaderForm::PurchaseHeaderForm(QWidget* parent) : QWidget(parent)
 {
     auto box = [this](const char* name, int maxLength, bool readOnly) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(QLatin1String(name));
-        b->setMaxLength(maxLength);
-        b->setReadOnly(readOnly);
-        return b;
+        return MakeTextBox(this, name, maxLength, readOnly);
     };
     m_number = box("number", 11, true);
     m_date = new DateBox(this);

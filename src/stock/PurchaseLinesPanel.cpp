@@ -11,22 +11,21 @@
 #include "ui/KeyboardFlow.h"
 #include "ui/ListGrid.h"
 #include "ui/NumberBox.h"
+#include "ui/PartEntry.h"
 #include "ui/RegisterDeclaration.h"
 #include "ui/RegisterList.h"
+#include "ui/TextBox.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTableWidget>
@@ -39,14 +38,7 @@ const char* const LineColumns[][2] = {{"PRO_NO", "รหัสสินค้า
                                       {"DISCOUNT", "ลด%"},         {"PRICE", "เป็นเงิน"}};
 const QString NotFound = QStringLiteral("ไม่พบข้อมูล...");
 
-QString numberText(double value) { return QString::number(value, 'g', 15); }
-
-// A part code used as a picture file name must stay inside its folder.
-bool isPlainFileName(const QString& code)
-{
-    return !code.isEmpty() && code != QLatin1String(".") && code != QLatin1String("..")
-        && !code.contains(QLatin1Char('/')) && !code.contains(QLatin1Char('\\')) && !code.contains(QLatin1Char(':'));
-}
+using partentry::NumberText;
 
 void lamp(QLabel* label, const QString& text, const char* colour)
 {
@@ -77,26 +69,15 @@ PurchaseLinesPanel::PurchaseLinesPanel(const db::Connection& connection, QWidget
 
     m_entry = new QGroupBox(this);
     m_entry->setObjectName(QStringLiteral("lineEntry"));
-    auto* searchBox = new QWidget(m_entry);
-    m_byCode = new QRadioButton(QStringLiteral("รหัส"), searchBox);
-    m_byName = new QRadioButton(QStringLiteral("ชื่อ"), searchBox);
-    m_byName->setObjectName(QStringLiteral("searchByName"));
-    m_byCode->setChecked(true);
-    auto* choice = new QButtonGroup(searchBox);
+    const partentry::SearchChoice search = partentry::MakeSearchChoice(QStringLiteral("ค้นหาโดย"), m_entry);
+    m_byCode = search.byCode;
+    m_byName = search.byName;
+    auto* choice = new QButtonGroup(search.box);
     choice->addButton(m_byCode);
     choice->addButton(m_byName);
-    auto* searchRow = new QHBoxLayout(searchBox);
-    searchRow->setContentsMargins(0, 0, 0, 0);
-    searchRow->addWidget(new QLabel(QStringLiteral("ค้นหาโดย"), searchBox));
-    searchRow->addWidget(m_byCode);
-    searchRow->addWidget(m_byName);
     m_codeLabel = new QLabel(QStringLiteral("ค้นหารหัสอะไหล่"), m_entry);
     auto lineBox = [this](const char* name, int maxLength, bool readOnly) {
-        auto* b = new QLineEdit(m_entry);
-        b->setObjectName(QLatin1String(name));
-        b->setMaxLength(maxLength);
-        b->setReadOnly(readOnly);
-        return b;
+        return MakeTextBox(m_entry, name, maxLength, readOnly);
     };
     m_code = lineBox("partCode", 50, false);
     m_code->setToolTip(QStringLiteral("( กด Enter  'ว่าง' ใส่สินค้าที่ไม่ต้องการตัด Stock )"));
@@ -108,24 +89,12 @@ PurchaseLinesPanel::PurchaseLinesPanel(const db::Connection& connection, QWidget
     m_serial = lineBox("serial", 40, false);
     m_detail = lineBox("detail2", 40, false);
     m_unit = lineBox("unit", 10, true);
-    m_qty = new NumberBox(m_entry);
-    m_qty->setObjectName(QStringLiteral("qty"));
-    m_price = new NumberBox(m_entry);
-    m_price->setObjectName(QStringLiteral("price"));
-    m_discount = new NumberBox(m_entry);
-    m_discount->setObjectName(QStringLiteral("discount"));
+    partentry::MakeFigureBoxes(m_entry, m_qty, m_price, m_discount);
     m_stockLamp = new QLabel(m_entry);
     m_stockLamp->setObjectName(QStringLiteral("stockLamp"));
     m_taxLamp = new QLabel(m_entry);
     m_taxLamp->setObjectName(QStringLiteral("taxLamp"));
-    m_picture = new QLabel(m_entry);
-    m_picture->setObjectName(QStringLiteral("partPicture"));
-    m_picture->setFixedSize(110, 80);
-    m_picture->setScaledContents(true);
-    m_picture->setFrameShape(QFrame::Box);
-    m_pictureNote = new QLabel(m_entry);
-    m_pictureNote->setObjectName(QStringLiteral("pictureNote"));
-    m_pictureNote->setFixedWidth(110);
+    m_picture = partentry::MakePicture(110, 80, m_entry);
     m_ok = new QPushButton(QStringLiteral("ตกลง"), m_entry);
     m_ok->setObjectName(QStringLiteral("okLine"));
     m_done = new QPushButton(QStringLiteral("จบ/ยกเลิก"), m_entry);
@@ -134,15 +103,9 @@ PurchaseLinesPanel::PurchaseLinesPanel(const db::Connection& connection, QWidget
     for (QPushButton* b : {m_ok, m_done, m_refresh})
         b->setAutoDefault(true);
 
-    m_partList = new RegisterListModel(m_connection, QStringLiteral("part"), {QStringLiteral("PRO_NO")},
-                                       {{QStringLiteral("PRO_NO"), QStringLiteral("รหัส")},
-                                        {QStringLiteral("PRO_NAME"), QStringLiteral("ชื่อ")}},
-                                       this);
-    m_pickList = new QTableView(m_entry);
-    m_pickList->setObjectName(QStringLiteral("partList"));
-    m_pickList->setModel(m_partList);
-    SetUpRowList(m_pickList);
-    m_pickList->setMinimumWidth(220);
+    m_partList = partentry::MakePartList(m_connection, {QStringLiteral("PRO_NO")}, QStringLiteral("รหัส"),
+                                         QStringLiteral("ชื่อ"), this);
+    m_pickList = partentry::MakePickList(m_partList, QStringLiteral("partList"), 220, m_entry);
     connect(m_pickList, &QTableView::clicked, this, [this](const QModelIndex& index) {
         choosePart(index.row());
         m_qty->setText(QStringLiteral("1"));
@@ -153,7 +116,7 @@ PurchaseLinesPanel::PurchaseLinesPanel(const db::Connection& connection, QWidget
     grid->setVerticalSpacing(2);
     grid->setContentsMargins(6, 2, 6, 4);
     auto label = [this](const char* caption) { return new QLabel(QString::fromUtf8(caption), m_entry); };
-    grid->addWidget(searchBox, 0, 0, 1, 2);
+    grid->addWidget(search.box, 0, 0, 1, 2);
     grid->addWidget(m_codeLabel, 0, 2);
     grid->addWidget(m_code, 0, 3, 1, 3);
     grid->addWidget(m_name, 1, 0, 1, 4);
@@ -182,12 +145,7 @@ PurchaseLinesPanel::PurchaseLinesPanel(const db::Connection& connection, QWidget
     buttons->addWidget(m_refresh);
     grid->addLayout(buttons, 5, 0, 1, 6);
     grid->addWidget(m_pickList, 0, 6, 6, 1);
-    auto* pictureColumn = new QVBoxLayout;
-    pictureColumn->setSpacing(0);
-    pictureColumn->addWidget(m_picture);
-    pictureColumn->addWidget(m_pictureNote);
-    pictureColumn->addStretch();
-    grid->addLayout(pictureColumn, 0, 7, 6, 1);
+    grid->addLayout(partentry::PictureColumn(m_picture), 0, 7, 6, 1);
     for (int column : {1, 3, 5})
         grid->setColumnStretch(column, 1);
     grid->setColumnStretch(6, 2);
@@ -206,9 +164,7 @@ PurchaseLinesPanel::PurchaseLinesPanel(const db::Connection& connection, QWidget
     connect(m_byName, &QRadioButton::toggled, this, [this](bool on) { setSearchByName(on); });
     // Enter: serial, detail 2, quantity, price, discount, "ตกลง".
     keyflow::ChainEnter({m_serial, m_detail, m_qty, m_price, m_discount, m_ok});
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_entry);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &PurchaseLinesPanel::closeEntry);
+    partentry::CloseOnEscape(m_entry, [this] { closeEntry(); });
     setState(State::Normal);
 }
 
@@ -236,7 +192,7 @@ void PurchaseLinesPanel::reload()
             const QVariant v = m_lines[row].value(QLatin1String(LineColumns[col][0]));
             const bool money = col == 5 || col == 7;
             auto* item = new QTableWidgetItem(money ? MoneyText(v.toDouble())
-                                              : (col == 3 || col == 6) ? numberText(v.toDouble())
+                                              : (col == 3 || col == 6) ? NumberText(v.toDouble())
                                                                        : v.toString());
             if (col == 3 || col >= 5)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -273,8 +229,7 @@ void PurchaseLinesPanel::setState(State state)
 
 int PurchaseLinesPanel::currentRow() const
 {
-    const auto rows = m_table->selectionModel()->selectedRows();
-    return rows.isEmpty() ? int(m_lines.size()) - 1 : rows.first().row();
+    return partentry::SelectedOrLastRow(m_table, int(m_lines.size()));
 }
 
 QString PurchaseLinesPanel::shownKey(const QSqlRecord& part) const
@@ -289,10 +244,10 @@ void PurchaseLinesPanel::setSearchByName(bool byName)
     m_codeLabel->setText(byName ? QStringLiteral("ค้นหาชื่ออะไหล่") : QStringLiteral("ค้นหารหัสอะไหล่"));
     // The list in the new order; the code box takes the text again.
     delete m_partList;
-    m_partList = new RegisterListModel(
-        m_connection, QStringLiteral("part"),
+    m_partList = partentry::MakePartList(
+        m_connection,
         byName ? QStringList{QStringLiteral("PRO_NAME"), QStringLiteral("PRO_NO")} : QStringList{QStringLiteral("PRO_NO")},
-        {{QStringLiteral("PRO_NO"), QStringLiteral("รหัส")}, {QStringLiteral("PRO_NAME"), QStringLiteral("ชื่อ")}}, this);
+        QStringLiteral("รหัส"), QStringLiteral("ชื่อ"), this);
     m_pickList->setModel(m_partList);
     m_code->setFocus();
 }
@@ -311,7 +266,7 @@ void PurchaseLinesPanel::clearEntry()
     m_qty->setText(QStringLiteral("1"));
     lamp(m_stockLamp, QStringLiteral(" ปรับ Stock สินค้า"), "#7fb2ff");
     lamp(m_taxLamp, QStringLiteral("0 %"), "white");
-    showPicture(QString());
+    partentry::ShowPicture(m_picture, QStringLiteral("temp")); // no part yet
 }
 
 void PurchaseLinesPanel::addLine()
@@ -326,21 +281,6 @@ void PurchaseLinesPanel::addLine()
     clearEntry();
     setState(State::Add);
     m_code->setFocus();
-}
-
-void PurchaseLinesPanel::showPicture(const QString& code)
-{
-    const QDir pictures(DataFolder + QStringLiteral("pict_part"));
-    QPixmap picture;
-    const QString file = code.isEmpty() ? QStringLiteral("temp.jpg") : code + QStringLiteral(".jpg");
-    if ((!code.isEmpty() && !isPlainFileName(code)) || !picture.load(pictures.filePath(file))) {
-        // Neither picture: the box stays empty and says so.
-        m_pictureNote->setText(registers::PictureMissing);
-        picture.load(pictures.filePath(QStringLiteral("temp.jpg")));
-    } else {
-        m_pictureNote->setText(file);
-    }
-    m_picture->setPixmap(picture);
 }
 
 void PurchaseLinesPanel::fillFromPart(const QSqlRecord& part)
@@ -358,13 +298,13 @@ void PurchaseLinesPanel::fillFromPart(const QSqlRecord& part)
     else
         lamp(m_stockLamp, QStringLiteral("ไม่ปรับ Stock "), "white");
     const double rate = part.value(QStringLiteral("TAX_RATE")).toDouble();
-    lamp(m_taxLamp, numberText(rate) + QStringLiteral(" %"), rate > 0 ? "#ff8080" : "white");
+    lamp(m_taxLamp, NumberText(rate) + QStringLiteral(" %"), rate > 0 ? "#ff8080" : "white");
     try {
-        m_onHand->setText(numberText(StockOnHand(m_connection, code)));
+        m_onHand->setText(NumberText(StockOnHand(m_connection, code)));
     } catch (const db::Error& e) {
         failures::Show(failures::ReadFailed, e);
     }
-    showPicture(code);
+    partentry::ShowPicture(m_picture, code.isEmpty() ? QStringLiteral("temp") : code);
     m_serial->setFocus();
 }
 
@@ -377,23 +317,14 @@ void PurchaseLinesPanel::findPart()
     }
     int row = -1;
     try {
-        if (m_byName->isChecked()) {
-            row = registers::FindByNamePrefix(m_connection, *m_partList, QStringLiteral("PRO_NAME"), wanted);
-        } else {
-            QSqlQuery q = db::Run(m_connection,
-                                  QStringLiteral("select PRO_NO from part where PRO_NO >= :t order by PRO_NO limit 1"),
-                                  {{QStringLiteral(":t"), wanted}});
-            if (q.next() && q.value(0).toString().startsWith(wanted))
-                row = m_partList->rowOf(QVariantList{q.value(0)});
-        }
+        row = partentry::FindPartRow(m_connection, *m_partList, m_byName->isChecked(), wanted);
     } catch (const db::Error& e) {
         failures::Show(failures::ReadFailed, e);
         return;
     }
     if (row < 0)
         return; // nothing matches: nothing changes
-    m_pickList->selectRow(row);
-    m_pickList->scrollTo(m_partList->index(row, 0));
+    partentry::ShowPickRow(m_pickList, row);
     choosePart(row);
 }
 
@@ -459,12 +390,8 @@ bool PurchaseLinesPanel::saveLine()
 
 void PurchaseLinesPanel::editLine()
 {
-    if (!LevelMayEdit(UserLevel))
+    if (!partentry::MayChangeLine(!m_lines.isEmpty(), purchases::NothingToEdit))
         return;
-    if (m_lines.isEmpty()) {
-        Dialogs().info(purchases::NothingToEdit);
-        return;
-    }
     const QSqlRecord line = m_lines.value(currentRow());
     clearEntry();
     setState(State::Edit);
@@ -494,13 +421,7 @@ void PurchaseLinesPanel::editLine()
 
 void PurchaseLinesPanel::deleteLine()
 {
-    if (!LevelMayEdit(UserLevel))
-        return;
-    if (m_lines.isEmpty()) {
-        Dialogs().info(purchases::NothingToDelete);
-        return;
-    }
-    if (!Dialogs().question(QStringLiteral("ต้องการลบข้อมูลนี้ ?")))
+    if (!partentry::MayChangeLine(!m_lines.isEmpty(), purchases::NothingToDelete) || !partentry::ConfirmDelete())
         return;
     const int autoId = m_lines.value(currentRow()).value(QStringLiteral("AUTO")).toInt();
     const purchases::Result r = purchases::DeleteLine(m_connection, m_kind, m_invNo, autoId);

@@ -1,18 +1,13 @@
 #pragma once
 #include "purchases/PurchaseLines.h"
+#include "ui/PartEntry.h"
 
 #include <QSqlRecord>
 #include <QWidget>
 
-class NumberBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
-class QTableView;
-class QTableWidget;
-class RegisterListModel;
 
 // The lines of the purchase shown and the panel that adds or changes them:
 // a part picked from the register (with its picture, stock mark and tax
@@ -50,7 +45,7 @@ public:
     NumberBox* priceBox() const { return m_price; }
     NumberBox* discountBox() const { return m_discount; }
     QLineEdit* onHandBox() const { return m_onHand; }
-    QLabel* pictureNote() const { return m_pictureNote; }
+    QLabel* pictureNote() const { return m_picture.note; }
     QTableWidget* grid() const { return m_table; }
 
 signals:
@@ -62,7 +57,6 @@ private:
     void setState(State state);
     void clearEntry();
     void fillFromPart(const QSqlRecord& part);
-    void showPicture(const QString& code);
     int currentRow() const;
     QString shownKey(const QSqlRecord& part) const;
 
@@ -79,7 +73,8 @@ private:
     QPushButton *m_add, *m_delete, *m_edit;
     QGroupBox* m_entry;
     QRadioButton *m_byCode, *m_byName;
-    QLabel *m_codeLabel, *m_name, *m_stockLamp, *m_taxLamp, *m_picture, *m_pictureNote;
+    QLabel *m_codeLabel, *m_name, *m_stockLamp, *m_taxLamp;
+    partentry::Picture m_picture;
     QLineEdit *m_code, *m_onHand, *m_warranty, *m_serial, *m_detail, *m_unit;
     NumberBox *m_qty, *m_price, *m_discount;
     QPushButton *m_ok, *m_done, *m_refresh;

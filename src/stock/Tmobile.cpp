@@ -12,6 +12,7 @@
 #include "common/UserSession.h"
 #include "ui/DateBox.h"
 #include "ui/Failures.h"
+#include "ui/FormScreen.h"
 #include "ui/KeyboardFlow.h"
 #include "ui/LocateListDialog.h"
 #include "ui/NumberBox.h"
@@ -23,10 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QScrollArea>
 #include <QSqlQuery>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace {
 const QString Search = QStringLiteral("ค้นหา");
@@ -85,20 +84,7 @@ Tmobile::Tmobile(QWidget* parent)
     totals->addWidget(new QLabel(QStringLiteral("รวมสุทธิ"), this));
     totals->addWidget(m_net);
 
-    auto* content = new QWidget(this);
-    auto* contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->addWidget(m_form);
-    contentLayout->addWidget(m_lines, 1);
-    contentLayout->addLayout(totals);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(m_toolbar);
-    layout->addWidget(scroll, 1);
+    formscreen::LayOutScrolling(this, m_toolbar, m_form, m_lines, totals);
     resize(980, 680);
 
     connect(m_form, &PurchaseHeaderForm::supplierEntered, this, &Tmobile::enterSupplier);
@@ -153,11 +139,7 @@ QString Tmobile::totalText(const char* name) const
 void Tmobile::buildCommands()
 {
     auto add = [this](const QString& caption, void (Tmobile::*slot)()) {
-        QAction* a = m_toolbar->addAction(caption);
-        a->setObjectName(caption);
-        connect(a, &QAction::triggered, this, slot);
-        m_commands.insert(caption, a);
-        return a;
+        return formscreen::AddCommand(m_toolbar, m_commands, caption, this, [this, slot] { (this->*slot)(); });
     };
     add(Search, &Tmobile::openSearch)->setToolTip(Search);
     add(Add, &Tmobile::addDocument);
@@ -168,24 +150,18 @@ void Tmobile::buildCommands()
     add(Prior, &Tmobile::showPrevious);
     add(Next, &Tmobile::showNext);
     add(Last, &Tmobile::showLast);
-    QAction* refresh = m_toolbar->addAction(Refresh);
-    refresh->setObjectName(Refresh);
-    connect(refresh, &QAction::triggered, this, [this] {
+    formscreen::AddCommand(m_toolbar, m_commands, Refresh, this, [this] {
         m_cursor.setList(m_kind.head(), JobCursor::Filter::Everything);
         if (m_remembered.isEmpty() || !m_cursor.moveTo(m_remembered))
             m_cursor.last();
         showCurrent();
     });
-    m_commands.insert(Refresh, refresh);
     m_toolbar->addSeparator();
     add(Cancel, &Tmobile::cancelDocument);
     add(Save, &Tmobile::saveDocument);
     m_toolbar->addSeparator();
     add(Print, &Tmobile::printIntake);
-    QAction* close = m_toolbar->addAction(Close);
-    close->setObjectName(Close);
-    connect(close, &QAction::triggered, this, &ScreenWindow::closeScreen);
-    m_commands.insert(Close, close);
+    formscreen::AddCommand(m_toolbar, m_commands, Close, this, [this] { closeScreen(); });
 
     QList<QObject*> normal;
     for (const QString& c : {Search, Add, Edit, Delete, First, Prior, Next, Last, Refresh, Print, Close})
@@ -485,24 +461,14 @@ void Tmobile::printIntake()
         Dialogs().info(problem);
 }
 
-bool Tmobile::hasUnsavedEdit() const { return m_state.isEditing() || m_lines->hasTypedLine(); }
+bool Tmobile::hasUnsavedEdit() const { return formscreen::HasUnsavedEdit(m_state, *m_lines); }
 
 bool Tmobile::saveUnsavedEdit()
 {
-    if (m_lines->isEntryOpen()) {
-        if (m_lines->hasTypedLine() && !m_lines->saveLine())
-            return false;
-        m_lines->closeEntry();
-    }
-    if (m_state.isEditing())
-        saveDocument();
-    return !m_state.isEditing();
+    return formscreen::SaveUnsavedEdit(m_state, *m_lines, [this] { saveDocument(); });
 }
 
 void Tmobile::discardUnsavedEdit()
 {
-    if (m_lines->isEntryOpen())
-        m_lines->closeEntry();
-    if (m_state.isEditing())
-        cancelDocument();
+    formscreen::DiscardUnsavedEdit(m_state, *m_lines, [this] { cancelDocument(); });
 }
