@@ -75,8 +75,11 @@ struct Columns {
 
 Columns jobColumns(double width) { return {{0, 15, 70, 115, 160, width}}; }
 
-void columnCaptions(Band& band, const Columns& c, const QStringList& captions)
+void columnCaptions(Band& band, const Columns& c, const QString& numberCaption)
 {
+    band.height = 9;
+    const QStringList captions = {QStringLiteral("ที่"), numberCaption, QStringLiteral("วันที่สั่งซื้อ"),
+                                  QStringLiteral("กำหนดชำระ"), QStringLiteral("เป็นเงิน")};
     for (int i = 0; i < 5; ++i) {
         band.rect(QStringLiteral("heading.frame.%1").arg(i), {c.x[i], 0, c.x[i + 1] - c.x[i], 8});
         band.text(QStringLiteral("heading.%1").arg(i), {c.x[i], 0.5, c.x[i + 1] - c.x[i], 7}, Fixed(captions.at(i)),
@@ -108,6 +111,34 @@ void totalLine(Band& band, qint64 units, double top, double width)
               Font(14, true, Align::Right));
     band.text(QStringLiteral("total.baht"), {width - 12, top, 12, LineHeight(14)}, Fixed(QStringLiteral("บาท")),
               Font(14, true));
+}
+
+// The job lines of the billing note and the receipt: their captions, in
+// `captions`, name the documents the jobs were delivered on.
+void jobLines(Band& captions, Band& detail, double width, const QString& numberCaption)
+{
+    const Columns c = jobColumns(width);
+    columnCaptions(captions, c, numberCaption);
+    jobDetail(detail, c);
+}
+
+// The page footer of the billing note and the receipt: a rule and the total
+// line at its top; the caller adds what stands below.
+Band& totalFooter(Report& r, double height, qint64 units, double width)
+{
+    Band& f = r.pageFooter;
+    f.height = height;
+    f.line(QStringLiteral("rule.total"), 0, 0.5, width, 0.5, 0.4);
+    totalLine(f, units, 2, width);
+    return f;
+}
+
+// A caption and its data beside it, in a heading.
+void captioned(Band& band, const QString& captionRole, const QString& caption, const QString& role, double captionWidth,
+               double y, double width, const QString& value, const TextStyle& font)
+{
+    band.text(captionRole, {0, y, captionWidth, LineHeight(14)}, Fixed(caption), Font(14, true));
+    Sheet{true, &band}.data(role, captionWidth, y, width - captionWidth, Fixed(value), font);
 }
 
 // A signature box with its caption at the bottom.
@@ -252,27 +283,16 @@ Document BillingNote(const BillingLists& lists, const Row& shop)
     h.text(QStringLiteral("title"), {0, 0, width, 9}, Fixed(QStringLiteral("ใบวางบิล")), Font(22, true, Align::Center));
     numberAndDate(h, group.billingKey, width, QStringLiteral("______________________"));
     double y = shopHeading(h, shop, 12, width);
-    h.text(QStringLiteral("customer.caption"), {0, y, 35, LineHeight(14)}, Fixed(QStringLiteral("บริษัท/ห้าง/ร้าน")),
-           Font(14, true));
-    Sheet{true, &h}.data(QStringLiteral("customer.name"), 35, y, width - 35, Fixed(group.custName), Font(14, true));
-    h.text(QStringLiteral("from.caption"), {0, y + 7, 35, LineHeight(14)}, Fixed(QStringLiteral("ได้รับบิลจาก")),
-           Font(14, true));
-    Sheet{true, &h}.data(QStringLiteral("from.shop"), 35, y + 7, width - 35,
-                         Fixed(trimmedText(shop, "OF_NAME") + QLatin1Char(' ')), Font(14));
+    captioned(h, QStringLiteral("customer.caption"), QStringLiteral("บริษัท/ห้าง/ร้าน"), QStringLiteral("customer.name"), 35,
+              y, width, group.custName, Font(14, true));
+    captioned(h, QStringLiteral("from.caption"), QStringLiteral("ได้รับบิลจาก"), QStringLiteral("from.shop"), 35, y + 7,
+              width, trimmedText(shop, "OF_NAME") + QLatin1Char(' '), Font(14));
     h.text(QStringLiteral("intro"), {0, y + 14, 100, LineHeight(14)},
            Fixed(QStringLiteral("เพื่อเตรียมเบิกจ่าย  ดังนี้")), Font(14));
 
-    const Columns c = jobColumns(width);
-    r.title.height = 9;
-    columnCaptions(r.title, c,
-                   {QStringLiteral("ที่"), QStringLiteral("เลขที่ใบส่งของ"), QStringLiteral("วันที่สั่งซื้อ"),
-                    QStringLiteral("กำหนดชำระ"), QStringLiteral("เป็นเงิน")});
-    jobDetail(r.detail, c);
+    jobLines(r.title, r.detail, width, QStringLiteral("เลขที่ใบส่งของ"));
 
-    Band& f = r.pageFooter;
-    f.height = 62;
-    f.line(QStringLiteral("rule.total"), 0, 0.5, width, 0.5, 0.4);
-    totalLine(f, units, 2, width);
+    Band& f = totalFooter(r, 62, units, width);
     f.text(QStringLiteral("appointment.caption"), {0, 13, 30, LineHeight(14)}, Fixed(QStringLiteral("นัดชำระวันที่")),
            Font(14));
     f.rect(QStringLiteral("appointment.box"), {30, 11, 55, 9});
@@ -297,26 +317,16 @@ Document Receipt(const BillingLists& lists, const Row& shop, const QString& rece
            Font(22, true, Align::Center));
     numberAndDate(h, group.billingKey, width, QStringLiteral("________________________"));
     double y = shopHeading(h, shop, 12, width);
-    h.text(QStringLiteral("customer.caption"), {0, y, 30, LineHeight(14)}, Fixed(QStringLiteral("ได้รับเงินจาก")),
-           Font(14, true));
-    Sheet{true, &h}.data(QStringLiteral("customer.name"), 30, y, width - 30, Fixed(group.custName), Font(14, true));
-    h.text(QStringLiteral("customer.address.caption"), {0, y + 7, 30, LineHeight(14)}, Fixed(QStringLiteral("ที่อยู่")),
-           Font(14, true));
-    Sheet{true, &h}.data(QStringLiteral("customer.address"), 30, y + 7, width - 30, Fixed(receiptAddress), Font(14));
+    captioned(h, QStringLiteral("customer.caption"), QStringLiteral("ได้รับเงินจาก"), QStringLiteral("customer.name"), 30, y,
+              width, group.custName, Font(14, true));
+    captioned(h, QStringLiteral("customer.address.caption"), QStringLiteral("ที่อยู่"), QStringLiteral("customer.address"), 30,
+              y + 7, width, receiptAddress, Font(14));
     h.text(QStringLiteral("intro"), {0, y + 14, 120, LineHeight(14)},
            Fixed(QStringLiteral("ตามใบส่งของ / ใบกำกับภาษี  ดังนี้")), Font(14));
 
-    const Columns c = jobColumns(width);
-    r.columnHeader.height = 9;
-    columnCaptions(r.columnHeader, c,
-                   {QStringLiteral("ที่"), QStringLiteral("เลขที่ใบส่งของ/ใบกำกับภาษี"), QStringLiteral("วันที่สั่งซื้อ"),
-                    QStringLiteral("กำหนดชำระ"), QStringLiteral("เป็นเงิน")});
-    jobDetail(r.detail, c);
+    jobLines(r.columnHeader, r.detail, width, QStringLiteral("เลขที่ใบส่งของ/ใบกำกับภาษี"));
 
-    Band& f = r.pageFooter;
-    f.height = 88;
-    f.line(QStringLiteral("rule.total"), 0, 0.5, width, 0.5, 0.4);
-    totalLine(f, units, 2, width);
+    Band& f = totalFooter(r, 88, units, width);
     // Payment boxes ticked or filled in by hand.
     const double py = 11;
     const auto tick = [&f](const QString& role, double x, double top, const QString& caption, double w) {

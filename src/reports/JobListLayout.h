@@ -43,6 +43,27 @@ ListColumn Printed(const char* role, const QString& heading, double width, print
                    print::Align align = print::Align::Left);
 
 print::Report JobListReport(const JobList& list, const PrintContext& context);
+// Declares the report's printed list: its name in the registry, the clerk's
+// name for it and the list of a category, laid out by JobListReport.
+void DeclareJobList(ReportSpec& spec, const QString& documentName, const QString& documentCaption,
+                    std::function<JobList(const PrintContext&)> list);
+
+// The text of the printed lists: 13 point, shrunk to fit its box.
+print::TextStyle ListStyle(print::Align align = print::Align::Left, double size = 13, bool bold = false);
+
+// The columns most job lists print, at their usual widths.
+ListColumn JobNoColumn(double width = 29);
+ListColumn DateColumn(const char* role, const char* field, const QString& heading, double width = 24);
+ListColumn ItemColumn(const QString& category, double width); // ITEM_PRINTED under ItemHeading
+ListColumn AmountColumn(double width = 28);                  // TOTAL, "จำนวนเงิน"
+ListColumn StateColumn(double width = 14);                   // PROCESS, centred
+// The report's TOTAL in the footer, under the amount column.
+inline ListFooterSum TotalUnderAmount(const QString& mask)
+{
+    return {QStringLiteral("TOTAL"), QStringLiteral("amount"), mask};
+}
+// The grid's state column, centred.
+ReportColumn StateGridColumn();
 
 // The description column's heading by category: "... / เลขทะเบียน" (0),
 // "... / สถานที่" (1), "... / หมายเลข" (2 and any other).

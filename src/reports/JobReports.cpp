@@ -52,40 +52,60 @@ ReportCriterion DateRangeCriterion(const QString& fromCaption, const QString& to
     return c;
 }
 
+ReportCriterion RerunningChoice(const QString& flag, const QString& caption, const QStringList& choices,
+                                const QStringList& values, int initialChoice)
+{
+    ReportCriterion c;
+    c.flag = flag;
+    c.caption = caption;
+    c.choices = choices;
+    c.values = values;
+    c.initialChoice = initialChoice;
+    c.rerunsOnChange = true;
+    return c;
+}
+
+ReportCriterion RerunningMonth(const QString& monthCaption, const QString& yearCaption)
+{
+    ReportCriterion c;
+    c.kind = ReportCriterion::Kind::Month;
+    c.flag = QStringLiteral("--month");
+    c.caption = monthCaption;
+    c.secondFlag = QStringLiteral("--year");
+    c.secondCaption = yearCaption;
+    c.rerunsOnChange = true;
+    return c;
+}
+
 namespace {
 
-// The detail columns of the job lists, by what they print.
-ListColumn jobNo() { return Printed("job.no", QStringLiteral("เลขที่"), 29, Field(QStringLiteral("SERV_NO"))); }
-ListColumn date(const char* role, const char* field, const QString& heading)
+// The progress and income lists: the job number, the intake and return
+// dates and the item, then the amount and state columns in `last`; the
+// total under the amount.
+JobList datedList(const QString& title, const QString& k, const QList<ListColumn>& last, const QString& footerMask)
 {
-    return Printed(role, heading, 24, Field(QString::fromLatin1(field)), Align::Center);
-}
-ListColumn item(const PrintContext& p, double width)
-{
-    return Printed("item", ItemHeading(p.category), width, Field(QStringLiteral("ITEM_PRINTED")));
-}
-ListColumn state() { return Printed("state", QStringLiteral("สถานะ"), 14, Field(QStringLiteral("PROCESS")), Align::Center); }
-ListColumn amount(const char* field = "TOTAL", const QString& heading = QStringLiteral("จำนวนเงิน"))
-{
-    return Printed("amount", heading, 28, Number(QString::fromLatin1(field), MoneyMask), Align::Right);
+    return JobList{
+        title,
+        QList<ListColumn>{JobNoColumn(),
+                          DateColumn("intake.date", "SERV_DATE",
+                                     ByCategory(k, QStringLiteral("ว.ด.ป.รับ"), QStringLiteral("ว.ด.ป.รับแจ้ง"))),
+                          DateColumn("return.date", "RECV_DATE",
+                                     ByCategory(k, QStringLiteral("ว.ด.ป.ส่งคืน"), QStringLiteral("ว.ด.ป.ส่งงาน"))),
+                          ItemColumn(k, 76.9)}
+            + last,
+        {TotalUnderAmount(footerMask)}};
 }
 
 } // namespace
 
 ReportSpec ProgressReport()
 {
-    ReportSpec s;
-    s.screenName = QStringLiteral("TfMaster3");
-    s.caption = QStringLiteral(" การดำเนินการซ่อม");
-    ReportCriterion stateChoice;
-    stateChoice.flag = QStringLiteral("--state");
-    stateChoice.caption = QStringLiteral("สถานะ");
-    stateChoice.choices = {QStringLiteral("0. ระหว่างซ่อม/รับแจ้ง"), QStringLiteral("1. ซ่อมเสร็จ"),
-                     QStringLiteral("2. ส่งคืน/ส่งงาน "), QStringLiteral("ทุกประเภท")};
-    stateChoice.values = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("all")};
-    stateChoice.initialChoice = 3;
-    stateChoice.rerunsOnChange = true;
-    s.criteria = {job::IntakeRange(), stateChoice};
+    ReportSpec s = NewReport(QStringLiteral("TfMaster3"), QStringLiteral(" การดำเนินการซ่อม"));
+    s.criteria = {job::IntakeRange(),
+                  RerunningChoice(QStringLiteral("--state"), QStringLiteral("สถานะ"),
+                                  {QStringLiteral("0. ระหว่างซ่อม/รับแจ้ง"), QStringLiteral("1. ซ่อมเสร็จ"),
+                                   QStringLiteral("2. ส่งคืน/ส่งงาน "), QStringLiteral("ทุกประเภท")},
+                                  {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("all")}, 3)};
     s.statement = [](const Criteria& c) {
         QVariantMap params = job::DateRangeParams(c);
         const QString chosen = c.value(QStringLiteral("--state"));
@@ -101,31 +121,17 @@ ReportSpec ProgressReport()
     s.derive = job::DeriveItem;
     s.columns = {GridColumn("เลขที่", "SERV_NO", 110), GridColumn("วันที่", "SERV_DATE", 90),
                  GridColumn("ประเภท/ยี่ห้อ/รุ่น/หมายเลข", "ITEM", 420), GridColumn("วันส่งคืน/ส่งงาน", "RECV_DATE", 120),
-                 GridColumn("สถานะ", "PROCESS", 60)};
-    s.columns.last().align = Qt::AlignCenter;
+                 StateGridColumn()};
     s.sums = {{QStringLiteral("TOTAL"), {}, FooterMask, false}};
-    s.documentName = QStringLiteral("progress-report");
-    s.documentCaption = QStringLiteral("รายงานการดำเนินการ");
-    s.layout = [](const PrintContext& p) {
-        const QString& k = p.category;
-        JobList l;
-        l.title = QStringLiteral("รายงานการดำเนินการ");
-        l.columns = {jobNo(),
-                     date("intake.date", "SERV_DATE", ByCategory(k, QStringLiteral("ว.ด.ป.รับ"), QStringLiteral("ว.ด.ป.รับแจ้ง"))),
-                     date("return.date", "RECV_DATE",
-                          ByCategory(k, QStringLiteral("ว.ด.ป.ส่งคืน"), QStringLiteral("ว.ด.ป.ส่งงาน"))),
-                     item(p, 76.9), state(), amount()};
-        l.footer = {{QStringLiteral("TOTAL"), QStringLiteral("amount"), FooterMask}};
-        return JobListReport(l, p);
-    };
+    DeclareJobList(s, QStringLiteral("progress-report"), QStringLiteral("รายงานการดำเนินการ"), [](const PrintContext& p) {
+        return datedList(QStringLiteral("รายงานการดำเนินการ"), p.category, {StateColumn(), AmountColumn()}, FooterMask);
+    });
     return s;
 }
 
 ReportSpec OutstandingReport()
 {
-    ReportSpec s;
-    s.screenName = QStringLiteral("TfMaster4");
-    s.caption = QStringLiteral(" รายงานสินค้าที่ลูกค้ายังไม่มารับคืน / ยังไม่ได้ส่งงาน");
+    ReportSpec s = NewReport(QStringLiteral("TfMaster4"), QStringLiteral(" รายงานสินค้าที่ลูกค้ายังไม่มารับคืน / ยังไม่ได้ส่งงาน"));
     s.processCaption = QStringLiteral("ประมวลผล");
     s.printCaption = QStringLiteral("พิมพ์&รายงาน");
     // Finished jobs not yet returned, of any date: a seek of the state index.
@@ -137,39 +143,30 @@ ReportSpec OutstandingReport()
     s.derive = job::DeriveItem;
     s.columns = {GridColumn("เลขที่", "SERV_NO", 110), GridColumn("วันที่ซ่อม", "SERV_DATE", 90),
                  GridColumn("วันนัดคืน/ส่งงาน", "EVAL_DATE", 120), GridColumn("ประเภท /  ยี่ห้อ / รุ่น / หมายเลข", "ITEM", 360),
-                 GridColumn("จำนวนเงิน", "TOTAL", 110, MoneyMask), GridColumn("สถานะ", "PROCESS", 60)};
-    s.columns.last().align = Qt::AlignCenter;
+                 GridColumn("จำนวนเงิน", "TOTAL", 110, MoneyMask), StateGridColumn()};
     s.sums = {{QStringLiteral("TOTAL"), QStringLiteral("รวมเป็นเงิน"), MoneyMask}};
-    s.documentName = QStringLiteral("outstanding-report");
-    s.documentCaption = QStringLiteral("รายงานลูกค้ายังไม่มารับ");
-    s.layout = [](const PrintContext& p) {
+    DeclareJobList(s, QStringLiteral("outstanding-report"), QStringLiteral("รายงานลูกค้ายังไม่มารับ"), [](const PrintContext& p) {
         const QString& k = p.category;
-        JobList l;
-        l.title = k == QLatin1String("0")   ? QStringLiteral("รายงานลูกค้ายังไม่มารับ")
-            : k == QLatin1String("1")       ? QStringLiteral("รายงานยังไม่ส่งงานให้ลูกค้า")
-                                            : QStringLiteral("รายงานลูกค้ายังไม่รับเครื่องคืน");
-        l.columns = {jobNo(),
-                     date("repair.date", "SERV_DATE", ByCategory(k, QStringLiteral("วันที่ซ่อม"), QStringLiteral("วันที่รับแจ้ง"))),
-                     date("due.date", "EVAL_DATE", ByCategory(k, QStringLiteral("วันที่นัดรับ"), QStringLiteral("วันนัดส่งงาน"))),
-                     item(p, 76.9), amount(), state()};
-        l.footer = {{QStringLiteral("TOTAL"), QStringLiteral("amount"), FooterMask}};
-        return JobListReport(l, p);
-    };
+        const QString title = k == QLatin1String("0") ? QStringLiteral("รายงานลูกค้ายังไม่มารับ")
+            : k == QLatin1String("1")                 ? QStringLiteral("รายงานยังไม่ส่งงานให้ลูกค้า")
+                                                      : QStringLiteral("รายงานลูกค้ายังไม่รับเครื่องคืน");
+        return JobList{title,
+                       {JobNoColumn(),
+                        DateColumn("repair.date", "SERV_DATE", ByCategory(k, QStringLiteral("วันที่ซ่อม"), QStringLiteral("วันที่รับแจ้ง"))),
+                        DateColumn("due.date", "EVAL_DATE", ByCategory(k, QStringLiteral("วันที่นัดรับ"), QStringLiteral("วันนัดส่งงาน"))),
+                        ItemColumn(k, 76.9), AmountColumn(), StateColumn()},
+                       {TotalUnderAmount(FooterMask)}};
+    });
     return s;
 }
 
 ReportSpec IncomeReport()
 {
-    ReportSpec s;
-    s.screenName = QStringLiteral("TfMaster2");
-    s.caption = QStringLiteral(" รายงานสรุปรายรับ");
-    ReportCriterion by;
-    by.flag = QStringLiteral("--by");
-    by.caption = QStringLiteral("กำหนดเงื่อนไขโดย");
-    by.choices = {QStringLiteral("วันรับซ่อม / รับแจ้งซ่อม"), QStringLiteral("วันที่ส่งคืน / ส่งงาน ให้ลูกค้า")};
-    by.values = {QStringLiteral("intake"), QStringLiteral("return")};
-    by.rerunsOnChange = true;
-    s.criteria = {DateRangeCriterion(QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("ถึงวันที่")), by};
+    ReportSpec s = NewReport(QStringLiteral("TfMaster2"), QStringLiteral(" รายงานสรุปรายรับ"));
+    s.criteria = {DateRangeCriterion(QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("ถึงวันที่")),
+                  RerunningChoice(QStringLiteral("--by"), QStringLiteral("กำหนดเงื่อนไขโดย"),
+                                  {QStringLiteral("วันรับซ่อม / รับแจ้งซ่อม"), QStringLiteral("วันที่ส่งคืน / ส่งงาน ให้ลูกค้า")},
+                                  {QStringLiteral("intake"), QStringLiteral("return")})};
     s.printCaption = QStringLiteral("&พิมพ์รายงาน");
     // A job not returned has a blank RECV_DATE, whose year-month-day form
     // sorts before every date: the range never takes it.
@@ -183,23 +180,11 @@ ReportSpec IncomeReport()
     s.derive = job::DeriveItem;
     s.columns = {GridColumn("เลขที่", "SERV_NO", 110), GridColumn("วันที่รับ", "SERV_DATE", 90),
                  GridColumn("วันที่คืน/ส่งงาน", "RECV_DATE", 110), GridColumn("ประเภท /  ยี่ห้อ / รุ่น / หมายเลข", "ITEM", 360),
-                 GridColumn("จำนวนเงิน", "TOTAL", 110, QStringLiteral("###,###,##0.00")), GridColumn("สถานะ", "PROCESS", 60)};
-    s.columns.last().align = Qt::AlignCenter;
+                 GridColumn("จำนวนเงิน", "TOTAL", 110, QStringLiteral("###,###,##0.00")), StateGridColumn()};
     s.sums = {{QStringLiteral("TOTAL"), QStringLiteral("รวมเป็นเงิน"), MoneyMask}};
-    s.documentName = QStringLiteral("income-report");
-    s.documentCaption = QStringLiteral("รายงานสรุปรายรับ");
-    s.layout = [](const PrintContext& p) {
-        const QString& k = p.category;
-        JobList l;
-        l.title = QStringLiteral("รายงานสรุปรายรับ");
-        l.columns = {jobNo(),
-                     date("intake.date", "SERV_DATE", ByCategory(k, QStringLiteral("ว.ด.ป.รับ"), QStringLiteral("ว.ด.ป.รับแจ้ง"))),
-                     date("return.date", "RECV_DATE",
-                          ByCategory(k, QStringLiteral("ว.ด.ป.ส่งคืน"), QStringLiteral("ว.ด.ป.ส่งงาน"))),
-                     item(p, 76.9), amount(), state()};
-        l.footer = {{QStringLiteral("TOTAL"), QStringLiteral("amount"), MoneyMask}};
-        return JobListReport(l, p);
-    };
+    DeclareJobList(s, QStringLiteral("income-report"), QStringLiteral("รายงานสรุปรายรับ"), [](const PrintContext& p) {
+        return datedList(QStringLiteral("รายงานสรุปรายรับ"), p.category, {AmountColumn(), StateColumn()}, MoneyMask);
+    });
     return s;
 }
 

@@ -64,9 +64,10 @@ void declarePick(ReportSpec& s, const PickedBy& by, const QString& oneCaption, c
     };
 }
 
-QString intakeHeading(const QString& category)
+ListColumn intakeDate(const QString& category, double width)
 {
-    return ByCategory(category, QStringLiteral("ว.ด.ป.รับซ่อม"), QStringLiteral("ว.ด.ป.รับแจ้ง"));
+    return DateColumn("intake.date", "SERV_DATE",
+                      ByCategory(category, QStringLiteral("ว.ด.ป.รับซ่อม"), QStringLiteral("ว.ด.ป.รับแจ้ง")), width);
 }
 
 QString byCategory3(const QString& category, const char* car, const char* notified, const char* other)
@@ -78,38 +79,27 @@ QString byCategory3(const QString& category, const char* car, const char* notifi
 
 ReportSpec CustomerReport()
 {
-    ReportSpec s;
-    s.screenName = QStringLiteral("TfMaster5");
-    s.caption = QStringLiteral(" ชื่อลูกค้าที่นำสินค้ามาซ่อม / แจ้งซ่อม");
+    ReportSpec s = NewReport(QStringLiteral("TfMaster5"), QStringLiteral(" ชื่อลูกค้าที่นำสินค้ามาซ่อม / แจ้งซ่อม"));
     declarePick(s, {QStringLiteral(", CUST_NAME"), QStringLiteral("CUST_NAME"), {}}, QStringLiteral("1. เฉพาะราย"),
                 QStringLiteral("ชื่อลูกค้าที่ต้องการให้แสดง"));
     s.columns = {GridColumn("เลขที่", "SERV_NO", 110), GridColumn("วันที่", "SERV_DATE", 90),
                  GridColumn("ชื่อลูกค้า", "CUST_NAME", 220), GridColumn("ประเภท /  ยี่ห้อ / รุ่น / หมายเลข", "ITEM", 300),
-                 GridColumn("รวม", "TOTAL", 100, MoneyMask), GridColumn("สถานะ", "PROCESS", 60)};
-    s.columns.last().align = Qt::AlignCenter;
+                 GridColumn("รวม", "TOTAL", 100, MoneyMask), StateGridColumn()};
     s.sums = {{QStringLiteral("TOTAL"), {}, MoneyMask}};
-    s.documentName = QStringLiteral("customer-report");
-    s.documentCaption = QStringLiteral("รายงานลูกค้าที่นำเครื่องมาซ่อม");
-    s.layout = [](const PrintContext& p) {
-        JobList l;
-        l.title = byCategory3(p.category, "รายงานลูกค้าที่นำรถมาซ่อม", "รายงานลูกค้าที่แจ้งซ่อม",
-                              "รายงานลูกค้าที่นำเครื่องมาซ่อม");
-        l.columns = {Printed("job.no", QStringLiteral("เลขที่"), 30, Field(QStringLiteral("SERV_NO"))),
-                     Printed("intake.date", intakeHeading(p.category), 25, Field(QStringLiteral("SERV_DATE")), Align::Center),
-                     Printed("customer.name", QStringLiteral("ชื่อลูกค้า"), 95.9, Field(QStringLiteral("CUST_NAME"))),
-                     Printed("amount", QStringLiteral("จำนวนเงิน"), 30, Number(QStringLiteral("TOTAL"), MoneyMask), Align::Right),
-                     Printed("state", QStringLiteral("สถานะ"), 15, Field(QStringLiteral("PROCESS")), Align::Center)};
-        l.footer = {{QStringLiteral("TOTAL"), QStringLiteral("amount"), FooterMask}};
-        return JobListReport(l, p);
-    };
+    DeclareJobList(s, QStringLiteral("customer-report"), QStringLiteral("รายงานลูกค้าที่นำเครื่องมาซ่อม"), [](const PrintContext& p) {
+        return JobList{byCategory3(p.category, "รายงานลูกค้าที่นำรถมาซ่อม", "รายงานลูกค้าที่แจ้งซ่อม",
+                                   "รายงานลูกค้าที่นำเครื่องมาซ่อม"),
+                       {JobNoColumn(30), intakeDate(p.category, 25),
+                        Printed("customer.name", QStringLiteral("ชื่อลูกค้า"), 95.9, Field(QStringLiteral("CUST_NAME"))),
+                        AmountColumn(30), StateColumn(15)},
+                       {TotalUnderAmount(FooterMask)}};
+    });
     return s;
 }
 
 ReportSpec TechnicianReport()
 {
-    ReportSpec s;
-    s.screenName = QStringLiteral("TfMaster6");
-    s.caption = QStringLiteral(" ผลงานช่าง");
+    ReportSpec s = NewReport(QStringLiteral("TfMaster6"), QStringLiteral(" ผลงานช่าง"));
     // Jobs still under repair have earned no commission yet. (+ 0: checked
     // on the range's rows, never read from the state index, see Filtered.)
     declarePick(s, {QStringLiteral(", SUM, MAKER_NAME, MAKER_PERC, FOR_MAKER"), QStringLiteral("MAKER_NAME"),
@@ -120,54 +110,39 @@ ReportSpec TechnicianReport()
                  GridColumn("รายการ", "ITEM", 320), GridColumn("เป็นเงินรวม", "SUM", 110, MoneyMask),
                  GridColumn("อัตรา %", "MAKER_PERC", 70, QStringLiteral("##0.00")), GridColumn("% ช่าง", "FOR_MAKER", 100, MoneyMask)};
     s.sums = {{QStringLiteral("SUM"), {}, MoneyMask, false}, {QStringLiteral("FOR_MAKER"), {}, MoneyMask}};
-    s.documentName = QStringLiteral("technician-report");
-    s.documentCaption = QStringLiteral("รายงานผลงานช่าง");
-    s.layout = [](const PrintContext& p) {
+    DeclareJobList(s, QStringLiteral("technician-report"), QStringLiteral("รายงานผลงานช่าง"), [](const PrintContext&) {
         const QString mask = QStringLiteral("###,###,##0.00");
-        JobList l;
-        l.title = QStringLiteral(" รายงานผลงานช่าง");
-        l.legend = false;
-        l.columns = {Printed("job.no", QStringLiteral("เลขที่"), 29, Field(QStringLiteral("SERV_NO"))),
-                     Printed("technician", QStringLiteral("ชื่อช่าง"), 35, Field(QStringLiteral("MAKER_NAME"))),
-                     Printed("item", QStringLiteral("รายการ"), 60.9, Field(QStringLiteral("ITEM_PRINTED"))),
-                     Printed("amount", QStringLiteral("เป็นเงินรวม"), 26, Number(QStringLiteral("SUM"), mask), Align::Right),
-                     Printed("rate", QStringLiteral("อัตรา %"), 18, Number(QStringLiteral("MAKER_PERC"), QStringLiteral("##0.00")),
-                             Align::Right),
-                     Printed("commission", QStringLiteral("% ช่าง"), 27, Number(QStringLiteral("FOR_MAKER"), mask), Align::Right)};
-        l.footer = {{QStringLiteral("SUM"), QStringLiteral("amount"), mask},
-                    {QStringLiteral("FOR_MAKER"), QStringLiteral("commission"), mask}};
-        return JobListReport(l, p);
-    };
+        return JobList{
+            QStringLiteral(" รายงานผลงานช่าง"),
+            {JobNoColumn(), Printed("technician", QStringLiteral("ชื่อช่าง"), 35, Field(QStringLiteral("MAKER_NAME"))),
+             Printed("item", QStringLiteral("รายการ"), 60.9, Field(QStringLiteral("ITEM_PRINTED"))),
+             Printed("amount", QStringLiteral("เป็นเงินรวม"), 26, Number(QStringLiteral("SUM"), mask), Align::Right),
+             Printed("rate", QStringLiteral("อัตรา %"), 18, Number(QStringLiteral("MAKER_PERC"), QStringLiteral("##0.00")),
+                     Align::Right),
+             Printed("commission", QStringLiteral("% ช่าง"), 27, Number(QStringLiteral("FOR_MAKER"), mask), Align::Right)},
+            {{QStringLiteral("SUM"), QStringLiteral("amount"), mask},
+             {QStringLiteral("FOR_MAKER"), QStringLiteral("commission"), mask}},
+            false}; // no state legend
+    });
     return s;
 }
 
 ReportSpec ProductTypeReport()
 {
-    ReportSpec s;
-    s.screenName = QStringLiteral("TfMaster7");
-    s.caption = QStringLiteral("ประเภทสินค้าที่ซ่อม / ได้รับแจ้งซ่อม");
+    ReportSpec s = NewReport(QStringLiteral("TfMaster7"), QStringLiteral("ประเภทสินค้าที่ซ่อม / ได้รับแจ้งซ่อม"));
     declarePick(s, {{}, QStringLiteral("TYPE"), {}}, QStringLiteral("1. เฉพาะประเภท"),
                 QStringLiteral("ชื่อสินค้าที่ต้องการให้แสดง"));
     s.columns = {GridColumn("เลขที่", "SERV_NO", 110), GridColumn("วันที่", "SERV_DATE", 90),
                  GridColumn("ประเภท /  ยี่ห้อ / รุ่น / หมายเลข", "ITEM", 420), GridColumn("รวม", "TOTAL", 110, MoneyMask),
-                 GridColumn("สถานะ", "PROCESS", 60)};
-    s.columns.last().align = Qt::AlignCenter;
+                 StateGridColumn()};
     s.sums = {{QStringLiteral("TOTAL"), {}, MoneyMask}};
-    s.documentName = QStringLiteral("product-type-report");
-    s.documentCaption = QStringLiteral("รายงานประเภทสินค้าที่ซ่อม");
-    s.layout = [](const PrintContext& p) {
-        JobList l;
-        l.title = byCategory3(p.category, "รายงานประเภทรถที่ซ่อม", "รายงานประเภทสินค้าที่แจ้งซ่อม",
-                              "รายงานประเภทสินค้าที่ซ่อม");
-        l.columns = {Printed("row.no", QStringLiteral("ลำดับที่"), 14, RowNumber(), Align::Center),
-                     Printed("job.no", QStringLiteral("เลขที่"), 29, Field(QStringLiteral("SERV_NO"))),
-                     Printed("intake.date", intakeHeading(p.category), 24, Field(QStringLiteral("SERV_DATE")), Align::Center),
-                     Printed("item", ItemHeading(p.category), 86.9, Field(QStringLiteral("ITEM_PRINTED"))),
-                     Printed("amount", QStringLiteral("จำนวนเงิน"), 28, Number(QStringLiteral("TOTAL"), MoneyMask), Align::Right),
-                     Printed("state", QStringLiteral("สถานะ"), 14, Field(QStringLiteral("PROCESS")), Align::Center)};
-        l.footer = {{QStringLiteral("TOTAL"), QStringLiteral("amount"), FooterMask}};
-        return JobListReport(l, p);
-    };
+    DeclareJobList(s, QStringLiteral("product-type-report"), QStringLiteral("รายงานประเภทสินค้าที่ซ่อม"), [](const PrintContext& p) {
+        return JobList{byCategory3(p.category, "รายงานประเภทรถที่ซ่อม", "รายงานประเภทสินค้าที่แจ้งซ่อม",
+                                   "รายงานประเภทสินค้าที่ซ่อม"),
+                       {Printed("row.no", QStringLiteral("ลำดับที่"), 14, RowNumber(), Align::Center), JobNoColumn(),
+                        intakeDate(p.category, 24), ItemColumn(p.category, 86.9), AmountColumn(), StateColumn()},
+                       {TotalUnderAmount(FooterMask)}};
+    });
     return s;
 }
 

@@ -9,6 +9,7 @@
 #include "reports/ReportRowsModel.h"
 #include "ui/DateBox.h"
 #include "ui/Failures.h"
+#include "ui/ListGrid.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -81,12 +82,7 @@ ReportScreen::ReportScreen(ReportSpec spec, QWidget* parent)
         m_grid = new QTableView(this);
         m_grid->setObjectName(QStringLiteral("grid"));
         m_grid->setModel(m_model);
-        m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-        m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-        m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
-        m_grid->verticalHeader()->hide();
-        m_grid->horizontalHeader()->setStretchLastSection(true);
+        SetUpReportGrid(m_grid);
         int width = 0;
         for (int i = 0; i < m_spec.columns.size(); ++i) {
             m_grid->setColumnWidth(i, m_spec.columns.at(i).width);

@@ -78,6 +78,11 @@ struct ReportCriterion {
 // Date range criterion of the job reports: --from and --to.
 ReportCriterion DateRangeCriterion(const QString& fromCaption, const QString& toCaption,
                                    const QMap<QString, QString>& fromCaptionByCategory = {});
+// A choice whose change runs the query again.
+ReportCriterion RerunningChoice(const QString& flag, const QString& caption, const QStringList& choices,
+                                const QStringList& values, int initialChoice = 0);
+// A month and Buddhist year (--month, --year) whose change runs the query again.
+ReportCriterion RerunningMonth(const QString& monthCaption, const QString& yearCaption);
 
 // "All" or "only one" of a list of names read from the data (the customer,
 // technician and product-type reports). With "one" chosen the window shows
@@ -180,5 +185,14 @@ struct ReportSpec {
         return nullptr;
     }
 };
+
+// A report window's declaration, begun with its class name and caption.
+inline ReportSpec NewReport(const QString& screenName, const QString& caption)
+{
+    ReportSpec s;
+    s.screenName = screenName;
+    s.caption = caption;
+    return s;
+}
 
 } // namespace reports

@@ -14,16 +14,6 @@ namespace {
 const QString TotalsMask = QStringLiteral("##,###,#00.00");
 constexpr double PageWidth = 215.9 - 20;
 
-TextStyle style(Align align = Align::Left, double size = 13, bool bold = false)
-{
-    TextStyle s;
-    s.pointSize = size;
-    s.align = align;
-    s.bold = bold;
-    s.shrinkToFit = true;
-    return s;
-}
-
 struct TaxColumn {
     const char* role;
     const char* heading;
@@ -50,15 +40,15 @@ Report taxLayout(const PrintContext& p)
     r.pageHeader.height = 30;
     r.pageHeader
         .text("title", {30, 0, PageWidth - 60, 9}, Fixed(QStringLiteral("เอกสารอ้างอิงบัญชีรายงานภาษีซ่อม / บริการ")),
-              style(Align::Center, 18, true))
+              ListStyle(Align::Center, 18, true))
         .text("reference.only", {30, 9, PageWidth - 60, 6},
-              Fixed(QStringLiteral("(ใช้อ้างอิงเท่านั้น ไม่สามารถยื่นหน่วยราชการโดยตรงได้)")), style(Align::Center))
-        .text("shop.caption", {0, 16, 40, 6}, Fixed(QStringLiteral("ชื่อสถานประกอบการ")), style())
-        .text("shop.name", {40, 16, 120, 6}, Fixed(shop.value(QStringLiteral("OF_NAME")).toString().trimmed()), style())
-        .text("taxid.caption", {0, 22, 40, 6}, Fixed(QStringLiteral("เลขประจำตัวผู้เสียภาษี")), style())
-        .text("taxid", {40, 22, 60, 6}, Fixed(shop.value(QStringLiteral("OF_TAXID")).toString().trimmed()), style())
-        .text("page.caption", {PageWidth - 30, 22, 10, 6}, Fixed(QStringLiteral("หน้า")), style(Align::Right))
-        .text("page.no", {PageWidth - 19, 22, 19, 6}, PageNumber(), style());
+              Fixed(QStringLiteral("(ใช้อ้างอิงเท่านั้น ไม่สามารถยื่นหน่วยราชการโดยตรงได้)")), ListStyle(Align::Center))
+        .text("shop.caption", {0, 16, 40, 6}, Fixed(QStringLiteral("ชื่อสถานประกอบการ")), ListStyle())
+        .text("shop.name", {40, 16, 120, 6}, Fixed(shop.value(QStringLiteral("OF_NAME")).toString().trimmed()), ListStyle())
+        .text("taxid.caption", {0, 22, 40, 6}, Fixed(QStringLiteral("เลขประจำตัวผู้เสียภาษี")), ListStyle())
+        .text("taxid", {40, 22, 60, 6}, Fixed(shop.value(QStringLiteral("OF_TAXID")).toString().trimmed()), ListStyle())
+        .text("page.caption", {PageWidth - 30, 22, 10, 6}, Fixed(QStringLiteral("หน้า")), ListStyle(Align::Right))
+        .text("page.no", {PageWidth - 19, 22, 19, 6}, PageNumber(), ListStyle());
 
     r.columnHeader.height = 8;
     r.columnHeader.rect("heading.frame", {0, 0.5, PageWidth, 7});
@@ -66,7 +56,7 @@ Report taxLayout(const PrintContext& p)
     for (const TaxColumn& c : TaxColumns) {
         const QString role = QString::fromLatin1(c.role);
         r.columnHeader.text(role + QStringLiteral(".heading"), {c.x + 1, 1, c.width - 2, 6},
-                            Fixed(QString::fromUtf8(c.heading)), style(Align::Center, 13, true));
+                            Fixed(QString::fromUtf8(c.heading)), ListStyle(Align::Center, 13, true));
         const QString field = role == QLatin1String("job.date") ? QStringLiteral("SERV_DATE")
             : role == QLatin1String("job.no")                   ? QStringLiteral("SERV_NO")
             : role == QLatin1String("customer.name")            ? QStringLiteral("CUST_NAME")
@@ -74,21 +64,21 @@ Report taxLayout(const PrintContext& p)
                                                                 : QStringLiteral("STAX");
         const bool money = c.align == Align::Right;
         r.detail.text(role, {c.x + 1, 0.3, c.width - 2, 6}, money ? Number(field, MoneyMask) : Field(field),
-                      style(c.align));
+                      ListStyle(c.align));
     }
 
     // The whole month's totals on every page.
     r.pageFooter.height = 16;
     r.pageFooter.rect("footer.frame", {0, 1, PageWidth, 8})
-        .text("total.caption", {100, 2, 30, 6}, Fixed(QStringLiteral("รวม")), style(Align::Right, 13, true))
+        .text("total.caption", {100, 2, 30, 6}, Fixed(QStringLiteral("รวม")), ListStyle(Align::Right, 13, true))
         .text("total.value", {TaxColumns[3].x + 1, 2, TaxColumns[3].width - 2, 6},
-              Fixed(FormatUnits(p.sums.value(QStringLiteral("VALUE")), TotalsMask)), style(Align::Right, 13, true))
+              Fixed(FormatUnits(p.sums.value(QStringLiteral("VALUE")), TotalsMask)), ListStyle(Align::Right, 13, true))
         .text("total.vat", {TaxColumns[4].x + 1, 2, TaxColumns[4].width - 2, 6},
-              Fixed(FormatUnits(p.sums.value(QStringLiteral("STAX")), TotalsMask)), style(Align::Right, 13, true))
+              Fixed(FormatUnits(p.sums.value(QStringLiteral("STAX")), TotalsMask)), ListStyle(Align::Right, 13, true))
         .text("grand.total", {0, 10, PageWidth, 6},
               Fixed(QStringLiteral("ยอดรวมทั้งสิ้น : ") + FormatUnits(p.sums.value(QStringLiteral("TOTAL")), TotalsMask).trimmed()
                     + QStringLiteral(" บาท")),
-              style(Align::Right, 13, true));
+              ListStyle(Align::Right, 13, true));
     return r;
 }
 
@@ -96,17 +86,8 @@ Report taxLayout(const PrintContext& p)
 
 ReportSpec ServiceTaxReport()
 {
-    ReportSpec s;
-    s.screenName = QStringLiteral("TsTax_Sv");
-    s.caption = QStringLiteral(" รายงานภาษีซ่อม / บริการ");
-    ReportCriterion month;
-    month.kind = ReportCriterion::Kind::Month;
-    month.flag = QStringLiteral("--month");
-    month.caption = QStringLiteral("ภาษีขายเดือน");
-    month.secondFlag = QStringLiteral("--year");
-    month.secondCaption = QStringLiteral("พ.ศ.");
-    month.rerunsOnChange = true;
-    s.criteria = {month};
+    ReportSpec s = NewReport(QStringLiteral("TsTax_Sv"), QStringLiteral(" รายงานภาษีซ่อม / บริการ"));
+    s.criteria = {RerunningMonth(QStringLiteral("ภาษีขายเดือน"), QStringLiteral("พ.ศ."))};
     s.processCaption = QStringLiteral("ประมวลผล");
     s.printCaption = QStringLiteral("รายงาน");
     s.closeCaption = QStringLiteral("เลิก");

@@ -3,6 +3,7 @@
 #include "common/Log.h"
 #include "common/Preview.h"
 #include "ui/Failures.h"
+#include "ui/ListGrid.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -158,16 +159,11 @@ Tfind_product_code::Tfind_product_code(QWidget* parent)
 
     m_grid->setObjectName(QStringLiteral("grid"));
     m_grid->setModel(m_model);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
-    m_grid->verticalHeader()->hide();
+    SetUpReportGrid(m_grid);
     m_grid->setColumnWidth(PartsListModel::CodeColumn, 150);
     m_grid->setColumnWidth(PartsListModel::NameColumn, 330);
     m_grid->setColumnWidth(PartsListModel::OnHandColumn, 110);
     m_grid->setColumnWidth(PartsListModel::UnitColumn, 90);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
 
     auto* textColumn = new QVBoxLayout;
     textColumn->addWidget(m_label);

@@ -15,6 +15,12 @@ void SetUpRowList(QTableView* view)
     view->horizontalHeader()->setStretchLastSection(true);
 }
 
+void SetUpReportGrid(QTableView* view)
+{
+    SetUpRowList(view);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
+}
+
 QTableView* MakeRegisterGrid(QAbstractItemModel* model, QWidget* parent)
 {
     auto* grid = new QTableView(parent);

@@ -12,6 +12,8 @@ class QWidget;
 // Makes `view` a read-only list picked a whole row at a time, without row
 // numbers, its last column taking the spare width.
 void SetUpRowList(QTableView* view);
+// SetUpRowList, with rows a line of the view's font high (the reports' grids).
+void SetUpReportGrid(QTableView* view);
 
 // A grid of a register's list (code, name): read-only, rows of a fixed
 // height, the code column 110 pixels wide.

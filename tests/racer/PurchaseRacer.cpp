@@ -8,26 +8,21 @@
 #include "data/Database.h"
 #include "purchases/PurchaseHeader.h"
 #include "purchases/PurchaseLines.h"
-#include "common/Globals.h"
+#include "Racer.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc < 3) {
-        QTextStream(stderr) << "usage: bk_purchase_racer LOCATION ROUNDS" << Qt::endl;
+    const std::optional<racer::Arguments> args = racer::Read(argc, argv, "bk_purchase_racer LOCATION ROUNDS");
+    if (!args)
         return 2;
-    }
-    DatabaseFile = QString::fromLocal8Bit(argv[1]);
-    const int rounds = QString::fromLocal8Bit(argv[2]).toInt();
-    db::SetBusyTimeout(20000);
+    const int rounds = args->rounds;
+    racer::QueueGenerously();
     db::Connection c(QStringLiteral("racer"));
-    if (!c.isOpen()) {
-        QTextStream(stderr) << c.openError() << Qt::endl;
+    if (!racer::Opened(c))
         return 1;
-    }
     QTextStream out(stdout);
     const purchases::PurchaseKind kind =
         purchases::KindOf(QStringLiteral("0"), QStringLiteral("PO66"), QStringLiteral("PO66"), QStringLiteral("0"));
@@ -41,8 +36,7 @@ int main(int argc, char* argv[])
         h.discount = 10;
         // The test makes the head's first document: no first number is asked.
         const purchases::Outcome doc = purchases::SaveHeader(c, kind, QString(), h);
-        for (const QString& m : doc.messages)
-            QTextStream(stderr) << m << Qt::endl;
+        racer::Tell(doc.messages);
         if (!doc.saved)
             continue;
         out << "doc " << doc.invNo << Qt::endl;

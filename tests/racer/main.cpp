@@ -14,41 +14,27 @@
 #include "data/Database.h"
 #include "jobs/JobHeader.h"
 #include "jobs/JobLines.h"
-#include "common/Globals.h"
+#include "Racer.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
 
-namespace {
-// What a workstation's user would have been told, for the test's report.
-void tell(const QStringList& messages)
-{
-    for (const QString& m : messages)
-        QTextStream(stderr) << m << Qt::endl;
-}
-} // namespace
+using racer::Tell;
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc < 3) {
-        QTextStream(stderr) << "usage: bk_racer LOCATION ROUNDS [quotations] [rollback-journal]" << Qt::endl;
+    const std::optional<racer::Arguments> args =
+        racer::Read(argc, argv, "bk_racer LOCATION ROUNDS [quotations] [rollback-journal]");
+    if (!args)
         return 2;
-    }
-    DatabaseFile = QString::fromLocal8Bit(argv[1]);
-    const int rounds = QString::fromLocal8Bit(argv[2]).toInt();
-    QStringList options;
-    for (int i = 3; i < argc; ++i)
-        options << QString::fromLocal8Bit(argv[i]);
+    const int rounds = args->rounds;
+    const QStringList& options = args->options;
     if (options.contains(QStringLiteral("rollback-journal")))
         db::SetRollbackJournalEverywhere(true);
-    // Generous: several racers queue on one lock at full speed.
-    db::SetBusyTimeout(20000);
+    racer::QueueGenerously();
     db::Connection c(QStringLiteral("racer"));
-    if (!c.isOpen()) {
-        QTextStream(stderr) << c.openError() << Qt::endl;
+    if (!racer::Opened(c))
         return 1;
-    }
     QTextStream out(stdout);
     jobheader::SaveContext ctx;
     ctx.tax = TaxSystem{false, QStringLiteral("SERV"), QLatin1Char('1')};
@@ -66,7 +52,7 @@ int main(int argc, char* argv[])
             h.custName = QStringLiteral("ลูกค้า %1").arg(round);
             h.custCre = QStringLiteral("สด");
             const jobheader::Outcome q = jobheader::SaveHeader(c, jobs::JobTables::Quotations(), QString(), h, ctx);
-            tell(q.messages);
+            Tell(q.messages);
             if (q.saved)
                 out << "quotation " << q.jobNo << Qt::endl;
         }
@@ -82,7 +68,7 @@ int main(int argc, char* argv[])
         h.custCre = QStringLiteral("สด");
         // The test makes the head's first job: no first number is asked.
         const jobheader::Outcome job = jobheader::SaveHeader(c, tables, QString(), h, ctx);
-        tell(job.messages);
+        Tell(job.messages);
         if (!job.saved)
             continue;
         out << "job " << job.jobNo << Qt::endl;
@@ -105,7 +91,7 @@ int main(int argc, char* argv[])
         h.recvDate = h.finiDate = QStringLiteral("16/01/2567");
         h.process = 2;
         const jobheader::Outcome back = jobheader::SaveHeader(c, tables, job.jobNo, h, ctx);
-        tell(back.messages);
+        Tell(back.messages);
         if (back.saved)
             out << "returned " << job.jobNo << Qt::endl;
     }
