@@ -359,14 +359,21 @@ void jobListBare(benchmark::State& state, JobCursor::Filter filter)
         benchmark::DoNotOptimize(drain(c, sql, p));
 }
 
-void showJob(benchmark::State& state)
+// The job screen in mode 3, shown and painted on the last job.
+std::unique_ptr<TServ_Pro> shownJobScreen()
 {
-    if (!ready(state))
-        return;
     ServProOpen = false;
     auto screen = std::make_unique<TServ_Pro>(JobScreenMode::ByDocument);
     screen->show();
     QApplication::processEvents();
+    return screen;
+}
+
+void showJob(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    auto screen = shownJobScreen();
     bool back = true;
     // Up to the painted screen: the step, then the layout and the paint of
     // every box that changed, as the clerk sees it.
@@ -423,10 +430,7 @@ void showJobPaintOnly(benchmark::State& state)
 {
     if (!ready(state))
         return;
-    ServProOpen = false;
-    auto screen = std::make_unique<TServ_Pro>(JobScreenMode::ByDocument);
-    screen->show();
-    QApplication::processEvents();
+    auto screen = shownJobScreen();
     screen->showPrevious();
     QApplication::processEvents();
     const ShownTexts before = shownTexts(screen.get());
