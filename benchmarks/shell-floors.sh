@@ -22,12 +22,14 @@ select * from service1 where SERV_NO = '$job' order by AUTO;
 select * from job where SERV_NO = '$job' order by JOB_AUTO;"
 actions[register_search_by_code]="select * from customer where CUST_NO >= '$code' order by CUST_NO limit 128;"
 actions[keystroke_matching_nothing]="select distinct CUST_NO, CUST_NAME from service where CUST_NAME >= 'นางสาวฮ' and CUST_NAME < 'นางสาวฮ'||char(1114111) order by CUST_NAME, CUST_NO limit 1;"
-actions[parts_list_first_page]="select p.PRO_NO, p.PRO_NAME, p.PRO_UNIT, p.PRO_GROUP, p.CUT_STOCK,
- coalesce(p.PRO_TOTAL, 0)
- + coalesce((select sum(o.PRO_QTY) from order1 o where o.PRO_NO = p.PRO_NO and o.STK_POST = 4), 0)
- - coalesce((select sum(i.PRO_QTY) from invoice1 i where i.PRO_NO = p.PRO_NO and i.STK_POST = 3), 0)
- - coalesce((select sum(s.QTY) from service1 s where s.SPR_NO = p.PRO_NO and s.STK_POST = 1), 0)
- from (select * from part order by PRO_NAME, PRO_NO limit 200) p;"
+actions[parts_list_first_page]="with page as (select * from part order by PRO_NAME, PRO_NO limit 200)
+ select p.PRO_NO, p.PRO_NAME, p.PRO_UNIT, p.PRO_GROUP, p.CUT_STOCK,
+ coalesce(p.PRO_TOTAL, 0) + coalesce(m.bought, 0) - coalesce(m.sold, 0) - coalesce(m.used, 0)
+ from page p left join (select PRO_NO, sum(b) bought, sum(s) sold, sum(u) used from (
+   select PRO_NO, PRO_QTY b, 0 s, 0 u from order1 where STK_POST = 4 and PRO_NO in (select PRO_NO from page)
+   union all select PRO_NO, 0, PRO_QTY, 0 from invoice1 where STK_POST = 3 and PRO_NO in (select PRO_NO from page)
+   union all select SPR_NO, 0, 0, QTY from service1 where STK_POST = 1 and SPR_NO in (select PRO_NO from page))
+  group by PRO_NO) m on m.PRO_NO = p.PRO_NO order by p.PRO_NAME, p.PRO_NO;"
 actions[save_line]="begin immediate;
 select sum(QTY) from service1 where SPR_NO = '$part' and STK_POST = 1;
 insert into service1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM, TAX_RATE, CUT_STOCK, STK_POST) values ('$job', 0.001, '$part', 'x', 'y', 10, 0, 0.01, 0, '1', 1);
