@@ -13,6 +13,7 @@
 #include "jobs/JobLines.h"
 #include "jobs/JobSheet.h"
 #include "service/TServ_Pro.h"
+#include "service/TService.h"
 #include "common/Dialogs.h"
 #include "ui/LocateListDialog.h"
 #include "ui/RegisterList.h"
@@ -272,11 +273,40 @@ QString latestJob(const BareConnection& c)
         .toString();
 }
 
+// The documents a screen of the job engine shows: jobs (mode 3) or
+// flat-rate quotations (mode 7), each with its tables and number range.
+struct Shown {
+    std::function<std::unique_ptr<TServ_Pro>()> make;
+    QString header, lines;
+    QVariantMap range; // :low, :high
+    bool jobSheet;
+};
+
+Shown jobsShown()
+{
+    return {[] {
+                ServProOpen = false;
+                return std::make_unique<TServ_Pro>(JobScreenMode::ByDocument);
+            },
+            QStringLiteral("service"), QStringLiteral("service1"), HeadRange, true};
+}
+
+Shown quotationsShown()
+{
+    return {[] {
+                ServiceOpen = false;
+                return std::unique_ptr<TServ_Pro>(new TService);
+            },
+            QStringLiteral("quo_serv"), QStringLiteral("quo_serv1"),
+            {{QStringLiteral(":low"), QStringLiteral("QUOT1000000")}, {QStringLiteral(":high"), QStringLiteral("QUOT1999999")}},
+            false};
+}
+
 // What showing a job reads: its row, its customer, its lines, its work.
-int showJobBare(const BareConnection& c, const QString& job)
+int showJobBare(const BareConnection& c, const QString& job, const Shown& shown = jobsShown())
 {
     const QVariantMap p = {{QStringLiteral(":n"), job}};
-    QSqlQuery& q = c.run(QStringLiteral("select * from service where SERV_NO = :n"), p);
+    QSqlQuery& q = c.run(QStringLiteral("select * from %1 where SERV_NO = :n").arg(shown.header), p);
     int n = 0;
     if (q.next()) {
         n += drain(c, QStringLiteral("select * from customer where CUST_NO = :c"),
@@ -284,8 +314,9 @@ int showJobBare(const BareConnection& c, const QString& job)
         n += drain(q);
     }
     q.finish();
-    n += drain(c, QStringLiteral("select * from service1 where SERV_NO = :n order by AUTO"), p);
-    n += drain(c, QStringLiteral("select * from job where SERV_NO = :n order by JOB_AUTO"), p);
+    n += drain(c, QStringLiteral("select * from %1 where SERV_NO = :n order by AUTO").arg(shown.lines), p);
+    if (shown.jobSheet)
+        n += drain(c, QStringLiteral("select * from job where SERV_NO = :n order by JOB_AUTO"), p);
     return n;
 }
 
@@ -359,21 +390,20 @@ void jobListBare(benchmark::State& state, JobCursor::Filter filter)
         benchmark::DoNotOptimize(drain(c, sql, p));
 }
 
-// The job screen in mode 3, shown and painted on the last job.
-std::unique_ptr<TServ_Pro> shownJobScreen()
+// The screen shown and painted on the last document.
+std::unique_ptr<TServ_Pro> shownJobScreen(const Shown& shown)
 {
-    ServProOpen = false;
-    auto screen = std::make_unique<TServ_Pro>(JobScreenMode::ByDocument);
+    auto screen = shown.make();
     screen->show();
     QApplication::processEvents();
     return screen;
 }
 
-void showJob(benchmark::State& state)
+void showJob(benchmark::State& state, const Shown& shown)
 {
     if (!ready(state))
         return;
-    auto screen = shownJobScreen();
+    auto screen = shownJobScreen(shown);
     bool back = true;
     // Up to the painted screen: the step, then the layout and the paint of
     // every box that changed, as the clerk sees it.
@@ -426,11 +456,11 @@ void setShownTexts(QWidget* screen, const ShownTexts& t)
 // boxes of the job screen set to the texts of the two jobs in turn (the
 // Thai texts shaped and laid out anew), its grids repainted, and the whole
 // painted.
-void showJobPaintOnly(benchmark::State& state)
+void showJobPaintOnly(benchmark::State& state, const Shown& shown)
 {
     if (!ready(state))
         return;
-    auto screen = shownJobScreen();
+    auto screen = shownJobScreen(shown);
     screen->showPrevious();
     QApplication::processEvents();
     const ShownTexts before = shownTexts(screen.get());
@@ -446,20 +476,25 @@ void showJobPaintOnly(benchmark::State& state)
     checkSilent(state);
 }
 
-void showJobBareSql(benchmark::State& state)
+void showJobBareSql(benchmark::State& state, const Shown& shown)
 {
     if (!ready(state))
         return;
     BareConnection c;
-    // Stepping back and forth between the last two jobs: the step's seek
-    // from the job shown, then the job itself.
-    const QString last = latestJob(c);
-    const QString back = QStringLiteral("select SERV_NO from service where SERV_NO < :n and SERV_NO >= :low "
-                                        "order by SERV_NO desc limit 1");
-    const QString forward = QStringLiteral("select SERV_NO from service where SERV_NO > :n and SERV_NO <= :high "
-                                           "order by SERV_NO limit 1");
-    const QVariantMap low = {{QStringLiteral(":low"), HeadRange.value(QStringLiteral(":low"))}};
-    const QVariantMap high = {{QStringLiteral(":high"), HeadRange.value(QStringLiteral(":high"))}};
+    // Stepping back and forth between the last two documents: the step's
+    // seek from the one shown, then the document itself.
+    const QString last = value(c, QStringLiteral("select max(SERV_NO) from %1 where SERV_NO between :low and :high")
+                                      .arg(shown.header),
+                               shown.range)
+                             .toString();
+    const QString back = QStringLiteral("select SERV_NO from %1 where SERV_NO < :n and SERV_NO >= :low "
+                                        "order by SERV_NO desc limit 1")
+                             .arg(shown.header);
+    const QString forward = QStringLiteral("select SERV_NO from %1 where SERV_NO > :n and SERV_NO <= :high "
+                                           "order by SERV_NO limit 1")
+                                .arg(shown.header);
+    const QVariantMap low = {{QStringLiteral(":low"), shown.range.value(QStringLiteral(":low"))}};
+    const QVariantMap high = {{QStringLiteral(":high"), shown.range.value(QStringLiteral(":high"))}};
     QVariantMap p = low;
     p.insert(QStringLiteral(":n"), last);
     const QString before = value(c, back, p).toString();
@@ -468,7 +503,7 @@ void showJobBareSql(benchmark::State& state)
         p = stepBack ? low : high;
         p.insert(QStringLiteral(":n"), stepBack ? last : before);
         const QString job = stepBack ? back : forward;
-        benchmark::DoNotOptimize(showJobBare(c, value(c, job, p).toString()));
+        benchmark::DoNotOptimize(showJobBare(c, value(c, job, p).toString(), shown));
         stepBack = !stepBack;
     }
 }
@@ -933,10 +968,16 @@ const bool registered = [] {
         [](benchmark::State& s) { jobListBare(s, JobCursor::Filter::Item); });
     add("BM_JobList_Customer", [](benchmark::State& s) { jobList(s, JobCursor::Filter::Customer); },
         [](benchmark::State& s) { jobListBare(s, JobCursor::Filter::Customer); });
-    add("BM_JobScreen_ShowJob", showJob, showJobBareSql);
-    benchmark::RegisterBenchmark("BM_JobScreen_ShowJob_PaintOnly", showJobPaintOnly)
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(0.2);
+    const std::pair<const char*, Shown> shownDocuments[] = {{"BM_JobScreen_ShowJob", jobsShown()},
+                                                            {"BM_QuotationScreen_ShowQuotation", quotationsShown()}};
+    for (const auto& [name, shown] : shownDocuments) {
+        add(name, [shown](benchmark::State& st) { showJob(st, shown); },
+            [shown](benchmark::State& st) { showJobBareSql(st, shown); });
+        benchmark::RegisterBenchmark((std::string(name) + "_PaintOnly").c_str(),
+                                     [shown](benchmark::State& st) { showJobPaintOnly(st, shown); })
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(0.2);
+    }
     add("BM_StockOnHand", stockOnHand, stockOnHandBare);
     const QString customers = QStringLiteral("select distinct cust_no, cust_name from service order by ");
     const QString byCode = customers + QStringLiteral("cust_no"), byName = customers + QStringLiteral("cust_name");

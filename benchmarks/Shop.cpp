@@ -90,6 +90,19 @@ void printPeaks()
 }
 } // namespace
 
+namespace {
+// A document is built, and a month of a report shown, in under 50 ms; a
+// year of a report in under 1 s; any other screen action in under 100 ms.
+double timeLimit(const QString& action)
+{
+    if (action.startsWith(QLatin1String("BM_Report_")) && action.endsWith(QLatin1String("_Year")))
+        return 1000.0;
+    if (action.startsWith(QLatin1String("BM_Document_")) || action.endsWith(QLatin1String("_Month")))
+        return 50.0;
+    return 100.0;
+}
+} // namespace
+
 void PrintRatioSummary()
 {
     const QString bare = QStringLiteral("_BareSql");
@@ -121,11 +134,11 @@ void PrintRatioSummary()
         const double reference = base.value() + (fixed == all.cend() ? 0.0 : fixed.value());
         const double ratio = reference > 0 ? it.value() / reference : 0;
         // A document is built in under 50 ms, a screen action in under 100.
-        const double limit = it.key().startsWith(QLatin1String("BM_Document_")) ? 50.0 : 100.0;
+        const double limit = timeLimit(it.key());
         const bool ok = ratio <= 2.0 && it.value() < limit;
         const std::string fixedText = fixed == all.cend() ? "-" : QString::number(fixed.value(), 'f', 3).toStdString();
         std::printf("%-48s %9.3f %9.3f %9s %7.2f  %s\n", name.c_str(), it.value(), base.value(), fixedText.c_str(),
-                    ratio, ok ? "ok" : (it.value() < limit ? "ratio > 2" : (limit < 100 ? "MISSED (>50 ms)" : "MISSED (>100 ms)")));
+                    ratio, ok ? "ok" : (it.value() < limit ? "ratio > 2" : QStringLiteral("MISSED (>%1 ms)").arg(limit).toStdString().c_str()));
     }
     printPeaks();
 }
