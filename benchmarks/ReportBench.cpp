@@ -8,6 +8,7 @@
 #include "print/Renderer.h"
 #include "reports/ReportRun.h"
 #include "reports/ReportWindows.h"
+#include "ui/DateBox.h"
 
 #include <QApplication>
 #include <QComboBox>
