@@ -6,6 +6,7 @@
 #include "Shop.h"
 #include "documents/DocumentRegistry.h"
 #include "print/Renderer.h"
+#include "reports/ReportDocument.h"
 #include "reports/ReportRun.h"
 #include "reports/ReportWindows.h"
 #include "ui/DateBox.h"
@@ -95,6 +96,7 @@ void progressMonthToPdf(benchmark::State& state)
         return;
     QTemporaryDir dir;
     documents::RegisterAll();
+    reports::RegisterDocuments();
     db::Connection c(QStringLiteral("bench-report"));
     documents::Request request;
     request.options = {{QStringLiteral("--from"), Month.from}, {QStringLiteral("--to"), Month.to}};
