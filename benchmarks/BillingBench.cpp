@@ -20,14 +20,6 @@ collection::Criteria monthPaid()
     return c;
 }
 
-bool ready(benchmark::State& state)
-{
-    const QString problem = UseGeneratedShop();
-    if (problem.isEmpty())
-        return true;
-    state.SkipWithError(problem.toStdString().c_str());
-    return false;
-}
 
 // The billing key of the month's largest group.
 QString largestGroup(const db::Connection& c)
@@ -44,7 +36,7 @@ QString largestGroup(const db::Connection& c)
 
 void listMonth(benchmark::State& state)
 {
-    if (!ready(state))
+    if (!ShopReady(state))
         return;
     db::Connection c(QStringLiteral("bench-billing"));
     int rows = 0;
@@ -55,7 +47,7 @@ void listMonth(benchmark::State& state)
 
 void listMonthBare(benchmark::State& state)
 {
-    if (!ready(state))
+    if (!ShopReady(state))
         return;
     BareConnection c(QStringLiteral("bench-billing"));
     const collection::Statement s = collection::ListStatement(monthPaid());
@@ -65,7 +57,7 @@ void listMonthBare(benchmark::State& state)
 
 void showGroup(benchmark::State& state)
 {
-    if (!ready(state))
+    if (!ShopReady(state))
         return;
     db::Connection c(QStringLiteral("bench-billing"));
     const QString key = largestGroup(c);
@@ -80,7 +72,7 @@ void showGroup(benchmark::State& state)
 
 void showGroupBare(benchmark::State& state)
 {
-    if (!ready(state))
+    if (!ShopReady(state))
         return;
     BareConnection c(QStringLiteral("bench-billing"));
     const collection::Statement s = collection::GroupStatement(monthPaid(), largestGroup(c));
@@ -91,7 +83,7 @@ void showGroupBare(benchmark::State& state)
 // Each run turns the group's state from collected to waiting or back.
 void saveGroupState(benchmark::State& state)
 {
-    if (!ready(state))
+    if (!ShopReady(state))
         return;
     db::Connection c(QStringLiteral("bench-billing"));
     const QList<collection::Job> jobs = collection::GroupJobs(c, monthPaid(), largestGroup(c));
@@ -108,7 +100,7 @@ void saveGroupState(benchmark::State& state)
 
 void saveGroupStateBare(benchmark::State& state)
 {
-    if (!ready(state))
+    if (!ShopReady(state))
         return;
     BareConnection c(QStringLiteral("bench-billing"));
     const QList<collection::Job> jobs = collection::GroupJobs(c, monthPaid(), largestGroup(c));

@@ -53,18 +53,10 @@ private:
     const db::Connection& m_c;
 };
 
-bool ready(benchmark::State& state)
-{
-    const QString problem = UseGeneratedShop();
-    if (problem.isEmpty())
-        return true;
-    state.SkipWithError(problem.toStdString().c_str());
-    return false;
-}
 
 void buildDocument(benchmark::State& state, const char* name, bool emptyShop)
 {
-    if (!ready(state))
+    if (!ShopReady(state))
         return;
     std::optional<EmptyShop> shop;
     if (emptyShop && !shop.emplace().ready())
@@ -87,7 +79,7 @@ void buildDocument(benchmark::State& state, const char* name, bool emptyShop)
 // customer, the two settings rows.
 void documentBare(benchmark::State& state)
 {
-    if (!ready(state))
+    if (!ShopReady(state))
         return;
     BareConnection c(QStringLiteral("bench-document"));
     TwentyLineJob job(c);

@@ -27,14 +27,6 @@ struct Period {
 const Period Month{"Month", QStringLiteral("01/06/2560"), QStringLiteral("30/06/2560")};
 const Period Year{"Year", QStringLiteral("01/01/2560"), QStringLiteral("31/12/2560")};
 
-bool ready(benchmark::State& state)
-{
-    const QString problem = UseGeneratedShop();
-    if (problem.isEmpty())
-        return true;
-    state.SkipWithError(problem.toStdString().c_str());
-    return false;
-}
 
 // The window's criteria for the period: the date range, or the month of
 // the service tax report (the whole period's first month and year).
@@ -65,7 +57,7 @@ void fillBoxes(ReportScreen& screen, const reports::Criteria& criteria)
 
 void processReport(benchmark::State& state, const std::function<ReportScreen*()>& make, const Period& period)
 {
-    if (!ready(state))
+    if (!ShopReady(state))
         return;
     std::unique_ptr<ReportScreen> screen(make());
     screen->show();
@@ -82,7 +74,7 @@ void processReport(benchmark::State& state, const std::function<ReportScreen*()>
 
 void processReportBare(benchmark::State& state, const reports::ReportSpec& spec, const Period& period)
 {
-    if (!ready(state))
+    if (!ShopReady(state))
         return;
     BareConnection c;
     const reports::Statement s = spec.statement(criteriaOf(spec, period));
@@ -92,7 +84,7 @@ void processReportBare(benchmark::State& state, const reports::ReportSpec& spec,
 
 void progressMonthToPdf(benchmark::State& state)
 {
-    if (!ready(state))
+    if (!ShopReady(state))
         return;
     QTemporaryDir dir;
     documents::RegisterAll();

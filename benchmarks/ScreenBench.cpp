@@ -62,11 +62,8 @@ bool ready(benchmark::State& state)
 {
     static const bool installed = (SetDialogs(&silent), true);
     (void)installed;
-    const QString problem = UseGeneratedShop();
-    if (!problem.isEmpty()) {
-        state.SkipWithError(problem.toStdString().c_str());
+    if (!ShopReady(state))
         return false;
-    }
     silent.messages.clear();
     return true;
 }

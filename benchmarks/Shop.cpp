@@ -1,4 +1,6 @@
 #include "Shop.h"
+
+#include <benchmark/benchmark.h>
 #include "common/Globals.h"
 #include "data/NewDataFolder.h"
 
@@ -72,6 +74,15 @@ QMap<QString, double>& peaks()
     return map;
 }
 } // namespace
+
+bool ShopReady(benchmark::State& state)
+{
+    const QString problem = UseGeneratedShop();
+    if (problem.isEmpty())
+        return true;
+    state.SkipWithError(problem.toStdString().c_str());
+    return false;
+}
 
 void RecordTiming(const QString& name, double milliseconds) { timings()[name] = milliseconds; }
 void RecordPeakMemory(const QString& name, double megabytes) { peaks()[name] = megabytes; }

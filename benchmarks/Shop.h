@@ -9,6 +9,13 @@
 QString UseGeneratedShop();
 QString GeneratedShopScale();
 
+namespace benchmark {
+class State;
+}
+// UseGeneratedShop for a benchmark: false, with the benchmark skipped and
+// the reason given, when there is no shop.
+bool ShopReady(benchmark::State& state);
+
 // While alive, the program works on an empty shop (build-bench/shop-empty,
 // made on first use) instead of the generated one: what a screen costs when
 // there is no data to read, its fixed cost of building widgets.
