@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/ReportSpec.h"
+#include "reports/ReportDeclaration.h"
 
 // The printed list most job reports share: US Letter portrait, 10 mm
 // margins; a page header with the title, "หน้า" and the page number at the

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/ReportSpec.h"
+#include "reports/ReportDeclaration.h"
 
 // The reports over the job headers (`service`): repair progress and
 // outstanding items, the income summary, the customer, technician and

@@ -1,13 +1,13 @@
 #pragma once
 #include "documents/DocumentRegistry.h"
-#include "reports/ReportSpec.h"
+#include "reports/ReportDeclaration.h"
 
 namespace reports {
 
 // The registry's definition of a report's printed list: no key, one option
 // per criterion (the date range and the month required, choices and the
 // one-pick name optional), built by checking the criteria, running the
-// report and laying its rows out with the spec's layout.
+// report and laying its rows out with the declaration's layout.
 documents::Definition DocumentFor(const ReportSpec& spec);
 
 // Builds the printed list of the criteria (as DocumentFor's build does).

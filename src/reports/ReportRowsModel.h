@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/ReportSpec.h"
+#include "reports/ReportDeclaration.h"
 
 #include <QAbstractTableModel>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/ReportSpec.h"
+#include "reports/ReportDeclaration.h"
 
 // Running a declared report without any window: the window, the printed
 // list and the tests all read the rows and sums through here.

@@ -1,6 +1,6 @@
 #pragma once
 #include "reports/ReportRun.h"
-#include "reports/ReportSpec.h"
+#include "reports/ReportDeclaration.h"
 #include "ui/ScreenWindow.h"
 
 #include <QHash>
@@ -19,8 +19,8 @@ class ReportRowsModel;
 // The behaviour every report window shares: its criteria boxes, the process
 // command (busy pointer while it runs), running again when a criterion
 // marked so changes (from the first activation or the first processing, as
-// the spec says), the grid, the totals bar, the "all or one" pick, the print
-// command that builds the spec's document through the document registry,
+// the declaration says), the grid, the totals bar, the "all or one" pick, the print
+// command that builds the declaration's document through the document registry,
 // and the close command (the window's connection closes with it). A report
 // window is this class plus its ReportSpec.
 class ReportScreen : public ScreenWindow {
@@ -40,7 +40,7 @@ public:
     void process();
     void print();
 
-    // The parts, for a spec's `extend` and for tests.
+    // The parts, for a declaration's `extend` and for tests.
     DateBox* dateBox(const QString& flag) const { return m_dates.value(flag); }
     QButtonGroup* choice(const QString& flag) const { return m_choices.value(flag); }
     QComboBox* listBox(const QString& flag) const { return m_lists.value(flag); }
@@ -54,7 +54,7 @@ public:
     QPushButton* closeButton() const { return m_close; }
     QTableView* grid() const { return m_grid; }
     QLabel* totalLabel(const QString& field) const { return m_totals.value(field); }
-    // Where a spec's `extend` adds its own parts (above the grid).
+    // Where a declaration's `extend` adds its own parts (above the grid).
     QVBoxLayout* body() const { return m_body; }
 
 protected:

@@ -27,7 +27,7 @@ void click(QButtonGroup* group, int id) { group->button(id)->click(); }
 // current month with nothing run; it runs on the process command and again
 // when a marked criterion changes, from the moment its spec names; the
 // totals bar shows the exact sums; "one" needs an "all" run that found
-// rows; a row click says its number; the print command builds the spec's
+// rows; a row click says its number; the print command builds the declaration's
 // document from the boxes.
 class ReportScreenTest : public JobsFixture {
 protected:
