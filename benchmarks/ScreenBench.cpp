@@ -276,8 +276,17 @@ struct Shown {
     std::function<std::unique_ptr<TServ_Pro>()> make;
     QString header, lines;
     QVariantMap range; // :low, :high
-    bool jobSheet;
+    bool jobSheet;     // the job sheet rows are read too; a line is checked against stock
+    jobs::JobTables tables;
 };
+
+// The newest document of the range.
+QString latestOf(const BareConnection& c, const Shown& shown)
+{
+    return value(c, QStringLiteral("select max(SERV_NO) from %1 where SERV_NO between :low and :high").arg(shown.header),
+                 shown.range)
+        .toString();
+}
 
 Shown jobsShown()
 {
@@ -285,7 +294,7 @@ Shown jobsShown()
                 ServProOpen = false;
                 return std::make_unique<TServ_Pro>(JobScreenMode::ByDocument);
             },
-            QStringLiteral("service"), QStringLiteral("service1"), HeadRange, true};
+            QStringLiteral("service"), QStringLiteral("service1"), HeadRange, true, jobs::JobTables::Jobs()};
 }
 
 Shown quotationsShown()
@@ -296,7 +305,7 @@ Shown quotationsShown()
             },
             QStringLiteral("quo_serv"), QStringLiteral("quo_serv1"),
             {{QStringLiteral(":low"), QStringLiteral("QUOT1000000")}, {QStringLiteral(":high"), QStringLiteral("QUOT1999999")}},
-            false};
+            false, jobs::JobTables::Quotations()};
 }
 
 // What showing a job reads: its row, its customer, its lines, its work.
@@ -334,6 +343,33 @@ void jobScreenOpen(benchmark::State& state, const char* mode, bool emptyShop)
     checkSilent(state);
 }
 
+// What a screen of the job engine reads as it opens: the settings rows and
+// the brand, technician and job-name lists.
+void drainScreenLists(const BareConnection& c)
+{
+    drain(c, QStringLiteral("select * from sevrsys"));
+    drain(c, QStringLiteral("select * from shopsys"));
+    drain(c, QStringLiteral("select brand from brand order by brand"));
+    drain(c, QStringLiteral("select mak_name from maker"));
+    drain(c, QStringLiteral("select job_name from job_table order by job_auto"));
+}
+
+void quotationScreenOpen(benchmark::State& state, bool emptyShop)
+{
+    if (!ready(state))
+        return;
+    std::optional<EmptyShop> shop;
+    if (emptyShop && !shop.emplace().ready())
+        return state.SkipWithError("no empty shop");
+    for (auto _ : state) {
+        auto screen = quotationsShown().make();
+        screen->show();
+        benchmark::DoNotOptimize(screen->currentJob());
+        QApplication::processEvents();
+    }
+    checkSilent(state);
+}
+
 void jobScreenOpenBare(benchmark::State& state, const char* mode)
 {
     if (!ready(state))
@@ -341,11 +377,7 @@ void jobScreenOpenBare(benchmark::State& state, const char* mode)
     BareConnection c;
     const bool showsLast = QLatin1String(mode) == QLatin1String("3");
     for (auto _ : state) {
-        drain(c, QStringLiteral("select * from sevrsys"));
-        drain(c, QStringLiteral("select * from shopsys"));
-        drain(c, QStringLiteral("select brand from brand order by brand"));
-        drain(c, QStringLiteral("select mak_name from maker"));
-        drain(c, QStringLiteral("select job_name from job_table order by job_auto"));
+        drainScreenLists(c);
         if (showsLast) {
             const QString last = value(c, QStringLiteral("select max(SERV_NO) from service "
                                                          "where SERV_NO between :low and :high"),
@@ -480,10 +512,7 @@ void showJobBareSql(benchmark::State& state, const Shown& shown)
     BareConnection c;
     // Stepping back and forth between the last two documents: the step's
     // seek from the one shown, then the document itself.
-    const QString last = value(c, QStringLiteral("select max(SERV_NO) from %1 where SERV_NO between :low and :high")
-                                      .arg(shown.header),
-                               shown.range)
-                             .toString();
+    const QString last = latestOf(c, shown);
     const QString back = QStringLiteral("select SERV_NO from %1 where SERV_NO < :n and SERV_NO >= :low "
                                         "order by SERV_NO desc limit 1")
                              .arg(shown.header);
@@ -698,12 +727,12 @@ void stockOnHandBare(benchmark::State& state)
         benchmark::DoNotOptimize(bareStockOnHand(c, part));
 }
 
-void saveLine(benchmark::State& state)
+void saveLine(benchmark::State& state, const Shown& shown)
 {
     if (!ready(state))
         return;
     BareConnection c;
-    const QString job = latestJob(c);
+    const QString job = latestOf(c, shown);
     const QString part = stockedPart(c);
     const joblines::TotalsRule rule{false, QStringLiteral("0")};
     joblines::Line line;
@@ -714,39 +743,43 @@ void saveLine(benchmark::State& state)
     line.price = 10;
     line.cutStock = QStringLiteral("1");
     for (auto _ : state) {
-        const joblines::Result saved = joblines::SaveLine(c, jobs::JobTables::Jobs(), job, line, rule, 0);
+        const joblines::Result saved = joblines::SaveLine(c, shown.tables, job, line, rule, 0);
         state.PauseTiming();
         if (!saved.saved) {
             state.SkipWithError(("not saved: " + saved.message).toStdString().c_str());
             break;
         }
-        joblines::DeleteLine(c, jobs::JobTables::Jobs(), job, saved.autoId, rule, 0);
+        joblines::DeleteLine(c, shown.tables, job, saved.autoId, rule, 0);
         state.ResumeTiming();
     }
     checkSilent(state);
 }
 
-void saveLineBare(benchmark::State& state)
+void saveLineBare(benchmark::State& state, const Shown& shown)
 {
     if (!ready(state))
         return;
     BareConnection c;
-    const QString job = latestJob(c);
+    const QString job = latestOf(c, shown);
     const QString part = stockedPart(c);
     const QVariantMap j = {{QStringLiteral(":n"), job}};
     for (auto _ : state) {
         {
             db::WriteTransaction t(c);
-            benchmark::DoNotOptimize(bareStockOnHand(c, part));
-            exec(c, QStringLiteral("insert into service1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM, "
-                                    "TAX_RATE, CUT_STOCK, STK_POST) values (:n, 0.001, :p, 'x', 'y', 10, 0, 0.01, 0, '1', 1)"),
+            if (shown.jobSheet)
+                benchmark::DoNotOptimize(bareStockOnHand(c, part));
+            exec(c, QStringLiteral("insert into %1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM, "
+                                    "TAX_RATE, CUT_STOCK, STK_POST) values (:n, 0.001, :p, 'x', 'y', 10, 0, 0.01, 0, '1', 1)")
+                         .arg(shown.lines),
                   {{QStringLiteral(":n"), job}, {QStringLiteral(":p"), part}});
-            drain(c, QStringLiteral("select QTY, P_PERU, DISC, SUM, TAX_RATE from service1 where SERV_NO = :n order by AUTO"), j);
-            exec(c, QStringLiteral("update service set SUM = SUM, TOTAL = TOTAL where SERV_NO = :n"), j);
+            drain(c, QStringLiteral("select QTY, P_PERU, DISC, SUM, TAX_RATE from %1 where SERV_NO = :n order by AUTO")
+                         .arg(shown.lines),
+                  j);
+            exec(c, QStringLiteral("update %1 set SUM = SUM, TOTAL = TOTAL where SERV_NO = :n").arg(shown.header), j);
             t.commit();
         }
         state.PauseTiming();
-        exec(c, QStringLiteral("delete from service1 where AUTO = (select max(AUTO) from service1)"));
+        exec(c, QStringLiteral("delete from %1 where AUTO = (select max(AUTO) from %1)").arg(shown.lines));
         state.ResumeTiming();
     }
 }
@@ -1088,7 +1121,23 @@ const bool registered = [] {
         [](benchmark::State& s) { partsListSearchBare(s, 5); });
     add("BM_PartsList_NamePart", [](benchmark::State& s) { partsListSearch(s, 1); },
         [](benchmark::State& s) { partsListSearchBare(s, 1); });
-    add("BM_JobLines_SaveLine", saveLine, saveLineBare);
+    const std::pair<const char*, Shown> savedLines[] = {{"BM_JobLines_SaveLine", jobsShown()},
+                                                        {"BM_QuotationLines_SaveLine", quotationsShown()}};
+    for (const auto& [name, shown] : savedLines)
+        add(name, [shown](benchmark::State& st) { saveLine(st, shown); },
+            [shown](benchmark::State& st) { saveLineBare(st, shown); });
+    // The quotation screen opens on the last quotation of its series, as
+    // the job screen in mode 3 on the last job.
+    addOpening("BM_QuotationScreen_Open", quotationScreenOpen, [](benchmark::State& st) {
+        if (!ready(st))
+            return;
+        BareConnection c;
+        const Shown shown = quotationsShown();
+        for (auto _ : st) {
+            drainScreenLists(c);
+            benchmark::DoNotOptimize(showJobBare(c, latestOf(c, shown), shown));
+        }
+    });
     add("BM_JobHeader_SaveNewHeader", saveHeader, saveHeaderBare);
     return true;
 }();
