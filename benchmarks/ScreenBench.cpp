@@ -326,7 +326,8 @@ int showJobBare(const BareConnection& c, const QString& job, const Shown& shown 
     return n;
 }
 
-void jobScreenOpen(benchmark::State& state, const char* mode, bool emptyShop)
+// Opening a screen of the job engine made by `make`.
+void jobScreenOpen(benchmark::State& state, const std::function<std::unique_ptr<TServ_Pro>()>& make, bool emptyShop)
 {
     if (!ready(state))
         return;
@@ -334,8 +335,7 @@ void jobScreenOpen(benchmark::State& state, const char* mode, bool emptyShop)
     if (emptyShop && !shop.emplace().ready())
         return state.SkipWithError("no empty shop");
     for (auto _ : state) {
-        ServProOpen = false;
-        auto screen = std::make_unique<TServ_Pro>(jobMode(mode));
+        auto screen = make();
         screen->show();
         benchmark::DoNotOptimize(screen->currentJob());
         QApplication::processEvents();
@@ -352,22 +352,6 @@ void drainScreenLists(const BareConnection& c)
     drain(c, QStringLiteral("select brand from brand order by brand"));
     drain(c, QStringLiteral("select mak_name from maker"));
     drain(c, QStringLiteral("select job_name from job_table order by job_auto"));
-}
-
-void quotationScreenOpen(benchmark::State& state, bool emptyShop)
-{
-    if (!ready(state))
-        return;
-    std::optional<EmptyShop> shop;
-    if (emptyShop && !shop.emplace().ready())
-        return state.SkipWithError("no empty shop");
-    for (auto _ : state) {
-        auto screen = quotationsShown().make();
-        screen->show();
-        benchmark::DoNotOptimize(screen->currentJob());
-        QApplication::processEvents();
-    }
-    checkSilent(state);
 }
 
 void jobScreenOpenBare(benchmark::State& state, const char* mode)
@@ -992,7 +976,12 @@ const bool registered = [] {
     }
     for (const char* mode : {"1", "2", "3"})
         addOpening(std::string("BM_JobScreen_OpenMode") + mode,
-                   [mode](benchmark::State& s, bool empty) { jobScreenOpen(s, mode, empty); },
+                   [mode](benchmark::State& s, bool empty) {
+                       jobScreenOpen(s, [mode] {
+                           ServProOpen = false;
+                           return std::make_unique<TServ_Pro>(jobMode(mode));
+                       }, empty);
+                   },
             [mode](benchmark::State& s) { jobScreenOpenBare(s, mode); });
     add("BM_JobList_Item", [](benchmark::State& s) { jobList(s, JobCursor::Filter::Item); },
         [](benchmark::State& s) { jobListBare(s, JobCursor::Filter::Item); });
@@ -1128,7 +1117,9 @@ const bool registered = [] {
             [shown](benchmark::State& st) { saveLineBare(st, shown); });
     // The quotation screen opens on the last quotation of its series, as
     // the job screen in mode 3 on the last job.
-    addOpening("BM_QuotationScreen_Open", quotationScreenOpen, [](benchmark::State& st) {
+    addOpening("BM_QuotationScreen_Open",
+               [](benchmark::State& st, bool empty) { jobScreenOpen(st, quotationsShown().make, empty); },
+               [](benchmark::State& st) {
         if (!ready(st))
             return;
         BareConnection c;
