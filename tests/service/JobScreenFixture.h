@@ -4,9 +4,14 @@
 #include "common/CashDrawer.h"
 #include "common/Clock.h"
 #include "common/Globals.h"
+#include "service/JobLinesPanel.h"
 #include "service/TServ_Pro.h"
 
 #include <QApplication>
+#include <QTableWidget>
+#include <QScrollBar>
+#include <QScrollArea>
+#include <QHeaderView>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 #include <memory>
@@ -69,3 +74,23 @@ protected:
     CashDrawer* previousDrawer = nullptr;
     QList<std::pair<JobDocument, QString>> opened; // the documents the screen opened, with their job
 };
+
+// The screen fits the counter's sizes (1366 and 1024 wide, 700 high) without
+// scrolling, with room for six lines; with BENCHKEEP_SHOTS set, a picture of
+// each size is saved there as <name>-<width>.png.
+inline void ExpectFitsTheCounter(TServ_Pro* screen, const QString& name)
+{
+    auto* table = screen->lines()->findChild<QTableWidget*>(QStringLiteral("lines"));
+    auto* scroll = screen->findChild<QScrollArea*>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(scroll, nullptr);
+    for (const QSize size : {QSize(1366, 700), QSize(1024, 700)}) {
+        screen->resize(size);
+        QApplication::processEvents();
+        if (const QByteArray dir = qgetenv("BENCHKEEP_SHOTS"); !dir.isEmpty())
+            screen->grab().save(QStringLiteral("%1/%2-%3.png").arg(QString::fromLocal8Bit(dir), name).arg(size.width()));
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << size.width();
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << size.width();
+        EXPECT_GE(table->viewport()->height(), 6 * table->verticalHeader()->defaultSectionSize()) << size.width();
+    }
+}

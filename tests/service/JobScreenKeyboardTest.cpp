@@ -156,17 +156,7 @@ TEST_F(JobScreenKeyboard, TheScreenFitsTheCounterWindow)
     // A part without a picture says so beside it, with no box to click away.
     EXPECT_EQ(screen->lines()->findChild<QLabel*>(QStringLiteral("pictureNote"))->text(), QStringLiteral("ไม่พบรูป ..."));
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join('|').toStdString();
-    auto* table = screen->lines()->findChild<QTableWidget*>(QStringLiteral("lines"));
-    auto* scroll = screen->findChild<QScrollArea*>();
-    for (const QSize size : {QSize(1366, 700), QSize(1024, 700)}) {
-        screen->resize(size);
-        QApplication::processEvents();
-        if (const QByteArray dir = qgetenv("BENCHKEEP_SHOTS"); !dir.isEmpty())
-            screen->grab().save(QStringLiteral("%1/job-%2.png").arg(QString::fromLocal8Bit(dir)).arg(size.width()));
-        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
-        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
-        EXPECT_GE(table->viewport()->height(), 6 * table->verticalHeader()->defaultSectionSize());
-    }
+    ExpectFitsTheCounter(screen.get(), QStringLiteral("job"));
 }
 
 // Add puts the focus where each mode's clerk starts typing; the job number

@@ -276,15 +276,5 @@ TEST_F(QuotationScreenTest, TheScreenFitsTheCounterWindow)
     for (const QLabel* l : screen->lines()->findChildren<QLabel*>())
         marks << l->text();
     EXPECT_TRUE(marks.contains(QStringLiteral("ไม่ปรับ Stock "))) << marks.join('|').toStdString();
-    auto* table = screen->lines()->findChild<QTableWidget*>(QStringLiteral("lines"));
-    auto* scroll = screen->findChild<QScrollArea*>();
-    for (const QSize size : {QSize(1366, 700), QSize(1024, 700)}) {
-        screen->resize(size);
-        QApplication::processEvents();
-        if (const QByteArray dir = qgetenv("BENCHKEEP_SHOTS"); !dir.isEmpty())
-            screen->grab().save(QStringLiteral("%1/quotation-%2.png").arg(QString::fromLocal8Bit(dir)).arg(size.width()));
-        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
-        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
-        EXPECT_GE(table->viewport()->height(), 6 * table->verticalHeader()->defaultSectionSize());
-    }
+    ExpectFitsTheCounter(screen.get(), QStringLiteral("quotation"));
 }
