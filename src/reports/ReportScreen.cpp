@@ -9,6 +9,7 @@
 #include "reports/ReportRowsModel.h"
 #include "ui/DateBox.h"
 #include "ui/Failures.h"
+#include "ui/KeyboardFlow.h"
 #include "ui/ListGrid.h"
 
 #include <QApplication>
@@ -99,6 +100,7 @@ ReportScreen::ReportScreen(ReportSpec spec, QWidget* parent)
     }
     layout->addWidget(buildTotals());
 
+    chainCriteria();
     connect(m_process, &QPushButton::clicked, this, &ReportScreen::process);
     connect(m_print, &QPushButton::clicked, this, &ReportScreen::print);
     connect(m_close, &QPushButton::clicked, this, &ScreenWindow::closeScreen);
@@ -109,6 +111,26 @@ ReportScreen::ReportScreen(ReportSpec spec, QWidget* parent)
 }
 
 ReportScreen::~ReportScreen() = default;
+
+// Enter moves through the dates and the month and year lists to
+// "ประมวลผล", so the clerk types the criteria and runs the report by
+// keyboard. A text criterion keeps its own Enter (it runs the report).
+void ReportScreen::chainCriteria()
+{
+    QList<QWidget*> boxes;
+    for (const ReportCriterion& c : m_spec.criteria) {
+        for (const QString& flag : {c.flag, c.secondFlag}) {
+            if (QWidget* date = m_dates.value(flag))
+                boxes << date;
+            else if (QComboBox* list = m_lists.value(flag))
+                boxes << list;
+        }
+    }
+    if (boxes.isEmpty())
+        return;
+    boxes << m_process;
+    keyflow::ChainEnter(boxes);
+}
 
 QWidget* ReportScreen::buildCriterion(const ReportCriterion& c)
 {

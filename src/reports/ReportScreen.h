@@ -64,6 +64,7 @@ private:
     QWidget* buildCriterion(const reports::ReportCriterion& c);
     QWidget* buildPick();
     QWidget* buildTotals();
+    void chainCriteria();
     void criterionChanged();
     void pickChosen(int id);
     bool rerunAllowed() const;

@@ -9,12 +9,14 @@
 #include "ui/DateBox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 using namespace reports;
 
@@ -186,4 +188,27 @@ TEST_F(ReportScreenTest, PrintBuildsTheDocumentOfTheBoxes)
     EXPECT_EQ(preview.documents.size(), 1);
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown.first().startsWith(DateWrongMessage)) << dialogs.shown.first().toStdString();
+}
+
+// Enter runs through the dates (or the month and year) to "ประมวลผล".
+TEST_F(ReportScreenTest, EnterMovesThroughTheCriteriaToTheProcessCommand)
+{
+    TfMaster3 range;
+    TsTax_Sv month;
+    const struct {
+        ReportScreen* screen;
+        QList<QWidget*> boxes;
+    } cases[] = {{&range, {range.dateBox("--from"), range.dateBox("--to"), range.processButton()}},
+                 {&month, {month.listBox("--month"), month.listBox("--year"), month.processButton()}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen->objectName().toStdString());
+        c.screen->show();
+        QApplication::setActiveWindow(c.screen);
+        c.boxes.first()->setFocus();
+        for (int i = 1; i < c.boxes.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), c.boxes.at(i)) << i;
+        }
+        c.screen->hide();
+    }
 }
