@@ -10,6 +10,7 @@
 #include "support/TempDataFolder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -217,6 +218,9 @@ TEST_F(HistorySearchesTest, TheWindowSearchesOnEnterAndPicksFromEveryRow)
     Thistory_na s;
     s.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    EXPECT_EQ(QApplication::focusWidget(), searchText(s));
     EXPECT_EQ(s.pages()->currentIndex(), 0);
     EXPECT_FALSE(s.processButton()->isVisible());
     searchText(s)->setText("somchai shop");
