@@ -103,6 +103,9 @@ QHash<QString, ScreenEntry> buildCatalog()
     c[cmd::ReportTechnicians] = screen<TfMaster6>();
     c[cmd::ReportProductTypes] = screen<TfMaster7>();
     c[cmd::ReportServiceTax] = screen<TsTax_Sv>();
+    c[cmd::RepairHistoryBySerial] = screen<Thistory_sn>();
+    c[cmd::RepairHistoryByName] = screen<Thistory_na>();
+    c[cmd::PartsHistory] = screen<Thistory_pt>();
     return c;
 }
 } // namespace

@@ -223,6 +223,13 @@ QList<Index> buildIndexes()
     add(QStringLiteral("service"), QStringLiteral("PROCESS, SERV_NO"));
     // Billing: a group's jobs falling due in a range.
     add(QStringLiteral("service"), QStringLiteral("PBILL, ") + YmdSql(QStringLiteral("DUE_DATE")));
+    // The history searches: an item number or a name matched ignoring the
+    // case of a-z (upper() changes only those on both engines), read by
+    // range or by whole value, the jobs of one value in number order; a
+    // part's job lines in job and line order.
+    add(QStringLiteral("service"), QStringLiteral("upper(SER_NO1), SERV_NO"));
+    add(QStringLiteral("service"), QStringLiteral("upper(CUST_NAME), SERV_NO"));
+    add(QStringLiteral("service1"), QStringLiteral("upper(SPR_NO), SERV_NO, AUTO"));
     return list;
 }
 
@@ -257,7 +264,7 @@ const Column* Table::column(const QString& wanted) const
     return nullptr;
 }
 
-int CurrentVersion() { return 6; }
+int CurrentVersion() { return 7; }
 
 const QList<Table>& Tables()
 {

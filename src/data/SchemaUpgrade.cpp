@@ -53,6 +53,14 @@ const QList<UpgradeStep>& UpgradeSteps()
              QStringLiteral("create index ix_service_pbill_substr_due_date_7_4_substr_due_date_4_2_sub on service "
                             "(PBILL, (substr(DUE_DATE, 7, 4) || substr(DUE_DATE, 4, 2) || substr(DUE_DATE, 1, 2)))"),
          }},
+        // Version 7: the history searches read jobs by item number or by
+        // name, and job lines by part code, ignoring the case of a-z.
+        {7,
+         {
+             QStringLiteral("create index ix_service_upper_ser_no1_serv_no on service (upper(SER_NO1), SERV_NO)"),
+             QStringLiteral("create index ix_service_upper_cust_name_serv_no on service (upper(CUST_NAME), SERV_NO)"),
+             QStringLiteral("create index ix_service1_upper_spr_no_serv_no_auto on service1 (upper(SPR_NO), SERV_NO, AUTO)"),
+         }},
     };
     return steps;
 }

@@ -175,6 +175,15 @@ struct ReportSpec {
     // Window-specific additions, run once the shared parts are built.
     std::function<void(ReportScreen&)> extend;
 
+    // A grid read a page at a time by key as it scrolls: up to `limit` rows
+    // of the criteria after the row `after` (from the first when null), in
+    // an order the statement fixes. When set it replaces `statement`: the
+    // window reads the first page, the printed list every page in turn.
+    std::function<Statement(const Criteria&, const print::Row* after, int limit)> pageStatement;
+    // The shared parts make the first page of a stack of pages (no tabs);
+    // `extend` adds the others through ReportScreen::pages().
+    bool stackedPages = false;
+
     int placeLeft = 1, placeTop = 1;
 
     const ReportCriterion* criterion(const QString& flag) const

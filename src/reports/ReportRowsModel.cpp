@@ -1,5 +1,6 @@
 #include "reports/ReportRowsModel.h"
 #include "print/NumberMask.h"
+#include "ui/Failures.h"
 
 ReportRowsModel::ReportRowsModel(QList<reports::ReportColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), m_columns(std::move(columns))
@@ -10,7 +11,45 @@ void ReportRowsModel::setRows(QList<print::Row> rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
+    m_more = nullptr;
+    m_atEnd = true;
     endResetModel();
+}
+
+void ReportRowsModel::setFirstPage(QList<print::Row> rows, int pageRows, More more)
+{
+    beginResetModel();
+    m_atEnd = rows.size() < pageRows;
+    m_rows = std::move(rows);
+    m_more = std::move(more);
+    m_pageRows = pageRows;
+    endResetModel();
+}
+
+bool ReportRowsModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && m_more && !m_atEnd;
+}
+
+void ReportRowsModel::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    QList<print::Row> page;
+    try {
+        page = m_more(m_rows.last());
+    } catch (const db::Error& e) {
+        m_atEnd = true;
+        failures::Show(failures::ReadFailed, e);
+        return;
+    }
+    m_atEnd = page.size() < m_pageRows;
+    if (page.isEmpty())
+        return;
+    const int first = int(m_rows.size());
+    beginInsertRows({}, first, first + int(page.size()) - 1);
+    m_rows += page;
+    endInsertRows();
 }
 
 int ReportRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }

@@ -87,8 +87,35 @@ QHash<QString, qint64> SumRows(const QList<ReportSum>& sums, const QList<print::
     return totals;
 }
 
+QList<print::Row> RunPage(const db::Connection& connection, const ReportSpec& spec, const Criteria& criteria,
+                          const print::Row* after, int limit)
+{
+    const Statement s = spec.pageStatement(criteria, after, limit);
+    QSqlQuery query = db::Run(connection, s.sql, s.params);
+    QList<print::Row> rows = print::RowsFromQuery(query);
+    query.finish();
+    if (spec.derive)
+        for (print::Row& row : rows)
+            spec.derive(row);
+    return rows;
+}
+
 Result Run(const db::Connection& connection, const ReportSpec& spec, const Criteria& criteria)
 {
+    if (spec.pageStatement) {
+        // Every page in turn, each a short read that stops at its limit.
+        constexpr int PrintPageRows = 1000;
+        Result r;
+        for (;;) {
+            const QList<print::Row> page =
+                RunPage(connection, spec, criteria, r.rows.isEmpty() ? nullptr : &r.rows.last(), PrintPageRows);
+            r.rows += page;
+            if (page.size() < PrintPageRows)
+                break;
+        }
+        r.sums = SumRows(spec.sums, r.rows);
+        return r;
+    }
     const Statement s = spec.statement(criteria);
     QSqlQuery query = db::Run(connection, s.sql, s.params);
     Result r;

@@ -22,6 +22,11 @@ QString CheckCriteria(const ReportSpec& spec, const Criteria& criteria);
 // The rows and sums of the (normalized, checked) criteria. Throws db::Error.
 Result Run(const db::Connection& connection, const ReportSpec& spec, const Criteria& criteria);
 
+// One page of a paged report (ReportSpec::pageStatement). Throws db::Error.
+QList<print::Row> RunPage(const db::Connection& connection, const ReportSpec& spec, const Criteria& criteria,
+                          const print::Row* after, int limit);
+inline constexpr int ReportPageRows = 100;
+
 // Adds each row's values of the sums' fields, exactly.
 QHash<QString, qint64> SumRows(const QList<ReportSum>& sums, const QList<print::Row>& rows);
 

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -73,7 +74,16 @@ ReportScreen::ReportScreen(ReportSpec spec, QWidget* parent)
         commands->addWidget(b);
     }
 
-    auto* layout = new QVBoxLayout(this);
+    QWidget* content = this;
+    if (m_spec.stackedPages) {
+        m_pages = new QStackedWidget(this);
+        auto* outer = new QVBoxLayout(this);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->addWidget(m_pages);
+        content = new QWidget(m_pages);
+        m_pages->addWidget(content);
+    }
+    auto* layout = new QVBoxLayout(content);
     layout->addLayout(criteriaRow);
     if (m_pickPanel)
         layout->addWidget(m_pickPanel);
@@ -345,6 +355,8 @@ bool ReportScreen::runQuery()
         return false;
     }
     m_ran = true;
+    if (m_spec.pageStatement)
+        return runFirstPage(chosen);
     try {
         m_result = Run(connection(), m_spec, chosen);
         m_dataFound = !m_result.rows.isEmpty();
@@ -362,6 +374,26 @@ bool ReportScreen::runQuery()
     if (m_grid && !m_result.rows.isEmpty())
         m_grid->selectRow(0);
     showTotals();
+    return true;
+}
+
+bool ReportScreen::runFirstPage(const Criteria& chosen)
+{
+    try {
+        m_result = {};
+        m_result.rows = RunPage(connection(), m_spec, chosen, nullptr, ReportPageRows);
+    } catch (const db::Error& e) {
+        m_result = {};
+        m_model->setRows({});
+        failures::Show(failures::ReadFailed, e);
+        return false;
+    }
+    m_dataFound = !m_result.rows.isEmpty();
+    m_model->setFirstPage(m_result.rows, ReportPageRows, [this, chosen](const print::Row& last) {
+        return RunPage(connection(), m_spec, chosen, &last, ReportPageRows);
+    });
+    if (m_grid && !m_result.rows.isEmpty())
+        m_grid->selectRow(0);
     return true;
 }
 

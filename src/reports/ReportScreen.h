@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStackedWidget;
 class QTableView;
 class QVBoxLayout;
 class QWidget;
@@ -56,6 +57,8 @@ public:
     QLabel* totalLabel(const QString& field) const { return m_totals.value(field); }
     // Where a declaration's `extend` adds its own parts (above the grid).
     QVBoxLayout* body() const { return m_body; }
+    // The stack whose first page holds the shared parts (ReportSpec::stackedPages); null otherwise.
+    QStackedWidget* pages() const { return m_pages; }
 
 protected:
     void firstActivation() override;
@@ -70,6 +73,8 @@ private:
     bool rerunAllowed() const;
     // Runs the query of the criteria; returns false when it could not.
     bool runQuery();
+    // The first page of a paged report; the grid reads on as it scrolls.
+    bool runFirstPage(const reports::Criteria& chosen);
     void showTotals();
     void fillPickList();
 
@@ -87,6 +92,7 @@ private:
     QPushButton* m_print;
     QPushButton* m_close;
     QTableView* m_grid = nullptr;
+    QStackedWidget* m_pages = nullptr;
     ReportRowsModel* m_model;
     QVBoxLayout* m_body;
     reports::Result m_result;

@@ -1,4 +1,5 @@
 #pragma once
+#include "reports/HistorySearches.h"
 #include "reports/JobReports.h"
 #include "reports/ReportScreen.h"
 
@@ -17,5 +18,8 @@ BENCHKEEP_REPORT_WINDOW(TfMaster5, CustomerReport)
 BENCHKEEP_REPORT_WINDOW(TfMaster6, TechnicianReport)
 BENCHKEEP_REPORT_WINDOW(TfMaster7, ProductTypeReport)
 BENCHKEEP_REPORT_WINDOW(TsTax_Sv, ServiceTaxReport)
+BENCHKEEP_REPORT_WINDOW(Thistory_sn, RepairHistoryByItem)
+BENCHKEEP_REPORT_WINDOW(Thistory_na, RepairHistoryByName)
+BENCHKEEP_REPORT_WINDOW(Thistory_pt, PartsHistory)
 
 #undef BENCHKEEP_REPORT_WINDOW
