@@ -1,4 +1,5 @@
 #include "reports/ReportDocument.h"
+#include "reports/AppointmentAndStockReports.h"
 #include "reports/JobReports.h"
 #include "reports/ReportRun.h"
 #include "ui/Failures.h"
@@ -54,17 +55,19 @@ documents::Definition DocumentFor(const ReportSpec& spec)
 
 const ReportSpec* FindReport(const QString& name)
 {
-    for (const ReportSpec& s : JobReports())
-        if (s.documentName == name)
-            return &s;
+    for (const QList<ReportSpec>* list : {&JobReports(), &AppointmentAndStockReports()})
+        for (const ReportSpec& s : *list)
+            if (s.documentName == name)
+                return &s;
     return nullptr;
 }
 
 void RegisterDocuments()
 {
     static const bool registered = [] {
-        for (const ReportSpec& s : JobReports())
-            documents::Register(DocumentFor(s));
+        for (const QList<ReportSpec>* list : {&JobReports(), &AppointmentAndStockReports()})
+            for (const ReportSpec& s : *list)
+                documents::Register(DocumentFor(s));
         return true;
     }();
     Q_UNUSED(registered);

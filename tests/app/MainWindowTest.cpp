@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, SingleInstanceScreensRefuseASecondCopy)
 TEST_F(MainWindowTest, CommandsOfScreensStillToComeSaySo)
 {
     TPservice w;
-    for (const QString& command : {cmd::PartsHistory, cmd::RepairHistoryByName, cmd::ReportPartsIn, cmd::ReorderPoint}) {
+    for (const QString& command : {cmd::PartsHistory, cmd::RepairHistoryByName, cmd::ReportPartsIn}) {
         dialogs.shown.clear();
         w.runCommand(command);
         EXPECT_EQ(dialogs.shown, QStringList{NotInThisVersionMessage}) << command.toStdString();
@@ -163,7 +163,10 @@ TEST_F(MainWindowTest, ReportCommandsOpenTheirWindows)
                  {cmd::ReportCustomers, "TfMaster5", " ชื่อลูกค้าที่นำสินค้ามาซ่อม / แจ้งซ่อม"},
                  {cmd::ReportTechnicians, "TfMaster6", " ผลงานช่าง"},
                  {cmd::ReportProductTypes, "TfMaster7", "ประเภทสินค้าที่ซ่อม / ได้รับแจ้งซ่อม"},
-                 {cmd::ReportServiceTax, "TsTax_Sv", " รายงานภาษีซ่อม / บริการ"}};
+                 {cmd::ReportServiceTax, "TsTax_Sv", " รายงานภาษีซ่อม / บริการ"},
+                 {cmd::ReportAppointments, "Trep_appointment", " รายงานการนัดให้บริการครั้งต่อไป"},
+                 {cmd::ReorderPoint, "TPoint", " รายงานสินค้าถึงจุดสั่งซื้อ"},
+                 {cmd::ReportCharges, "Trep_service", "ค่าอะไหล่ / ค่าบริการ ( เฉพาะรหัสนำหน้า 0 )"}};
     for (const auto& c : cases) {
         w.runCommand(c.command);
         ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1) << c.screen;
