@@ -155,6 +155,8 @@ QWidget* ReportScreen::buildCriterion(const ReportCriterion& c)
             date->setObjectName(flag.mid(2));
             date->setCaption(caption);
             date->setDateText(text);
+            // A row of many criteria widens the window rather than cutting the dates.
+            date->setMinimumWidth(date->sizeHint().width());
             m_dates.insert(flag, date);
             row->addWidget(date);
         }
