@@ -200,6 +200,13 @@ TEST_F(AppointmentAndStockReportsTest, TheCommandLinePrintsEachReport)
         EXPECT_EQ(p.exitCode() == 0, t.ok) << t.args.join(' ').toStdString() << p.readAllStandardError().toStdString();
         EXPECT_EQ(QFileInfo(out).size() > 0, t.ok) << t.args.join(' ').toStdString();
     }
+    // The listing of printable documents names each report.
+    QProcess p;
+    p.start(QStringLiteral(BK_BENCHKEEP), {"--data-folder", folder.path(), "--pdf", folder.path() + "listing.pdf"});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString listing = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    for (const ReportSpec& s : AppointmentAndStockReports())
+        EXPECT_TRUE(listing.contains(s.documentName)) << s.documentName.toStdString();
 }
 
 // Trep_service: no grid and no process command; the range opens on the
