@@ -13,6 +13,7 @@
 #include "labels/TCustLBL.h"
 #include "settings/TRef_Office_Sql.h"
 #include "settings/TRef_Sys_Sql.h"
+#include "reports/AppointmentAndStockReportWindows.h"
 #include "reports/ReportWindows.h"
 #include "reports/Tfind_product_code.h"
 #include "service/TServ_Pro.h"
@@ -106,6 +107,9 @@ QHash<QString, ScreenEntry> buildCatalog()
     c[cmd::RepairHistoryBySerial] = screen<Thistory_sn>();
     c[cmd::RepairHistoryByName] = screen<Thistory_na>();
     c[cmd::PartsHistory] = screen<Thistory_pt>();
+    c[cmd::ReportAppointments] = screen<Trep_appointment>();
+    c[cmd::ReorderPoint] = screen<TPoint>();
+    c[cmd::ReportCharges] = screen<Trep_service>();
     return c;
 }
 } // namespace

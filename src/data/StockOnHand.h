@@ -29,6 +29,14 @@ QString StockMovedSql(const QString& codes);
 // `movedAlias`. Aliases are names chosen by the program, never user text.
 QString StockOnHandSql(const QString& partAlias, const QString& movedAlias);
 
+// For every part at once (a report over the whole register): left joins,
+// to follow "from part <partAlias>", of each line table's counted
+// quantities summed per part code, each read in code order from the
+// table's part-code index; and the figure of the part row over them. One
+// grouped statement, whatever the number of parts.
+QString EveryPartStockJoinsSql(const QString& partAlias);
+QString EveryPartStockOnHandSql(const QString& partAlias);
+
 // What a screen shows as a part's quantity on hand: service charges and other
 // parts not kept in stock (CUT_STOCK other than "1") show 0.
 double ShownStockOnHand(const QString& cutStock, double stockOnHand);

@@ -73,6 +73,9 @@ struct ReportCriterion {
     QString placeholder = QStringLiteral("TEXT");
     bool required = true;      // DateRange and Month: the command line must give them
     int firstYear = 2539;      // Month: the year list runs from this Buddhist year to next year
+    // Choice: the initial choice is taken again on every activation of the
+    // window, not only the first.
+    bool resetOnActivation = false;
 };
 
 // Date range criterion of the job reports: --from and --to.
@@ -156,6 +159,9 @@ struct ReportSpec {
     Rerun rerun = Rerun::FromFirstActivation;
     // The print command stays disabled until the first processing.
     bool printAfterProcessing = false;
+    // The window has a process command; without one it lists nothing and
+    // its print command runs the query itself.
+    bool processCommand = true;
 
     // The query of the chosen criteria. Dates are compared through YmdSql()
     // so the statement reads a range of an index.

@@ -1,5 +1,6 @@
 #include "reports/ReportDocument.h"
 #include "reports/HistorySearches.h"
+#include "reports/AppointmentAndStockReports.h"
 #include "reports/JobReports.h"
 #include "reports/ReportRun.h"
 #include "ui/Failures.h"
@@ -55,7 +56,7 @@ documents::Definition DocumentFor(const ReportSpec& spec)
 
 const ReportSpec* FindReport(const QString& name)
 {
-    for (const QList<ReportSpec>* list : {&JobReports(), &HistoryReports()})
+    for (const QList<ReportSpec>* list : {&JobReports(), &HistoryReports(), &AppointmentAndStockReports()})
         for (const ReportSpec& s : *list)
             if (s.documentName == name)
                 return &s;
@@ -65,7 +66,7 @@ const ReportSpec* FindReport(const QString& name)
 void RegisterDocuments()
 {
     static const bool registered = [] {
-        for (const QList<ReportSpec>* list : {&JobReports(), &HistoryReports()})
+        for (const QList<ReportSpec>* list : {&JobReports(), &HistoryReports(), &AppointmentAndStockReports()})
             for (const ReportSpec& s : *list)
                 documents::Register(DocumentFor(s));
         return true;

@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -115,6 +116,7 @@ ReportScreen::ReportScreen(ReportSpec spec, QWidget* parent)
     connect(m_print, &QPushButton::clicked, this, &ReportScreen::print);
     connect(m_close, &QPushButton::clicked, this, &ScreenWindow::closeScreen);
     m_print->setEnabled(!m_spec.printAfterProcessing);
+    m_process->setVisible(m_spec.processCommand);
     showTotals();
     if (m_spec.extend)
         m_spec.extend(*this);
@@ -163,6 +165,8 @@ QWidget* ReportScreen::buildCriterion(const ReportCriterion& c)
             date->setObjectName(flag.mid(2));
             date->setCaption(caption);
             date->setDateText(text);
+            // A row of many criteria widens the window rather than cutting the dates.
+            date->setMinimumWidth(date->sizeHint().width());
             m_dates.insert(flag, date);
             row->addWidget(date);
         }
@@ -174,6 +178,9 @@ QWidget* ReportScreen::buildCriterion(const ReportCriterion& c)
             if (IsThaiDate(text))
                 second->setDateText(MonthLastDayText(text.mid(3, 2).toInt(), text.mid(6, 4).toInt()));
         });
+        if (c.rerunsOnChange)
+            for (DateBox* date : {first, second})
+                connect(date, &QLineEdit::editingFinished, this, &ReportScreen::criterionChanged);
         break;
     }
     case ReportCriterion::Kind::Choice: {
@@ -296,7 +303,16 @@ void ReportScreen::firstActivation()
     if (m_pickChoice)
         m_pickChoice->button(0)->setChecked(true);
     m_activated = true;
+    if (QMdiSubWindow* f = frame())
+        connect(f, &QMdiSubWindow::aboutToActivate, this, &ReportScreen::resetChoices);
     placeFrame(QPoint(m_spec.placeLeft, m_spec.placeTop));
+}
+
+void ReportScreen::resetChoices()
+{
+    for (const ReportCriterion& c : m_spec.criteria)
+        if (c.resetOnActivation && c.initialChoice < c.choices.size())
+            m_choices.value(c.flag)->button(c.initialChoice)->setChecked(true);
 }
 
 Criteria ReportScreen::criteria() const

@@ -70,6 +70,8 @@ private:
     void chainCriteria();
     void criterionChanged();
     void pickChosen(int id);
+    // The choices marked to take their initial choice again (on every activation).
+    void resetChoices();
     bool rerunAllowed() const;
     // Runs the query of the criteria; returns false when it could not.
     bool runQuery();

@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, SingleInstanceScreensRefuseASecondCopy)
 TEST_F(MainWindowTest, CommandsOfScreensStillToComeSaySo)
 {
     TPservice w;
-    for (const QString& command : {cmd::ReportPartsIn, cmd::ReorderPoint}) {
+    for (const QString& command : {cmd::ReportPartsIn}) {
         dialogs.shown.clear();
         w.runCommand(command);
         EXPECT_EQ(dialogs.shown, QStringList{NotInThisVersionMessage}) << command.toStdString();
@@ -166,7 +166,10 @@ TEST_F(MainWindowTest, ReportCommandsOpenTheirWindows)
                  {cmd::ReportServiceTax, "TsTax_Sv", " รายงานภาษีซ่อม / บริการ"},
                  {cmd::RepairHistoryBySerial, "Thistory_sn", "ประวัติการซ่อม ( โดยเลขทะเบียน หรือ SN)"},
                  {cmd::RepairHistoryByName, "Thistory_na", "ประวัติการซ่อม ( โดยชื่อลูกค้า)"},
-                 {cmd::PartsHistory, "Thistory_pt", "ประวัติการใช้อะไหล่ ( โดยรหัสอะไหล่)"}};
+                 {cmd::PartsHistory, "Thistory_pt", "ประวัติการใช้อะไหล่ ( โดยรหัสอะไหล่)"},
+                 {cmd::ReportAppointments, "Trep_appointment", " รายงานการนัดให้บริการครั้งต่อไป"},
+                 {cmd::ReorderPoint, "TPoint", " รายงานสินค้าถึงจุดสั่งซื้อ"},
+                 {cmd::ReportCharges, "Trep_service", "ค่าอะไหล่ / ค่าบริการ ( เฉพาะรหัสนำหน้า 0 )"}};
     for (const auto& c : cases) {
         w.runCommand(c.command);
         ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1) << c.screen;

@@ -100,6 +100,24 @@ TEST_F(StockOnHandTest, ListFormGivesTheSameFigures)
     EXPECT_DOUBLE_EQ(listed.value(QStringLiteral("P1")), 4.25);
 }
 
+// The whole register's form gives every part row the single figure.
+TEST_F(StockOnHandTest, EveryPartFormGivesTheSameFigures)
+{
+    QHash<QString, double> listed;
+    QSqlQuery q = db::Run(c, QStringLiteral("select p.PRO_NO, %1 from part p %2")
+                                 .arg(EveryPartStockOnHandSql(QStringLiteral("p")),
+                                      EveryPartStockJoinsSql(QStringLiteral("p"))));
+    while (q.next())
+        listed.insert(q.value(0).toString(), q.value(1).toDouble());
+    q.finish();
+    const int parts = db::Value(c, QStringLiteral("select count(*) from part")).toInt();
+    ASSERT_EQ(listed.size(), parts);
+    ASSERT_GT(parts, 2);
+    for (auto it = listed.begin(); it != listed.end(); ++it)
+        EXPECT_DOUBLE_EQ(it.value(), StockOnHand(c, it.key())) << it.key().toStdString();
+    EXPECT_DOUBLE_EQ(listed.value(QStringLiteral("P1")), 4.25);
+}
+
 TEST(ShownStockOnHand, OnlyStockedPartsShowTheirFigure)
 {
     EXPECT_DOUBLE_EQ(ShownStockOnHand(QStringLiteral("1"), 5.0), 5.0);

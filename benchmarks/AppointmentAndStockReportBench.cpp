@@ -1,0 +1,100 @@
+// The appointment, reorder-point and service-charge reports on the
+// generated shop, each beside its own statement run bare (kept prepared,
+// rows drained): a month of appointments processed to the grid, a month of
+// service charges of a prefix and the reorder report over every part, each
+// run to the rows its printed list pages.
+#include "BareSql.h"
+#include "Shop.h"
+#include "reports/AppointmentAndStockReportWindows.h"
+#include "reports/ReportRun.h"
+#include "ui/DateBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+const reports::Criteria June = {{QStringLiteral("--from"), QStringLiteral("01/06/2560")},
+                                {QStringLiteral("--to"), QStringLiteral("30/06/2560")}};
+
+reports::Criteria criteriaOf(const reports::ReportSpec& spec, reports::Criteria c)
+{
+    if (spec.criterion(QStringLiteral("--state")))
+        c.insert(QStringLiteral("--state"), QStringLiteral("all"));
+    return reports::Normalized(spec, c);
+}
+
+void appointmentsMonth(benchmark::State& state)
+{
+    if (!ShopReady(state))
+        return;
+    Trep_appointment screen;
+    screen.show();
+    QApplication::processEvents();
+    const reports::Criteria c = criteriaOf(screen.spec(), June);
+    screen.dateBox(QStringLiteral("--from"))->setDateText(c.value(QStringLiteral("--from")));
+    screen.dateBox(QStringLiteral("--to"))->setDateText(c.value(QStringLiteral("--to")));
+    screen.choice(QStringLiteral("--state"))->button(3)->setChecked(true);
+    int rows = 0;
+    for (auto _ : state) {
+        screen.process();
+        QApplication::processEvents();
+        rows = screen.result().rows.size();
+    }
+    state.counters["rows"] = rows;
+}
+
+// The report's run: its statement, derived fields and sums.
+void run(benchmark::State& state, const reports::ReportSpec& spec, const reports::Criteria& given)
+{
+    if (!ShopReady(state))
+        return;
+    db::Connection c(QStringLiteral("bench-stock-report"));
+    const reports::Criteria criteria = criteriaOf(spec, given);
+    int rows = 0;
+    for (auto _ : state)
+        rows = reports::Run(c, spec, criteria).rows.size();
+    state.counters["rows"] = rows;
+}
+
+void bare(benchmark::State& state, const reports::ReportSpec& spec, const reports::Criteria& given)
+{
+    if (!ShopReady(state))
+        return;
+    BareConnection c;
+    const reports::Statement s = spec.statement(criteriaOf(spec, given));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(drain(c, s.sql, s.params));
+}
+
+void add(const char* name, benchmark::internal::Benchmark* mine, const reports::ReportSpec& spec,
+         const reports::Criteria& criteria)
+{
+    mine->Unit(benchmark::kMillisecond)->MinTime(0.2);
+    benchmark::RegisterBenchmark((std::string(name) + "_BareSql").c_str(), [spec, criteria](benchmark::State& s) {
+        bare(s, spec, criteria);
+    })->Unit(benchmark::kMillisecond)->MinTime(0.2);
+}
+
+const bool registered = [] {
+    add("BM_Report_Appointments_Month", benchmark::RegisterBenchmark("BM_Report_Appointments_Month", appointmentsMonth),
+        reports::AppointmentReport(), June);
+    reports::Criteria charges = June;
+    charges.insert(QStringLiteral("--prefix"), QStringLiteral("00"));
+    const reports::ReportSpec chargeSpec = reports::ServiceChargeReport();
+    add("BM_Report_ServiceCharges_Month",
+        benchmark::RegisterBenchmark("BM_Report_ServiceCharges_Month",
+                                     [chargeSpec, charges](benchmark::State& s) { run(s, chargeSpec, charges); }),
+        chargeSpec, charges);
+    const reports::ReportSpec reorderSpec = reports::ReorderReport();
+    add("BM_Report_Reorder_AllParts",
+        benchmark::RegisterBenchmark("BM_Report_Reorder_AllParts",
+                                     [reorderSpec](benchmark::State& s) { run(s, reorderSpec, {}); }),
+        reorderSpec, {});
+    return true;
+}();
+
+} // namespace
