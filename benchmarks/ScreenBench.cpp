@@ -14,6 +14,9 @@
 #include "jobs/JobSheet.h"
 #include "service/TServ_Pro.h"
 #include "service/TService.h"
+#include "stock/Tmobile.h"
+#include "purchases/PurchaseLines.h"
+#include "purchases/PurchaseKind.h"
 #include "common/Dialogs.h"
 #include "ui/LocateListDialog.h"
 #include "ui/RegisterList.h"
@@ -270,64 +273,169 @@ QString latestJob(const BareConnection& c)
         .toString();
 }
 
-// The documents a screen of the job engine shows: jobs (mode 3) or
-// flat-rate quotations (mode 7), each with its tables and number range.
+// The documents a screen shows and steps through: jobs (the job screen in
+// mode 3), flat-rate quotations or purchases of kind 3, each with its
+// tables, number range and what the screen reads as it opens.
 struct Shown {
-    std::function<std::unique_ptr<TServ_Pro>()> make;
-    QString header, lines;
-    QVariantMap range; // :low, :high
-    bool jobSheet;     // the job sheet rows are read too; a line is checked against stock
+    std::function<std::unique_ptr<ScreenWindow>()> make;
+    std::function<void(ScreenWindow&, bool back)> step; // to the previous (or next) document
     jobs::JobTables tables;
+    QVariantMap range;   // :low, :high
+    QString party;       // the customer's (or supplier's) table, by CUST_NO
+    bool jobSheet;       // the job sheet rows are read too
+    bool checksStock;    // a saved line of a part kept in stock is checked against its stock
+    QStringList opening; // the settings and lists read as the screen opens
+    // A line of `part` saved on `document` through the program, and taken
+    // out again; the bare side's statements of the same save (:n the
+    // document, :p the part): the line inserted, the lines' figures read,
+    // the header's totals written.
+    std::function<joblines::Result(const db::Connection&, const QString& document, const QString& part)> saveLine;
+    std::function<void(const db::Connection&, const QString& document, int autoId)> deleteLine;
+    QString bareInsert, bareFigures, bareTotals;
 };
 
 // The newest document of the range.
 QString latestOf(const BareConnection& c, const Shown& shown)
 {
-    return value(c, QStringLiteral("select max(SERV_NO) from %1 where SERV_NO between :low and :high").arg(shown.header),
+    return value(c, QStringLiteral("select max(%1) from %2 where %1 between :low and :high")
+                        .arg(shown.tables.key(), shown.tables.header()),
                  shown.range)
         .toString();
 }
 
+template <class Screen>
+void stepOn(ScreenWindow& screen, bool back)
+{
+    auto& s = static_cast<Screen&>(screen);
+    if (back)
+        s.showPrevious();
+    else
+        s.showNext();
+}
+
+// A screen of the job engine on `tables`, made by `make`.
+Shown jobEngineShown(std::function<std::unique_ptr<ScreenWindow>()> make, const jobs::JobTables& tables,
+                     const QVariantMap& range)
+{
+    const joblines::TotalsRule rule{false, QStringLiteral("0")};
+    auto save = [tables, rule](const db::Connection& c, const QString& document, const QString& part) {
+        joblines::Line line;
+        line.code = part;
+        line.name = QStringLiteral("ทดสอบ");
+        line.unit = QStringLiteral("ชิ้น");
+        line.qty = 0.001; // always in stock
+        line.price = 10;
+        line.cutStock = QStringLiteral("1");
+        return joblines::SaveLine(c, tables, document, line, rule, 0);
+    };
+    auto remove = [tables, rule](const db::Connection& c, const QString& document, int autoId) {
+        joblines::DeleteLine(c, tables, document, autoId, rule, 0);
+    };
+    return {std::move(make),
+            stepOn<TServ_Pro>,
+            tables,
+            range,
+            QStringLiteral("customer"),
+            tables.hasJobSheet(),
+            tables.checksStock(),
+            {QStringLiteral("select * from sevrsys"), QStringLiteral("select * from shopsys"),
+             QStringLiteral("select brand from brand order by brand"), QStringLiteral("select mak_name from maker"),
+             QStringLiteral("select job_name from job_table order by job_auto")},
+            save,
+            remove,
+            QStringLiteral("insert into %1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM, TAX_RATE, "
+                           "CUT_STOCK, STK_POST) values (:n, 0.001, :p, 'x', 'y', 10, 0, 0.01, 0, '1', 1)")
+                .arg(tables.lines()),
+            QStringLiteral("select QTY, P_PERU, DISC, SUM, TAX_RATE from %1 where SERV_NO = :n order by AUTO")
+                .arg(tables.lines()),
+            QStringLiteral("update %1 set SUM = SUM, TOTAL = TOTAL where SERV_NO = :n").arg(tables.header())};
+}
+
 Shown jobsShown()
 {
-    return {[] {
-                ServProOpen = false;
-                return std::make_unique<TServ_Pro>(JobScreenMode::ByDocument);
-            },
-            QStringLiteral("service"), QStringLiteral("service1"), HeadRange, true, jobs::JobTables::Jobs()};
+    return jobEngineShown(
+        [] {
+            ServProOpen = false;
+            return std::make_unique<TServ_Pro>(JobScreenMode::ByDocument);
+        },
+        jobs::JobTables::Jobs(), HeadRange);
 }
 
 Shown quotationsShown()
 {
-    return {[] {
-                ServiceOpen = false;
-                return std::unique_ptr<TServ_Pro>(new TService);
-            },
-            QStringLiteral("quo_serv"), QStringLiteral("quo_serv1"),
-            {{QStringLiteral(":low"), QStringLiteral("QUOT1000000")}, {QStringLiteral(":high"), QStringLiteral("QUOT1999999")}},
-            false, jobs::JobTables::Quotations()};
+    return jobEngineShown(
+        [] {
+            ServiceOpen = false;
+            return std::make_unique<TService>();
+        },
+        jobs::JobTables::Quotations(),
+        {{QStringLiteral(":low"), QStringLiteral("QUOT1000000")}, {QStringLiteral(":high"), QStringLiteral("QUOT1999999")}});
 }
 
-// What showing a job reads: its row, its customer, its lines, its work.
-int showJobBare(const BareConnection& c, const QString& job, const Shown& shown = jobsShown())
+// The kind of purchase the generated shop records, read once (the screen
+// reads it as it opens).
+const purchases::PurchaseKind& generatedKind(const db::Connection& c)
+{
+    static const purchases::PurchaseKind kind = purchases::LoadKind(c);
+    return kind;
+}
+
+// The purchase screen on the generated purchases of kind 3 (head PART3).
+Shown purchasesShown()
+{
+    return {[] {
+                MobileOpen = false;
+                return std::make_unique<Tmobile>();
+            },
+            stepOn<Tmobile>,
+            jobs::JobTables::Purchases(),
+            {{QStringLiteral(":low"), QStringLiteral("PART3000000")}, {QStringLiteral(":high"), QStringLiteral("PART3999999")}},
+            QStringLiteral("supply"),
+            false,
+            true,
+            {QStringLiteral("select HAVE_VAT, PREFIX3, PREFIX4, TYPE_VAT from shopsys"),
+             QStringLiteral("select SALE_NAME from sale order by SALE_NO")},
+            [](const db::Connection& c, const QString& document, const QString& part) {
+                purchases::Line line;
+                line.proNo = part;
+                line.proName = QStringLiteral("ทดสอบ");
+                line.unit = QStringLiteral("ชิ้น");
+                line.qty = 0.001;
+                line.unitPrice = 10;
+                line.cutStock = QStringLiteral("1");
+                return purchases::SaveLine(c, generatedKind(c), document, line);
+            },
+            [](const db::Connection& c, const QString& document, int autoId) {
+                purchases::DeleteLine(c, generatedKind(c), document, autoId);
+            },
+            QStringLiteral("insert into order1 (INV_NO, PRO_NO, PRO_NAME, PRO_QTY, PRO_UNIT, UNIT_PRICE, DISCOUNT, "
+                           "PRICE, TAX_RATE, TAX, TOTAL, CUT_STOCK, STK_POST) values (:n, :p, 'x', 0.001, 'y', 10, "
+                           "0, 0.01, 0, 0, 0.01, '1', 4)"),
+            QStringLiteral("select PRO_QTY, UNIT_PRICE, DISCOUNT, TAX_RATE from order1 where INV_NO = :n order by AUTO"),
+            QStringLiteral("update order0 set TOTAL = TOTAL, SUM_TOTAL = SUM_TOTAL where INV_NO = :n")};
+}
+
+// What showing a document reads: its row, its customer (or supplier), its
+// lines, its work.
+int showJobBare(const BareConnection& c, const QString& job, const Shown& shown)
 {
     const QVariantMap p = {{QStringLiteral(":n"), job}};
-    QSqlQuery& q = c.run(QStringLiteral("select * from %1 where SERV_NO = :n").arg(shown.header), p);
+    QSqlQuery& q = c.run(QStringLiteral("select * from %1 where %2 = :n").arg(shown.tables.header(), shown.tables.key()), p);
     int n = 0;
     if (q.next()) {
-        n += drain(c, QStringLiteral("select * from customer where CUST_NO = :c"),
+        n += drain(c, QStringLiteral("select * from %1 where CUST_NO = :c").arg(shown.party),
                    {{QStringLiteral(":c"), q.value(QStringLiteral("CUST_NO"))}});
         n += drain(q);
     }
     q.finish();
-    n += drain(c, QStringLiteral("select * from %1 where SERV_NO = :n order by AUTO").arg(shown.lines), p);
+    n += drain(c, QStringLiteral("select * from %1 where %2 = :n order by AUTO").arg(shown.tables.lines(), shown.tables.key()), p);
     if (shown.jobSheet)
         n += drain(c, QStringLiteral("select * from job where SERV_NO = :n order by JOB_AUTO"), p);
     return n;
 }
 
-// Opening a screen of the job engine made by `make`.
-void jobScreenOpen(benchmark::State& state, const std::function<std::unique_ptr<TServ_Pro>()>& make, bool emptyShop)
+// Opening a screen made by `make`.
+void screenOpen(benchmark::State& state, const std::function<std::unique_ptr<ScreenWindow>()>& make, bool emptyShop)
 {
     if (!ready(state))
         return;
@@ -337,38 +445,24 @@ void jobScreenOpen(benchmark::State& state, const std::function<std::unique_ptr<
     for (auto _ : state) {
         auto screen = make();
         screen->show();
-        benchmark::DoNotOptimize(screen->currentJob());
+        benchmark::DoNotOptimize(screen.get());
         QApplication::processEvents();
     }
     checkSilent(state);
 }
 
-// What a screen of the job engine reads as it opens: the settings rows and
-// the brand, technician and job-name lists.
-void drainScreenLists(const BareConnection& c)
-{
-    drain(c, QStringLiteral("select * from sevrsys"));
-    drain(c, QStringLiteral("select * from shopsys"));
-    drain(c, QStringLiteral("select brand from brand order by brand"));
-    drain(c, QStringLiteral("select mak_name from maker"));
-    drain(c, QStringLiteral("select job_name from job_table order by job_auto"));
-}
-
-void jobScreenOpenBare(benchmark::State& state, const char* mode)
+// What a screen reads as it opens: its settings and lists, then (when it
+// opens on the newest document) that document.
+void screenOpenBare(benchmark::State& state, const Shown& shown, bool showsLast)
 {
     if (!ready(state))
         return;
     BareConnection c;
-    const bool showsLast = QLatin1String(mode) == QLatin1String("3");
     for (auto _ : state) {
-        drainScreenLists(c);
-        if (showsLast) {
-            const QString last = value(c, QStringLiteral("select max(SERV_NO) from service "
-                                                         "where SERV_NO between :low and :high"),
-                                       HeadRange)
-                                     .toString();
-            benchmark::DoNotOptimize(showJobBare(c, last));
-        }
+        for (const QString& sql : shown.opening)
+            drain(c, sql);
+        if (showsLast)
+            benchmark::DoNotOptimize(showJobBare(c, latestOf(c, shown), shown));
     }
 }
 
@@ -404,7 +498,7 @@ void jobListBare(benchmark::State& state, JobCursor::Filter filter)
 }
 
 // The screen shown and painted on the last document.
-std::unique_ptr<TServ_Pro> shownJobScreen(const Shown& shown)
+std::unique_ptr<ScreenWindow> shownJobScreen(const Shown& shown)
 {
     auto screen = shown.make();
     screen->show();
@@ -421,10 +515,7 @@ void showJob(benchmark::State& state, const Shown& shown)
     // Up to the painted screen: the step, then the layout and the paint of
     // every box that changed, as the clerk sees it.
     for (auto _ : state) {
-        if (back)
-            screen->showPrevious();
-        else
-            screen->showNext();
+        shown.step(*screen, back);
         QApplication::processEvents();
         back = !back;
     }
@@ -474,10 +565,10 @@ void showJobPaintOnly(benchmark::State& state, const Shown& shown)
     if (!ready(state))
         return;
     auto screen = shownJobScreen(shown);
-    screen->showPrevious();
+    shown.step(*screen, true);
     QApplication::processEvents();
     const ShownTexts before = shownTexts(screen.get());
-    screen->showNext();
+    shown.step(*screen, false);
     QApplication::processEvents();
     const ShownTexts last = shownTexts(screen.get());
     bool back = true;
@@ -497,12 +588,10 @@ void showJobBareSql(benchmark::State& state, const Shown& shown)
     // Stepping back and forth between the last two documents: the step's
     // seek from the one shown, then the document itself.
     const QString last = latestOf(c, shown);
-    const QString back = QStringLiteral("select SERV_NO from %1 where SERV_NO < :n and SERV_NO >= :low "
-                                        "order by SERV_NO desc limit 1")
-                             .arg(shown.header);
-    const QString forward = QStringLiteral("select SERV_NO from %1 where SERV_NO > :n and SERV_NO <= :high "
-                                           "order by SERV_NO limit 1")
-                                .arg(shown.header);
+    const QString back = QStringLiteral("select %1 from %2 where %1 < :n and %1 >= :low order by %1 desc limit 1")
+                             .arg(shown.tables.key(), shown.tables.header());
+    const QString forward = QStringLiteral("select %1 from %2 where %1 > :n and %1 <= :high order by %1 limit 1")
+                                .arg(shown.tables.key(), shown.tables.header());
     const QVariantMap low = {{QStringLiteral(":low"), shown.range.value(QStringLiteral(":low"))}};
     const QVariantMap high = {{QStringLiteral(":high"), shown.range.value(QStringLiteral(":high"))}};
     QVariantMap p = low;
@@ -716,24 +805,16 @@ void saveLine(benchmark::State& state, const Shown& shown)
     if (!ready(state))
         return;
     BareConnection c;
-    const QString job = latestOf(c, shown);
+    const QString document = latestOf(c, shown);
     const QString part = stockedPart(c);
-    const joblines::TotalsRule rule{false, QStringLiteral("0")};
-    joblines::Line line;
-    line.code = part;
-    line.name = QStringLiteral("ทดสอบ");
-    line.unit = QStringLiteral("ชิ้น");
-    line.qty = 0.001; // always in stock
-    line.price = 10;
-    line.cutStock = QStringLiteral("1");
     for (auto _ : state) {
-        const joblines::Result saved = joblines::SaveLine(c, shown.tables, job, line, rule, 0);
+        const joblines::Result saved = shown.saveLine(c, document, part);
         state.PauseTiming();
         if (!saved.saved) {
             state.SkipWithError(("not saved: " + saved.message).toStdString().c_str());
             break;
         }
-        joblines::DeleteLine(c, shown.tables, job, saved.autoId, rule, 0);
+        shown.deleteLine(c, document, saved.autoId);
         state.ResumeTiming();
     }
     checkSilent(state);
@@ -744,26 +825,22 @@ void saveLineBare(benchmark::State& state, const Shown& shown)
     if (!ready(state))
         return;
     BareConnection c;
-    const QString job = latestOf(c, shown);
+    const QString document = latestOf(c, shown);
     const QString part = stockedPart(c);
-    const QVariantMap j = {{QStringLiteral(":n"), job}};
+    const QVariantMap n = {{QStringLiteral(":n"), document}};
+    const QVariantMap np = {{QStringLiteral(":n"), document}, {QStringLiteral(":p"), part}};
     for (auto _ : state) {
         {
             db::WriteTransaction t(c);
-            if (shown.jobSheet)
+            if (shown.checksStock)
                 benchmark::DoNotOptimize(bareStockOnHand(c, part));
-            exec(c, QStringLiteral("insert into %1 (SERV_NO, QTY, SPR_NO, DESCRIP, U_NAME, P_PERU, DISC, SUM, "
-                                    "TAX_RATE, CUT_STOCK, STK_POST) values (:n, 0.001, :p, 'x', 'y', 10, 0, 0.01, 0, '1', 1)")
-                         .arg(shown.lines),
-                  {{QStringLiteral(":n"), job}, {QStringLiteral(":p"), part}});
-            drain(c, QStringLiteral("select QTY, P_PERU, DISC, SUM, TAX_RATE from %1 where SERV_NO = :n order by AUTO")
-                         .arg(shown.lines),
-                  j);
-            exec(c, QStringLiteral("update %1 set SUM = SUM, TOTAL = TOTAL where SERV_NO = :n").arg(shown.header), j);
+            exec(c, shown.bareInsert, np);
+            drain(c, shown.bareFigures, n);
+            exec(c, shown.bareTotals, n);
             t.commit();
         }
         state.PauseTiming();
-        exec(c, QStringLiteral("delete from %1 where AUTO = (select max(AUTO) from %1)").arg(shown.lines));
+        exec(c, QStringLiteral("delete from %1 where AUTO = (select max(AUTO) from %1)").arg(shown.tables.lines()));
         state.ResumeTiming();
     }
 }
@@ -974,28 +1051,43 @@ const bool registered = [] {
         add(n + "_SearchName", [&r](benchmark::State& s) { registerSearch(s, r, false); },
             [&r](benchmark::State& s) { registerSearchBare(s, r, false); });
     }
-    for (const char* mode : {"1", "2", "3"})
+    // Modes 1 and 2 open on no job; mode 3 is among the document screens.
+    for (const char* mode : {"1", "2"})
         addOpening(std::string("BM_JobScreen_OpenMode") + mode,
                    [mode](benchmark::State& s, bool empty) {
-                       jobScreenOpen(s, [mode] {
+                       screenOpen(s, [mode] {
                            ServProOpen = false;
                            return std::make_unique<TServ_Pro>(jobMode(mode));
                        }, empty);
                    },
-            [mode](benchmark::State& s) { jobScreenOpenBare(s, mode); });
+            [](benchmark::State& s) { screenOpenBare(s, jobsShown(), false); });
     add("BM_JobList_Item", [](benchmark::State& s) { jobList(s, JobCursor::Filter::Item); },
         [](benchmark::State& s) { jobListBare(s, JobCursor::Filter::Item); });
     add("BM_JobList_Customer", [](benchmark::State& s) { jobList(s, JobCursor::Filter::Customer); },
         [](benchmark::State& s) { jobListBare(s, JobCursor::Filter::Customer); });
-    const std::pair<const char*, Shown> shownDocuments[] = {{"BM_JobScreen_ShowJob", jobsShown()},
-                                                            {"BM_QuotationScreen_ShowQuotation", quotationsShown()}};
-    for (const auto& [name, shown] : shownDocuments) {
-        add(name, [shown](benchmark::State& st) { showJob(st, shown); },
+    // The screens of documents: each opens on the newest document of its
+    // series, steps between documents and saves a line.
+    const struct {
+        const char *open, *show, *saveLine;
+        Shown shown;
+    } documentScreens[] = {
+        {"BM_JobScreen_OpenMode3", "BM_JobScreen_ShowJob", "BM_JobLines_SaveLine", jobsShown()},
+        {"BM_QuotationScreen_Open", "BM_QuotationScreen_ShowQuotation", "BM_QuotationLines_SaveLine",
+         quotationsShown()},
+        {"BM_PurchaseScreen_Open", "BM_PurchaseScreen_ShowPurchase", "BM_PurchaseLines_SaveLine", purchasesShown()},
+    };
+    for (const auto& d : documentScreens) {
+        const Shown shown = d.shown;
+        addOpening(d.open, [shown](benchmark::State& st, bool empty) { screenOpen(st, shown.make, empty); },
+                   [shown](benchmark::State& st) { screenOpenBare(st, shown, true); });
+        add(d.show, [shown](benchmark::State& st) { showJob(st, shown); },
             [shown](benchmark::State& st) { showJobBareSql(st, shown); });
-        benchmark::RegisterBenchmark((std::string(name) + "_PaintOnly").c_str(),
+        benchmark::RegisterBenchmark((std::string(d.show) + "_PaintOnly").c_str(),
                                      [shown](benchmark::State& st) { showJobPaintOnly(st, shown); })
             ->Unit(benchmark::kMillisecond)
             ->MinTime(0.2);
+        add(d.saveLine, [shown](benchmark::State& st) { saveLine(st, shown); },
+            [shown](benchmark::State& st) { saveLineBare(st, shown); });
     }
     add("BM_StockOnHand", stockOnHand, stockOnHandBare);
     const QString customers = QStringLiteral("select distinct cust_no, cust_name from service order by ");
@@ -1110,25 +1202,6 @@ const bool registered = [] {
         [](benchmark::State& s) { partsListSearchBare(s, 5); });
     add("BM_PartsList_NamePart", [](benchmark::State& s) { partsListSearch(s, 1); },
         [](benchmark::State& s) { partsListSearchBare(s, 1); });
-    const std::pair<const char*, Shown> savedLines[] = {{"BM_JobLines_SaveLine", jobsShown()},
-                                                        {"BM_QuotationLines_SaveLine", quotationsShown()}};
-    for (const auto& [name, shown] : savedLines)
-        add(name, [shown](benchmark::State& st) { saveLine(st, shown); },
-            [shown](benchmark::State& st) { saveLineBare(st, shown); });
-    // The quotation screen opens on the last quotation of its series, as
-    // the job screen in mode 3 on the last job.
-    addOpening("BM_QuotationScreen_Open",
-               [](benchmark::State& st, bool empty) { jobScreenOpen(st, quotationsShown().make, empty); },
-               [](benchmark::State& st) {
-        if (!ready(st))
-            return;
-        BareConnection c;
-        const Shown shown = quotationsShown();
-        for (auto _ : st) {
-            drainScreenLists(c);
-            benchmark::DoNotOptimize(showJobBare(c, latestOf(c, shown), shown));
-        }
-    });
     add("BM_JobHeader_SaveNewHeader", saveHeader, saveHeaderBare);
     return true;
 }();

@@ -1,4 +1,5 @@
 #include "data/Database.h"
+#include "data/Rows.h"
 #include "data/FileSystem.h"
 #include "data/Schema.h"
 #include "common/Globals.h"
@@ -7,9 +8,12 @@
 #include <QAtomicInteger>
 #include <QFileInfo>
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 #include <QSqlDriver>
 #include <QUrl>
 #include <QUrlQuery>
+#include <memory>
 
 namespace db {
 namespace {
@@ -77,6 +81,54 @@ void bindAll(QSqlQuery& query, const QVariantMap& params)
             throw Error(Error::Kind::Other, QStringLiteral("parameter without colon: ") + it.key());
         query.bindValue(it.key(), it.value());
     }
+}
+
+// A statement kept prepared on its connection, with the parameter names it
+// was last bound with (a name left out of the next call is bound to NULL,
+// as on a statement prepared anew).
+struct Kept {
+    QSqlQuery query;
+    QStringList names;
+};
+using KeptStatements = QHash<QString, std::shared_ptr<Kept>>;
+
+// The kept statements of each open connection, by connection name. Never
+// destroyed: a connection may close while the program ends.
+struct KeptRegistry {
+    QMutex mutex;
+    QHash<QString, std::shared_ptr<KeptStatements>> byConnection;
+};
+KeptRegistry& keptRegistry()
+{
+    static KeptRegistry* registry = new KeptRegistry;
+    return *registry;
+}
+
+// A connection keeps at most this many statements; past it, those not in
+// use are let go.
+constexpr int MaxKept = 64;
+
+std::shared_ptr<KeptStatements> keptOf(const QString& connection)
+{
+    KeptRegistry& r = keptRegistry();
+    QMutexLocker lock(&r.mutex);
+    std::shared_ptr<KeptStatements>& kept = r.byConnection[connection];
+    if (!kept)
+        kept = std::make_shared<KeptStatements>();
+    return kept;
+}
+
+// Lets go of a connection's kept statements (before it closes, after it
+// was reopened or its tables changed). A statement still being read stays
+// alive with its reader.
+void dropKept(const QString& connection)
+{
+    KeptRegistry& r = keptRegistry();
+    std::shared_ptr<KeptStatements> gone;
+    {
+        QMutexLocker lock(&r.mutex);
+        gone = r.byConnection.take(connection);
+    } // the statements end outside the lock
 }
 } // namespace
 
@@ -378,6 +430,7 @@ void Connection::updateStatistics() const
 
 bool Connection::reopen() const
 {
+    dropKept(m_name);
     QSqlDatabase database = this->database();
     database.close();
     m_inTransaction = false;
@@ -395,6 +448,7 @@ bool Connection::reopen() const
 
 Connection::~Connection()
 {
+    dropKept(m_name);
     {
         QSqlDatabase database = QSqlDatabase::database(m_name, false);
         if (database.isOpen() && m_open && m_keepsStatistics && !m_inTransaction)
@@ -425,10 +479,11 @@ QSqlQuery runOnce(const Connection& connection, const QString& sql, const QVaria
 // A server connection that broke (a restart, a network drop) is opened
 // again at once, so the next try works; a read outside a transaction is
 // sent again, anything else is reported as not stored.
-QSqlQuery run(const Connection& connection, const QString& sql, const QVariantMap& params, bool forwardOnly)
+template <class Attempt>
+auto onceMoreAfterABreak(const Connection& connection, const QString& sql, Attempt attempt) -> decltype(attempt())
 {
     try {
-        return runOnce(connection, sql, params, forwardOnly);
+        return attempt();
     } catch (const Error& e) {
         if (e.kind() != Error::Kind::ConnectionLost || !connection.isPostgres())
             throw;
@@ -436,9 +491,71 @@ QSqlQuery run(const Connection& connection, const QString& sql, const QVariantMa
         const bool retry = !connection.inTransaction() && onlyReads(sql);
         if (!connection.reopen() || !retry)
             throw;
-        return runOnce(connection, sql, params, forwardOnly);
+        return attempt();
     }
 }
+
+QSqlQuery run(const Connection& connection, const QString& sql, const QVariantMap& params, bool forwardOnly)
+{
+    return onceMoreAfterABreak(connection, sql, [&] { return runOnce(connection, sql, params, forwardOnly); });
+}
+
+// A statement run on the connection's kept statement for its text and
+// ended when this goes. The same text run again while its rows are still
+// being read gets a statement of its own.
+class KeptStatement {
+public:
+    KeptStatement(const Connection& connection, const QString& sql, const QVariantMap& params)
+    {
+        onceMoreAfterABreak(connection, sql, [&] { start(connection, sql, params); });
+    }
+    ~KeptStatement()
+    {
+        if (m_kept)
+            m_kept->query.finish();
+    }
+    KeptStatement(const KeptStatement&) = delete;
+    KeptStatement& operator=(const KeptStatement&) = delete;
+
+    QSqlQuery& query() { return m_kept->query; }
+
+private:
+    void start(const Connection& connection, const QString& sql, const QVariantMap& params)
+    {
+        m_kept.reset();
+        const std::shared_ptr<KeptStatements> kept = keptOf(connection.name());
+        std::shared_ptr<Kept> k = kept->value(sql);
+        if (!k || k->query.isActive()) {
+            const bool keep = !k;
+            k = std::make_shared<Kept>();
+            k->query = QSqlQuery(connection.database());
+            k->query.setForwardOnly(true);
+            if (!k->query.prepare(sql))
+                throw failureOn(connection.database(), k->query.lastError(), sql);
+            if (keep) {
+                if (kept->size() >= MaxKept) {
+                    for (auto it = kept->begin(); it != kept->end();)
+                        it = it.value()->query.isActive() ? std::next(it) : kept->erase(it);
+                }
+                kept->insert(sql, k);
+            }
+        }
+        for (const QString& name : std::as_const(k->names))
+            if (!params.contains(name))
+                k->query.bindValue(name, QVariant());
+        bindAll(k->query, params);
+        k->names = params.keys();
+        m_kept = k;
+        if (!k->query.exec()) {
+            const QSqlError error = k->query.lastError();
+            k->query.finish();
+            m_kept.reset();
+            throw failureOn(connection.database(), error, sql);
+        }
+    }
+
+    std::shared_ptr<Kept> m_kept;
+};
 } // namespace
 
 QSqlQuery Run(const Connection& connection, const QString& sql, const QVariantMap& params)
@@ -453,12 +570,14 @@ QSqlQuery RunScrollable(const Connection& connection, const QString& sql, const 
 
 int Exec(const Connection& connection, const QString& sql, const QVariantMap& params)
 {
-    QSqlQuery query = Run(connection, sql, params);
-    return query.numRowsAffected();
+    KeptStatement statement(connection, sql, params);
+    return statement.query().numRowsAffected();
 }
 
 void ExecSchemaChange(const Connection& connection, const QString& sql)
 {
+    // A statement prepared on the tables as they were may no longer fit them.
+    dropKept(connection.name());
     QSqlQuery query(connection.database());
     if (!query.exec(sql))
         throw failure(query.lastError(), sql);
@@ -475,15 +594,32 @@ int ExecTouching(const Connection& connection, const QString& sql, const QVarian
 QVariant Value(const Connection& connection, const QString& sql, const QVariantMap& params,
                const QVariant& fallback)
 {
-    QSqlQuery query = Run(connection, sql, params);
-    return query.next() ? query.value(0) : fallback;
+    KeptStatement statement(connection, sql, params);
+    return statement.query().next() ? statement.query().value(0) : fallback;
+}
+
+QSqlRecord Record(const Connection& connection, const QString& sql, const QVariantMap& params)
+{
+    KeptStatement statement(connection, sql, params);
+    return statement.query().next() ? statement.query().record() : QSqlRecord();
+}
+
+void ForEachRow(const Connection& connection, const QString& sql, const QVariantMap& params,
+                const std::function<void(const QSqlQuery&)>& row)
+{
+    KeptStatement statement(connection, sql, params);
+    while (statement.query().next())
+        row(statement.query());
 }
 
 QVariant InsertReturning(const Connection& connection, const QString& sql, const QVariantMap& params)
 {
-    QSqlQuery query = Run(connection, sql, params);
-    const QVariant value = query.next() ? query.value(0) : QVariant();
-    query.finish();
+    QVariant value;
+    {
+        KeptStatement statement(connection, sql, params);
+        if (statement.query().next())
+            value = statement.query().value(0);
+    }
     if (!value.isValid())
         throw Error(Error::Kind::Other, QStringLiteral("no row returned [") + sql.simplified() + QLatin1Char(']'));
     return value;
@@ -491,6 +627,8 @@ QVariant InsertReturning(const Connection& connection, const QString& sql, const
 
 void LockRow(const Connection& connection, const QString& table, const QString& keyColumn, const QVariant& key)
 {
+    if (!connection.isPostgres())
+        return; // the write transaction holds the whole file already
     Exec(connection, QStringLiteral("update %1 set %2 = %2 where %2 = :lockkey").arg(table, keyColumn),
          {{QStringLiteral(":lockkey"), key}});
 }

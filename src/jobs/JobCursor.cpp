@@ -1,4 +1,5 @@
 #include "jobs/JobCursor.h"
+#include "data/Rows.h"
 
 #include <QSqlQuery>
 
@@ -96,8 +97,7 @@ QSqlRecord JobCursor::record() const
 {
     if (m_current.isEmpty())
         return {};
-    QSqlQuery q = db::Run(m_connection,
-                          QStringLiteral("select * from %1 where %2 = :n").arg(m_tables.header(), m_tables.key()),
-                          {{QStringLiteral(":n"), m_current}});
-    return q.next() ? q.record() : QSqlRecord();
+    return db::Record(m_connection,
+                      QStringLiteral("select * from %1 where %2 = :n").arg(m_tables.header(), m_tables.key()),
+                      {{QStringLiteral(":n"), m_current}});
 }

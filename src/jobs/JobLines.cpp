@@ -1,4 +1,5 @@
 #include "jobs/JobLines.h"
+#include "data/Rows.h"
 #include "jobs/BillingKey.h"
 #include "common/Log.h"
 #include "data/StockOnHand.h"
@@ -13,11 +14,11 @@ namespace {
 JobTotalsResult writeTotals(const db::Connection& c, const jobs::JobTables& tables, const QString& jobNo,
                             const TotalsRule& rule, double lastDiscountPercent)
 {
-    QSqlQuery job = db::Run(c,
-                            QStringLiteral("select DISCOUNT, MAKER_PERC from %1 where %2 = :n")
-                                .arg(tables.header(), tables.key()),
-                            {{QStringLiteral(":n"), jobNo}});
-    if (!job.next())
+    const QSqlRecord job = db::Record(c,
+                                      QStringLiteral("select DISCOUNT, MAKER_PERC from %1 where %2 = :n")
+                                          .arg(tables.header(), tables.key()),
+                                      {{QStringLiteral(":n"), jobNo}});
+    if (job.isEmpty())
         throw db::Error(db::Error::Kind::RowMissing, tables.header() + QLatin1Char(' ') + jobNo);
     const double discount = job.value(0).toDouble();
     const double makerPercent = job.value(1).toDouble();
@@ -76,12 +77,13 @@ QList<JobLineFigures> LineFigures(const db::Connection& connection, const jobs::
                                   const QString& jobNo)
 {
     QList<JobLineFigures> lines;
-    QSqlQuery q = db::Run(connection,
-                          QStringLiteral("select QTY, P_PERU, DISC, TAX_RATE from %1 where %2 = :n order by AUTO")
-                              .arg(tables.lines(), tables.key()),
-                          {{QStringLiteral(":n"), jobNo}});
-    while (q.next())
-        lines.append({q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()});
+    db::ForEachRow(connection,
+                   QStringLiteral("select QTY, P_PERU, DISC, TAX_RATE from %1 where %2 = :n order by AUTO")
+                       .arg(tables.lines(), tables.key()),
+                   {{QStringLiteral(":n"), jobNo}}, [&lines](const QSqlQuery& q) {
+                       lines.append({q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(),
+                                     q.value(3).toDouble()});
+                   });
     return lines;
 }
 

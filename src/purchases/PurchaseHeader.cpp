@@ -1,4 +1,5 @@
 #include "purchases/PurchaseHeader.h"
+#include "data/Rows.h"
 #include "purchases/PurchaseTotals.h"
 #include "jobs/BillingKey.h"
 #include "common/Log.h"
@@ -166,8 +167,7 @@ QSqlRecord FindSupplier(const db::Connection& c, const QString& text, SupplierBy
             value.replace(QLatin1String(special), QLatin1Char('!') + QLatin1String(special));
         sql = QStringLiteral("select * from supply where CUST_NAME like :m escape '!' order by CUST_NO limit 1");
     }
-    QSqlQuery q = db::Run(c, sql, {{QStringLiteral(":m"), value}});
-    return q.next() ? q.record() : QSqlRecord();
+    return db::Record(c, sql, {{QStringLiteral(":m"), value}});
 }
 
 Deleted DeleteHeader(const db::Connection& c, const QString& invNo)

@@ -1,4 +1,5 @@
 #include "purchases/PurchaseTotals.h"
+#include "data/Rows.h"
 
 #include <QSqlQuery>
 
@@ -29,12 +30,13 @@ JobTotalsResult PurchaseTotals(const QList<JobLineFigures>& lines, const Purchas
 QList<JobLineFigures> PurchaseLineFigures(const db::Connection& connection, const QString& invNo)
 {
     QList<JobLineFigures> lines;
-    QSqlQuery q = db::Run(connection,
-                          QStringLiteral("select PRO_QTY, UNIT_PRICE, DISCOUNT, TAX_RATE from order1"
-                                         " where INV_NO = :n order by AUTO"),
-                          {{QStringLiteral(":n"), invNo}});
-    while (q.next())
-        lines.append({q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()});
+    db::ForEachRow(connection,
+                   QStringLiteral("select PRO_QTY, UNIT_PRICE, DISCOUNT, TAX_RATE from order1"
+                                  " where INV_NO = :n order by AUTO"),
+                   {{QStringLiteral(":n"), invNo}}, [&lines](const QSqlQuery& q) {
+                       lines.append({q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(),
+                                     q.value(3).toDouble()});
+                   });
     return lines;
 }
 

@@ -1,4 +1,5 @@
 #include "service/JobLinesPanel.h"
+#include "data/Rows.h"
 #include "documents/DocumentRegistry.h"
 #include "common/Globals.h"
 #include "common/UserSession.h"
@@ -154,12 +155,10 @@ void JobLinesPanel::reload()
 {
     m_lines.clear();
     if (!m_jobNo.isEmpty()) {
-        QSqlQuery q = db::Run(
+        db::ForEachRow(
             m_connection,
             QStringLiteral("select * from %1 where %2 = :p_serv_no order by auto").arg(m_tables.lines(), m_tables.key()),
-            {{QStringLiteral(":p_serv_no"), m_jobNo}});
-        while (q.next())
-            m_lines.append(q.record());
+            {{QStringLiteral(":p_serv_no"), m_jobNo}}, [this](const QSqlQuery& q) { m_lines.append(q.record()); });
     }
     m_table->setRowCount(int(m_lines.size()));
     for (int row = 0; row < m_lines.size(); ++row) {

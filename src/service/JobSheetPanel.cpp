@@ -1,4 +1,5 @@
 #include "service/JobSheetPanel.h"
+#include "data/Rows.h"
 #include "common/Globals.h"
 #include "common/UserSession.h"
 #include "jobs/JobSheet.h"
@@ -87,12 +88,11 @@ void JobSheetPanel::reload()
         m_table->setRowCount(0);
         return;
     }
-    QSqlQuery q = db::Run(m_connection,
-                          QStringLiteral("select JOB_AUTO, JOB_NAME from job where SERV_NO = :n order by JOB_AUTO"),
-                          {{QStringLiteral(":n"), m_jobNo}});
     QList<std::pair<QString, QString>> work;
-    while (q.next())
-        work.append({q.value(0).toString(), q.value(1).toString()});
+    db::ForEachRow(m_connection,
+                   QStringLiteral("select JOB_AUTO, JOB_NAME from job where SERV_NO = :n order by JOB_AUTO"),
+                   {{QStringLiteral(":n"), m_jobNo}},
+                   [&work](const QSqlQuery& q) { work.append({q.value(0).toString(), q.value(1).toString()}); });
     m_table->setRowCount(int(work.size()));
     for (int row = 0; row < work.size(); ++row) {
         m_table->setItem(row, 0, new QTableWidgetItem(work[row].first));

@@ -1,4 +1,5 @@
 #include "service/TServ_Pro.h"
+#include "data/Rows.h"
 #include "service/FirstNumberBox.h"
 #include "service/JobLinesPanel.h"
 #include "jobs/JobSheet.h"
@@ -358,9 +359,9 @@ void TServ_Pro::showCurrentJob()
         refreshEditAllowed();
         return;
     }
-    QSqlQuery q = db::Run(connection(), QStringLiteral(" select * from customer where cust_no = :pcust_no"),
-                          {{QStringLiteral(":pcust_no"), job.value(QStringLiteral("CUST_NO"))}});
-    const QSqlRecord customer = q.next() ? q.record() : QSqlRecord();
+    const QSqlRecord customer =
+        db::Record(connection(), QStringLiteral(" select * from customer where cust_no = :pcust_no"),
+                   {{QStringLiteral(":pcust_no"), job.value(QStringLiteral("CUST_NO"))}});
     m_form->showJob(job, customer);
     m_lines->setJob(m_cursor.current(), rule, job.value(QStringLiteral("DISCOUNT")).toDouble());
     if (m_sheet)

@@ -1,4 +1,5 @@
 #include "stock/PurchaseLinesPanel.h"
+#include "data/Rows.h"
 #include "common/Clock.h"
 #include "common/Dialogs.h"
 #include "common/Globals.h"
@@ -181,10 +182,8 @@ void PurchaseLinesPanel::reload()
 {
     m_lines.clear();
     if (!m_invNo.isEmpty()) {
-        QSqlQuery q = db::Run(m_connection, QStringLiteral("select * from order1 where INV_NO = :n order by AUTO"),
-                              {{QStringLiteral(":n"), m_invNo}});
-        while (q.next())
-            m_lines.append(q.record());
+        db::ForEachRow(m_connection, QStringLiteral("select * from order1 where INV_NO = :n order by AUTO"),
+                       {{QStringLiteral(":n"), m_invNo}}, [this](const QSqlQuery& q) { m_lines.append(q.record()); });
     }
     m_table->setRowCount(int(m_lines.size()));
     for (int row = 0; row < m_lines.size(); ++row) {
