@@ -13,6 +13,7 @@
 #include "labels/TCustLBL.h"
 #include "settings/TRef_Office_Sql.h"
 #include "settings/TRef_Sys_Sql.h"
+#include "reports/PartsPeriodWindow.h"
 #include "reports/ReportWindows.h"
 #include "reports/Tfind_product_code.h"
 #include "service/TServ_Pro.h"
@@ -103,6 +104,8 @@ QHash<QString, ScreenEntry> buildCatalog()
     c[cmd::ReportTechnicians] = screen<TfMaster6>();
     c[cmd::ReportProductTypes] = screen<TfMaster7>();
     c[cmd::ReportServiceTax] = screen<TsTax_Sv>();
+    c[cmd::ReportPartsIn] = screen<Trbuy_sale>();
+    c[cmd::ReportPartsUsed] = screen<Trpart_service>();
     return c;
 }
 } // namespace

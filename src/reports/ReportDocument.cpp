@@ -1,5 +1,6 @@
 #include "reports/ReportDocument.h"
 #include "reports/JobReports.h"
+#include "reports/PartsPeriodReports.h"
 #include "reports/ReportRun.h"
 #include "ui/Failures.h"
 
@@ -27,7 +28,11 @@ QList<documents::Option> optionsOf(const ReportSpec& spec)
 
 documents::Built BuildDocument(const db::Connection& connection, const ReportSpec& spec, const Criteria& given)
 {
-    const Criteria criteria = Normalized(spec, given);
+    Criteria withShop = given;
+    for (const ReportCriterion& c : spec.criteria)
+        if (c.initialFrom && !withShop.contains(c.flag))
+            withShop.insert(c.flag, c.values.value(c.initialFrom(connection)));
+    const Criteria criteria = Normalized(spec, withShop);
     if (const QString problem = CheckCriteria(spec, criteria); !problem.isEmpty())
         return {std::nullopt, problem};
     const Result result = Run(connection, spec, criteria);
@@ -57,6 +62,9 @@ const ReportSpec* FindReport(const QString& name)
     for (const ReportSpec& s : JobReports())
         if (s.documentName == name)
             return &s;
+    for (const ReportSpec& s : PartsPeriodDocuments())
+        if (s.documentName == name)
+            return &s;
     return nullptr;
 }
 
@@ -64,6 +72,8 @@ void RegisterDocuments()
 {
     static const bool registered = [] {
         for (const ReportSpec& s : JobReports())
+            documents::Register(DocumentFor(s));
+        for (const ReportSpec& s : PartsPeriodDocuments())
             documents::Register(DocumentFor(s));
         return true;
     }();

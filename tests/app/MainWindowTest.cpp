@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, SingleInstanceScreensRefuseASecondCopy)
 TEST_F(MainWindowTest, CommandsOfScreensStillToComeSaySo)
 {
     TPservice w;
-    for (const QString& command : {cmd::PartsHistory, cmd::RepairHistoryByName, cmd::ReportPartsIn, cmd::ReorderPoint}) {
+    for (const QString& command : {cmd::PartsHistory, cmd::RepairHistoryByName, cmd::ReorderPoint}) {
         dialogs.shown.clear();
         w.runCommand(command);
         EXPECT_EQ(dialogs.shown, QStringList{NotInThisVersionMessage}) << command.toStdString();
@@ -163,7 +163,9 @@ TEST_F(MainWindowTest, ReportCommandsOpenTheirWindows)
                  {cmd::ReportCustomers, "TfMaster5", " ชื่อลูกค้าที่นำสินค้ามาซ่อม / แจ้งซ่อม"},
                  {cmd::ReportTechnicians, "TfMaster6", " ผลงานช่าง"},
                  {cmd::ReportProductTypes, "TfMaster7", "ประเภทสินค้าที่ซ่อม / ได้รับแจ้งซ่อม"},
-                 {cmd::ReportServiceTax, "TsTax_Sv", " รายงานภาษีซ่อม / บริการ"}};
+                 {cmd::ReportServiceTax, "TsTax_Sv", " รายงานภาษีซ่อม / บริการ"},
+                 {cmd::ReportPartsIn, "Trbuy_sale", "รายการซื้อ-นำเข้า"},
+                 {cmd::ReportPartsUsed, "Trpart_service", "รายการใช้งานอะไหล่"}};
     for (const auto& c : cases) {
         w.runCommand(c.command);
         ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1) << c.screen;
