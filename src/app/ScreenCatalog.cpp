@@ -14,6 +14,7 @@
 #include "settings/TRef_Office_Sql.h"
 #include "settings/TRef_Sys_Sql.h"
 #include "reports/AppointmentAndStockReportWindows.h"
+#include "reports/PartsPeriodWindow.h"
 #include "reports/ReportWindows.h"
 #include "reports/Tfind_product_code.h"
 #include "service/TServ_Pro.h"
@@ -110,6 +111,8 @@ QHash<QString, ScreenEntry> buildCatalog()
     c[cmd::ReportAppointments] = screen<Trep_appointment>();
     c[cmd::ReorderPoint] = screen<TPoint>();
     c[cmd::ReportCharges] = screen<Trep_service>();
+    c[cmd::ReportPartsIn] = screen<Trbuy_sale>();
+    c[cmd::ReportPartsUsed] = screen<Trpart_service>();
     return c;
 }
 } // namespace

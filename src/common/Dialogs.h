@@ -20,6 +20,16 @@ public:
     virtual bool input(const QString& caption, const QString& prompt, QString& value) = 0;
     // A masked input box for secrets; same contract as input().
     virtual bool password(const QString& caption, const QString& prompt, QString& value) = 0;
+    // A save dialog: `path` holds the proposed file on entry and the chosen
+    // one on return. Returns false when the user cancelled (as a service
+    // without a dialog of its own always does).
+    virtual bool saveFile(const QString& caption, const QString& filter, QString& path)
+    {
+        Q_UNUSED(caption);
+        Q_UNUSED(filter);
+        Q_UNUSED(path);
+        return false;
+    }
 };
 
 // Said by a menu item or command whose screen or document is not part of

@@ -76,6 +76,12 @@ struct ReportCriterion {
     // Choice: the initial choice is taken again on every activation of the
     // window, not only the first.
     bool resetOnActivation = false;
+    // Choice: the choice taken at the first activation (and by the command
+    // line when the option is not given) read from the shop's data, instead
+    // of `initialChoice`. Throws db::Error.
+    std::function<int(const db::Connection&)> initialFrom;
+    // Choice: set by the program; the clerk cannot change it.
+    bool fixed = false;
 };
 
 // Date range criterion of the job reports: --from and --to.
@@ -125,6 +131,9 @@ struct ReportSum {
     QString mask = QStringLiteral("##,###,##0.00");
     bool shown = true;         // in the totals bar (a sum may serve the printed list only)
     QString maskBeforeRun;     // the bar's zero before the first run, when it differs from `mask`
+    // Shown in the totals bar only for these criteria (with its caption);
+    // unset: always.
+    std::function<bool(const Criteria&)> shownFor;
 };
 
 // A statement with its named parameters.

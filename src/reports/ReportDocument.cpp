@@ -2,6 +2,7 @@
 #include "reports/HistorySearches.h"
 #include "reports/AppointmentAndStockReports.h"
 #include "reports/JobReports.h"
+#include "reports/PartsPeriodReports.h"
 #include "reports/ReportRun.h"
 #include "ui/Failures.h"
 
@@ -29,7 +30,11 @@ QList<documents::Option> optionsOf(const ReportSpec& spec)
 
 documents::Built BuildDocument(const db::Connection& connection, const ReportSpec& spec, const Criteria& given)
 {
-    const Criteria criteria = Normalized(spec, given);
+    Criteria withShop = given;
+    for (const ReportCriterion& c : spec.criteria)
+        if (c.initialFrom && !withShop.contains(c.flag))
+            withShop.insert(c.flag, c.values.value(c.initialFrom(connection)));
+    const Criteria criteria = Normalized(spec, withShop);
     if (const QString problem = CheckCriteria(spec, criteria); !problem.isEmpty())
         return {std::nullopt, problem};
     const Result result = Run(connection, spec, criteria);
@@ -56,7 +61,7 @@ documents::Definition DocumentFor(const ReportSpec& spec)
 
 const ReportSpec* FindReport(const QString& name)
 {
-    for (const QList<ReportSpec>* list : {&JobReports(), &HistoryReports(), &AppointmentAndStockReports()})
+    for (const QList<ReportSpec>* list : {&JobReports(), &HistoryReports(), &AppointmentAndStockReports(), &PartsPeriodDocuments()})
         for (const ReportSpec& s : *list)
             if (s.documentName == name)
                 return &s;
@@ -66,7 +71,7 @@ const ReportSpec* FindReport(const QString& name)
 void RegisterDocuments()
 {
     static const bool registered = [] {
-        for (const QList<ReportSpec>* list : {&JobReports(), &HistoryReports(), &AppointmentAndStockReports()})
+        for (const QList<ReportSpec>* list : {&JobReports(), &HistoryReports(), &AppointmentAndStockReports(), &PartsPeriodDocuments()})
             for (const ReportSpec& s : *list)
                 documents::Register(DocumentFor(s));
         return true;

@@ -274,8 +274,11 @@ QWidget* ReportScreen::buildTotals()
     for (const ReportSum& s : m_spec.sums) {
         if (!s.shown)
             continue;
-        if (!s.caption.isEmpty())
-            row->addWidget(new QLabel(s.caption, bar));
+        if (!s.caption.isEmpty()) {
+            auto* caption = new QLabel(s.caption, bar);
+            m_totalCaptions.insert(s.field, caption);
+            row->addWidget(caption);
+        }
         auto* value = new QLabel(bar);
         value->setObjectName(QStringLiteral("total.") + s.field.toLower());
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -297,9 +300,24 @@ void ReportScreen::firstActivation()
             m_captions.value(c.flag)->setText(caption);
             m_dates.value(c.flag)->setCaption(caption);
         }
-        if (c.kind == ReportCriterion::Kind::Choice && c.initialChoice < c.choices.size())
-            m_choices.value(c.flag)->button(c.initialChoice)->setChecked(true);
+        if (c.kind == ReportCriterion::Kind::Choice && c.initialChoice < c.choices.size()) {
+            int chosen = c.initialChoice;
+            if (c.initialFrom) {
+                try {
+                    chosen = c.initialFrom(connection());
+                } catch (const db::Error& e) {
+                    failures::Show(failures::ReadFailed, e);
+                }
+            }
+            QButtonGroup* group = m_choices.value(c.flag);
+            if (QAbstractButton* button = group->button(chosen))
+                button->setChecked(true);
+            if (c.fixed)
+                for (QAbstractButton* button : group->buttons())
+                    button->setEnabled(false);
+        }
     }
+    showTotals();
     if (m_pickChoice)
         m_pickChoice->button(0)->setChecked(true);
     m_activated = true;
@@ -384,12 +402,14 @@ bool ReportScreen::runQuery()
         m_model->setRows({});
         showTotals();
         failures::Show(failures::ReadFailed, e);
+        emit ran();
         return false;
     }
     m_model->setRows(m_result.rows);
     if (m_grid && !m_result.rows.isEmpty())
         m_grid->selectRow(0);
     showTotals();
+    emit ran();
     return true;
 }
 
@@ -424,13 +444,23 @@ void ReportScreen::fillPickList()
 
 void ReportScreen::showTotals()
 {
+    const Criteria chosen = m_spec.sums.isEmpty() ? Criteria() : Normalized(m_spec, criteria());
     for (const ReportSum& s : m_spec.sums)
-        if (QLabel* label = m_totals.value(s.field))
+        if (QLabel* label = m_totals.value(s.field)) {
             label->setText(print::FormatUnits(m_result.sums.value(s.field),
                                               m_ran || s.maskBeforeRun.isEmpty() ? s.mask : s.maskBeforeRun));
+            if (s.shownFor) {
+                const bool shown = s.shownFor(chosen);
+                label->setVisible(shown);
+                if (QLabel* caption = m_totalCaptions.value(s.field))
+                    caption->setVisible(shown);
+            }
+        }
 }
 
-void ReportScreen::print()
+void ReportScreen::print() { printDocument(m_spec.documentName); }
+
+void ReportScreen::printDocument(const QString& documentName)
 {
     RegisterDocuments();
     documents::Request request;
@@ -439,7 +469,7 @@ void ReportScreen::print()
     documents::Built built;
     {
         const auto restore = busy();
-        built = documents::Build(connection(), m_spec.documentName, request);
+        built = documents::Build(connection(), documentName, request);
     }
     if (!built.document) {
         Dialogs().info(built.problem);

@@ -40,6 +40,14 @@ public:
     // Commands.
     void process();
     void print();
+    // Prints another document of the registry over the same criteria.
+    void printDocument(const QString& documentName);
+
+signals:
+    // A query has run (m_result holds its rows, or none after a failure).
+    void ran();
+
+public:
 
     // The parts, for a declaration's `extend` and for tests.
     DateBox* dateBox(const QString& flag) const { return m_dates.value(flag); }
@@ -87,6 +95,7 @@ private:
     QHash<QString, QLineEdit*> m_texts;
     QHash<QString, QLabel*> m_captions;
     QHash<QString, QLabel*> m_totals;
+    QHash<QString, QLabel*> m_totalCaptions;
     QButtonGroup* m_pickChoice = nullptr;
     QWidget* m_pickPanel = nullptr;
     QComboBox* m_pickList = nullptr;

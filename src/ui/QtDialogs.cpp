@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -77,4 +78,15 @@ bool QtDialogService::input(const QString& caption, const QString& prompt, QStri
 bool QtDialogService::password(const QString& caption, const QString& prompt, QString& value)
 {
     return askText(caption, prompt, value, QLineEdit::Password);
+}
+
+bool QtDialogService::saveFile(const QString& caption, const QString& filter, QString& path)
+{
+    QFileDialog dialog(parentWindow(), caption, path, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(path);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    path = dialog.selectedFiles().first();
+    return true;
 }

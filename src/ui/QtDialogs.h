@@ -10,4 +10,5 @@ public:
     Answer questionOrCancel(const QString& text) override;
     bool input(const QString& caption, const QString& prompt, QString& value) override;
     bool password(const QString& caption, const QString& prompt, QString& value) override;
+    bool saveFile(const QString& caption, const QString& filter, QString& path) override;
 };

@@ -105,7 +105,8 @@ TEST_F(MainWindowTest, SingleInstanceScreensRefuseASecondCopy)
 TEST_F(MainWindowTest, CommandsOfScreensStillToComeSaySo)
 {
     TPservice w;
-    for (const QString& command : {cmd::ReportPartsIn}) {
+    // Hidden menu items with no screen behind them.
+    for (const QString& command : {cmd::Creditors, cmd::SalesByCustomer}) {
         dialogs.shown.clear();
         w.runCommand(command);
         EXPECT_EQ(dialogs.shown, QStringList{NotInThisVersionMessage}) << command.toStdString();
@@ -169,7 +170,9 @@ TEST_F(MainWindowTest, ReportCommandsOpenTheirWindows)
                  {cmd::PartsHistory, "Thistory_pt", "ประวัติการใช้อะไหล่ ( โดยรหัสอะไหล่)"},
                  {cmd::ReportAppointments, "Trep_appointment", " รายงานการนัดให้บริการครั้งต่อไป"},
                  {cmd::ReorderPoint, "TPoint", " รายงานสินค้าถึงจุดสั่งซื้อ"},
-                 {cmd::ReportCharges, "Trep_service", "ค่าอะไหล่ / ค่าบริการ ( เฉพาะรหัสนำหน้า 0 )"}};
+                 {cmd::ReportCharges, "Trep_service", "ค่าอะไหล่ / ค่าบริการ ( เฉพาะรหัสนำหน้า 0 )"},
+                 {cmd::ReportPartsIn, "Trbuy_sale", "รายการซื้อ-นำเข้า"},
+                 {cmd::ReportPartsUsed, "Trpart_service", "รายการใช้งานอะไหล่"}};
     for (const auto& c : cases) {
         w.runCommand(c.command);
         ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1) << c.screen;

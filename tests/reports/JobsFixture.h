@@ -6,6 +6,18 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// Runs a script of the source tree, one statement a line ("--" comments).
+inline void RunFixtureScript(const db::Connection& c, const QString& file)
+{
+    QFile script(SourceFile(file));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly | QIODevice::Text)) << file.toStdString();
+    for (const QString& line : QString::fromUtf8(script.readAll()).split(QLatin1Char('\n'))) {
+        const QString statement = line.trimmed();
+        if (!statement.isEmpty() && !statement.startsWith(QLatin1String("--")))
+            db::Exec(c, statement);
+    }
+}
+
 // The jobs of fixture-jobs.sql in a fresh data folder (on the engine of the
 // run).
 class JobsFixture : public ::testing::Test {
@@ -13,14 +25,14 @@ protected:
     TempDataFolder folder;
     db::Connection c{QStringLiteral("reports-test")};
 
-    void SetUp() override
-    {
-        QFile script(SourceFile(QStringLiteral("tests/reports/fixture-jobs.sql")));
-        ASSERT_TRUE(script.open(QIODevice::ReadOnly | QIODevice::Text));
-        for (const QString& line : QString::fromUtf8(script.readAll()).split(QLatin1Char('\n'))) {
-            const QString statement = line.trimmed();
-            if (!statement.isEmpty() && !statement.startsWith(QLatin1String("--")))
-                db::Exec(c, statement);
-        }
-    }
+    void SetUp() override { RunFixtureScript(c, QStringLiteral("tests/reports/fixture-jobs.sql")); }
+};
+
+// The purchases and job lines of fixture-parts.sql.
+class PartsFixture : public ::testing::Test {
+protected:
+    TempDataFolder folder;
+    db::Connection c{QStringLiteral("reports-test")};
+
+    void SetUp() override { RunFixtureScript(c, QStringLiteral("tests/reports/fixture-parts.sql")); }
 };

@@ -31,3 +31,12 @@ bool FakeDialogs::password(const QString& caption, const QString& prompt, QStrin
 {
     return input(caption, prompt, value);
 }
+
+bool FakeDialogs::saveFile(const QString&, const QString&, QString& path)
+{
+    proposedFiles << path;
+    if (savePaths.isEmpty())
+        return false;
+    path = savePaths.dequeue();
+    return true;
+}

@@ -1,0 +1,188 @@
+#include "reports/PartsPeriodReports.h"
+#include "common/ThaiDate.h"
+#include "reports/JobListLayout.h"
+#include "reports/JobReports.h"
+#include "reports/PartsPeriodLayout.h"
+#include "reports/PartsPeriodWindow.h"
+
+namespace reports {
+
+namespace {
+
+const QString GridMask = QStringLiteral("###,###,##0.00");
+const QString BarMask = QStringLiteral("###,###,##0.00");
+
+double number(const print::Row& row, const char* field) { return row.value(QLatin1String(field)).toDouble(); }
+
+// The lines of the range and tax system, in document and line order. The
+// document's whole discount stands on its first line only, so it counts
+// once however many lines the document has.
+Statement statementOf(PartsSource source, const Criteria& c)
+{
+    const bool vat = VatChosen(c);
+    QVariantMap params = job::DateRangeParams(c);
+    if (source == PartsSource::Intake) {
+        params.insert(QStringLiteral(":kind"), vat ? QStringLiteral("4") : QStringLiteral("3"));
+        return {QStringLiteral(
+                    "select h.INV_NO as DOC_NO, h.INV_DATE as DOC_DATE, h.CUST_NO as PARTY, l.PRO_NO as ITEM_NO,"
+                    " l.PRO_NAME as ITEM_NAME, l.PRO_QTY as QTY, l.PRO_UNIT as UNIT, l.UNIT_PRICE as PRICE,"
+                    " l.DISCOUNT as DISC, l.PRICE as LINE_TOTAL, l.TAX as TAX, l.TOTAL as NET,"
+                    " case when row_number() over (partition by l.INV_NO order by l.AUTO) = 1"
+                    " then h.DISCOUNT else 0 end as DOC_DISCOUNT"
+                    " from order0 h join order1 l on l.INV_NO = h.INV_NO"
+                    " where %1 and substr(h.INV_NO, 5, 1) = :kind order by h.INV_NO, l.AUTO")
+                    .arg(job::DateRange(QStringLiteral("INV_DATE"))),
+                params};
+    }
+    params.insert(QStringLiteral(":system"), vat ? QStringLiteral("2") : QStringLiteral("1"));
+    return {QStringLiteral(
+                "select h.SERV_NO as DOC_NO, h.SERV_DATE as DOC_DATE, h.CUST_NO as PARTY, l.SPR_NO as ITEM_NO,"
+                " l.DESCRIP as ITEM_NAME, l.QTY as QTY, l.U_NAME as UNIT, l.P_PERU as PRICE, l.DISC as DISC,"
+                " l.SUM as LINE_TOTAL, l.TAX_RATE as TAX_RATE, (select TYPE_VAT from sevrsys) as TYPE_VAT,"
+                " case when row_number() over (partition by l.SERV_NO order by l.AUTO) = 1"
+                " then h.DISCOUNT else 0 end as DOC_DISCOUNT"
+                " from service h join service1 l on l.SERV_NO = h.SERV_NO"
+                " where %1 and substr(h.SERV_NO, 5, 1) = :system order by h.SERV_NO, l.AUTO")
+                .arg(job::DateRange(QStringLiteral("SERV_DATE"))),
+            params};
+}
+
+ReportCriterion taxSystem()
+{
+    ReportCriterion c;
+    c.flag = TaxFlag;
+    c.caption = QStringLiteral("ระบบภาษี");
+    c.choices = {QStringLiteral("ภาษีเหมาจ่าย"), QStringLiteral("ภาษีมูลค่าเพิ่ม")};
+    c.values = {QStringLiteral("flat"), QStringLiteral("vat")};
+    c.fixed = true;
+    // VAT unless the shop says flat-rate ("0").
+    c.initialFrom = [](const db::Connection& connection) {
+        const QString have = db::Value(connection, QStringLiteral("select HAVE_VAT from shopsys")).toString().trimmed();
+        return have == QLatin1String("0") ? 0 : 1;
+    };
+    return c;
+}
+
+ReportSum barSum(const char* field, const char* caption, bool vatPair)
+{
+    ReportSum s(QString::fromLatin1(field), QString::fromUtf8(caption), BarMask);
+    s.shownFor = [vatPair](const Criteria& c) { return VatChosen(c) == vatPair; };
+    return s;
+}
+
+} // namespace
+
+bool VatChosen(const Criteria& criteria) { return criteria.value(TaxFlag) == QLatin1String("vat"); }
+
+void DerivePartsLine(PartsSource source, print::Row& row)
+{
+    const double qty = number(row, "QTY");
+    row.insert(QStringLiteral("AMOUNT"), qty * number(row, "PRICE"));
+    if (source == PartsSource::Usage) {
+        // The job's own figures: VAT only on VAT-system jobs (the fifth
+        // character of the number), by the line's rate, added on top
+        // (TYPE_VAT "0") or taken out of the amount (TYPE_VAT "1").
+        const double sum = number(row, "LINE_TOTAL");
+        const double rate = number(row, "TAX_RATE");
+        const QString typeVat = row.value(QStringLiteral("TYPE_VAT")).toString().trimmed();
+        const bool vat = row.value(QStringLiteral("DOC_NO")).toString().mid(4, 1) == QLatin1String("2");
+        double tax = 0, net = sum;
+        if (vat && rate > 0 && typeVat == QLatin1String("0")) {
+            tax = sum * rate / 100.0;
+            net = sum + tax;
+        } else if (vat && rate > 0 && typeVat == QLatin1String("1")) {
+            tax = sum - sum / ((rate + 100.0) / 100.0);
+        }
+        row.insert(QStringLiteral("TAX"), tax);
+        row.insert(QStringLiteral("NET"), net);
+        // The whole-job discount is the flat-rate system's only.
+        if (vat)
+            row.insert(QStringLiteral("DOC_DISCOUNT"), 0.0);
+    }
+    const double net = number(row, "NET");
+    row.insert(QStringLiteral("BEFORE_TAX"), net - number(row, "TAX"));
+    const double afterDiscount = net - number(row, "DOC_DISCOUNT");
+    row.insert(QStringLiteral("AFTER_DISCOUNT"), afterDiscount);
+    row.insert(QStringLiteral("NET_AFTER_DISCOUNT"), afterDiscount);
+}
+
+ReportSpec PartsPeriodReport(PartsSource source)
+{
+    const bool intake = source == PartsSource::Intake;
+    ReportSpec s = intake ? NewReport(QStringLiteral("Trbuy_sale"), QStringLiteral("รายการซื้อ-นำเข้า"))
+                          : NewReport(QStringLiteral("Trpart_service"), QStringLiteral("รายการใช้งานอะไหล่"));
+    s.criteria = {DateRangeCriterion(QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("ถึงวันที่")), taxSystem()};
+    s.statement = [source](const Criteria& c) { return statementOf(source, c); };
+    s.derive = [source](print::Row& row) { DerivePartsLine(source, row); };
+    s.columns = {GridColumn("เลขใบสำคัญ", "DOC_NO", 100),
+                 GridColumn("วันที่", "DOC_DATE", 80),
+                 intake ? GridColumn("ผู้ขาย", "PARTY", 70) : GridColumn("ลูกค้า", "PARTY", 70),
+                 GridColumn("รายการสินค้า", "ITEM_NAME", 220),
+                 GridColumn("จำนวน", "QTY", 60, GridMask),
+                 GridColumn("เป็นเงิน", "AMOUNT", 95, GridMask),
+                 GridColumn("ลด%", "DISC", 50, GridMask),
+                 GridColumn("รวม", "LINE_TOTAL", 95, GridMask),
+                 GridColumn("มูลค่าภาษี", "TAX", 85, GridMask),
+                 GridColumn("รวมสุทธิ", "NET", 95, GridMask)};
+    s.sums = {{QStringLiteral("QTY"), {}, BarMask, false},
+              {QStringLiteral("AMOUNT"), {}, BarMask, false},
+              {QStringLiteral("LINE_TOTAL"), {}, BarMask, false},
+              {QStringLiteral("NET"), {}, BarMask, false},
+              {QStringLiteral("BEFORE_TAX"), QStringLiteral("รวม"), BarMask},
+              barSum("DOC_DISCOUNT", "ส่วนลดรวม", false),
+              barSum("AFTER_DISCOUNT", "หลังหักส่วนลดรวม", false),
+              barSum("TAX", "ภาษี", true),
+              barSum("NET_AFTER_DISCOUNT", "รวมสุทธิ", true)};
+    s.printCaption = PartsFormCaption(PartsForm::Detail1);
+    s.documentName = PartsFormDocument(source, PartsForm::Detail1);
+    s.documentCaption = s.caption + QStringLiteral(" ") + s.printCaption;
+    s.layout = [source](const PrintContext& p) { return PartsFormLayout(source, PartsForm::Detail1, p); };
+    s.extend = [source](ReportScreen& screen) { ExtendPartsWindow(source, screen); };
+    return s;
+}
+
+QString PartsFormDocument(PartsSource source, PartsForm form)
+{
+    const QString base = source == PartsSource::Intake ? QStringLiteral("parts-intake-") : QStringLiteral("parts-usage-");
+    switch (form) {
+    case PartsForm::Detail1: return base + QStringLiteral("report-1");
+    case PartsForm::Summary1: return base + QStringLiteral("summary-1");
+    case PartsForm::Detail2: return base + QStringLiteral("report-2");
+    case PartsForm::Summary2: return base + QStringLiteral("summary-2");
+    }
+    return {};
+}
+
+QString PartsFormCaption(PartsForm form)
+{
+    switch (form) {
+    case PartsForm::Detail1: return QStringLiteral("รายงาน 1");
+    case PartsForm::Summary1: return QStringLiteral("รายงานสรุป 1");
+    case PartsForm::Detail2: return QStringLiteral("รายงาน 2");
+    case PartsForm::Summary2: return QStringLiteral("รายงานสรุป 2");
+    }
+    return {};
+}
+
+ReportSpec PartsPeriodDocument(PartsSource source, PartsForm form)
+{
+    ReportSpec s = PartsPeriodReport(source);
+    s.documentName = PartsFormDocument(source, form);
+    s.documentCaption = s.caption + QStringLiteral(" ") + PartsFormCaption(form);
+    s.layout = [source, form](const PrintContext& p) { return PartsFormLayout(source, form, p); };
+    return s;
+}
+
+const QList<ReportSpec>& PartsPeriodDocuments()
+{
+    static const QList<ReportSpec> documents = [] {
+        QList<ReportSpec> list;
+        for (PartsSource source : {PartsSource::Intake, PartsSource::Usage})
+            for (PartsForm form : AllPartsForms)
+                list << PartsPeriodDocument(source, form);
+        return list;
+    }();
+    return documents;
+}
+
+} // namespace reports

@@ -1,0 +1,45 @@
+#pragma once
+#include "reports/ReportDeclaration.h"
+
+// The period reports of parts: the parts taken in by purchase documents
+// (order0, order1) and the parts and charges used on jobs (service,
+// service1), one design over two sources. Each line of a result carries the
+// same fields whatever its source:
+//   DOC_NO, DOC_DATE, PARTY (customer or supplier code), ITEM_NO, ITEM_NAME,
+//   QTY, UNIT, PRICE, AMOUNT (QTY x PRICE), DISC (the line's discount %),
+//   LINE_TOTAL (after the line's discount), TAX, NET (with the tax),
+//   DOC_DISCOUNT (the document's whole discount, on its first line only),
+//   BEFORE_TAX (NET - TAX) and AFTER_DISCOUNT = NET_AFTER_DISCOUNT
+//   (NET - DOC_DISCOUNT: the flat-rate pair's and the VAT pair's last figure).
+// The totals bar is the sum of these, so it always equals the grid's sums.
+namespace reports {
+
+enum class PartsSource { Intake, Usage };
+
+// The four printed forms: detail or summary, portrait (1) or landscape
+// with the customer or supplier code (2).
+enum class PartsForm { Detail1, Summary1, Detail2, Summary2 };
+inline const PartsForm AllPartsForms[] = {PartsForm::Detail1, PartsForm::Summary1, PartsForm::Detail2,
+                                          PartsForm::Summary2};
+
+// The window's declaration: its print command prints "รายงาน 1"; the
+// other forms and the export are added by the window.
+ReportSpec PartsPeriodReport(PartsSource source);
+// The registry's name of a form ("parts-usage-summary-2") and its caption.
+QString PartsFormDocument(PartsSource source, PartsForm form);
+QString PartsFormCaption(PartsForm form);
+// The declaration with the form as its printed list.
+ReportSpec PartsPeriodDocument(PartsSource source, PartsForm form);
+// The eight printed lists, for the document registry.
+const QList<ReportSpec>& PartsPeriodDocuments();
+
+// The tax-system choice (--tax): "flat" or "vat".
+inline const QString TaxFlag = QStringLiteral("--tax");
+bool VatChosen(const Criteria& criteria);
+
+// Computes AMOUNT, TAX and NET (parts usage, from the line's SUM and its
+// own TAX_RATE as the job's totals are computed), BEFORE_TAX and
+// the discounted figures. Public for the tests and the export benchmark.
+void DerivePartsLine(PartsSource source, print::Row& row);
+
+} // namespace reports
