@@ -53,6 +53,15 @@ const QList<UpgradeStep>& UpgradeSteps()
              QStringLiteral("create index ix_service_pbill_substr_due_date_7_4_substr_due_date_4_2_sub on service "
                             "(PBILL, (substr(DUE_DATE, 7, 4) || substr(DUE_DATE, 4, 2) || substr(DUE_DATE, 1, 2)))"),
          }},
+        // Version 10: the outstanding-items report reads the finished jobs
+        // not yet returned, with the columns it shows, from a partial index
+        // instead of seeking each job from the index of every job's state.
+        {10,
+         {
+             QStringLiteral("drop index if exists ix_service_process_serv_no"),
+             QStringLiteral("create index ix_service_finished_jobs on service (PROCESS, SERV_NO, SERV_DATE, RECV_DATE, "
+                            "EVAL_DATE, TYPE, BRAND, MODEL, SER_NO1, LOCATE, TOTAL) where PROCESS = 1"),
+         }},
     };
     return steps;
 }

@@ -190,4 +190,10 @@ TEST_F(JobReportsTest, EveryStatementReadsARangeOfAnIndex)
         for (const QString& line : PlanLines(c, s.sql, s.params))
             EXPECT_FALSE(line.startsWith(QLatin1String("SCAN service"))) << line.toStdString();
     }
+    // The outstanding list never reads the jobs themselves, only the index.
+    if (!c.isPostgres()) {
+        const Statement s = OutstandingReport().statement({});
+        EXPECT_TRUE(PlanLines(c, s.sql, s.params).join('\n').contains(QStringLiteral("COVERING INDEX ") + byState))
+            << PlanLines(c, s.sql, s.params).join('\n').toStdString();
+    }
 }
