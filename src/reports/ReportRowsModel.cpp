@@ -2,14 +2,16 @@
 #include "print/NumberMask.h"
 
 ReportRowsModel::ReportRowsModel(QList<reports::ReportColumn> columns, QObject* parent)
-    : QAbstractTableModel(parent), m_columns(std::move(columns))
+    : QAbstractTableModel(parent), m_columns(std::move(columns)), m_stored(m_columns.size(), -1)
 {
 }
 
-void ReportRowsModel::setRows(QList<print::Row> rows)
+void ReportRowsModel::setRows(reports::ReportRows rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
+    for (int i = 0; i < m_columns.size(); ++i)
+        m_stored[i] = m_rows.storedColumn(m_columns.at(i).field);
     endResetModel();
 }
 
@@ -29,7 +31,8 @@ QVariant ReportRowsModel::data(const QModelIndex& index, int role) const
         return QVariant(c.align | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
-    const QVariant value = m_rows.at(index.row()).value(c.field);
+    const int stored = m_stored.at(index.column());
+    const QVariant value = stored >= 0 ? m_rows.stored(index.row(), stored) : m_rows.value(index.row(), c.field);
     return c.mask.isEmpty() ? value.toString() : print::FormatNumber(value.toDouble(), c.mask);
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 #include "reports/ReportDeclaration.h"
+#include "reports/ReportRows.h"
 
 #include <QAbstractTableModel>
 
 // A report's rows as its grid shows them: the declared columns, numbers
-// through their masks.
+// through their masks. Cells are read from the rows as they are shown.
 class ReportRowsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit ReportRowsModel(QList<reports::ReportColumn> columns, QObject* parent = nullptr);
-    void setRows(QList<print::Row> rows);
-    const QList<print::Row>& rows() const { return m_rows; }
+    void setRows(reports::ReportRows rows);
+    const reports::ReportRows& rows() const { return m_rows; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -19,5 +20,6 @@ public:
 
 private:
     QList<reports::ReportColumn> m_columns;
-    QList<print::Row> m_rows;
+    QList<int> m_stored; // each column's stored column in the rows; -1 derived
+    reports::ReportRows m_rows;
 };

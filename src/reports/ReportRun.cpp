@@ -87,16 +87,21 @@ QHash<QString, qint64> SumRows(const QList<ReportSum>& sums, const QList<print::
     return totals;
 }
 
+QHash<QString, qint64> SumRows(const QList<ReportSum>& sums, const ReportRows& rows)
+{
+    QStringList fields;
+    for (const ReportSum& s : sums)
+        fields << s.field;
+    return rows.sums(fields);
+}
+
 Result Run(const db::Connection& connection, const ReportSpec& spec, const Criteria& criteria)
 {
     const Statement s = spec.statement(criteria);
     QSqlQuery query = db::Run(connection, s.sql, s.params);
     Result r;
-    r.rows = print::RowsFromQuery(query);
+    r.rows = ReportRows::Read(query, spec.derive);
     query.finish();
-    if (spec.derive)
-        for (print::Row& row : r.rows)
-            spec.derive(row);
     r.sums = SumRows(spec.sums, r.rows);
     return r;
 }
