@@ -219,8 +219,6 @@ QList<Index> buildIndexes()
     // Date ranges of the reports.
     for (const char* c : {"RECV_DATE", "FINI_DATE", "DUE_DATE", "NEXT_DATE"})
         ymd(QStringLiteral("service"), QLatin1String(c));
-    // The outstanding-items report: the jobs of one progress state in number order.
-    add(QStringLiteral("service"), QStringLiteral("PROCESS, SERV_NO"));
     // Billing: a group's jobs falling due in a range.
     add(QStringLiteral("service"), QStringLiteral("PBILL, ") + YmdSql(QStringLiteral("DUE_DATE")));
     // The history searches: an item number or a name matched ignoring the
@@ -230,6 +228,13 @@ QList<Index> buildIndexes()
     add(QStringLiteral("service"), QStringLiteral("upper(SER_NO1), SERV_NO"));
     add(QStringLiteral("service"), QStringLiteral("upper(CUST_NAME), SERV_NO"));
     add(QStringLiteral("service1"), QStringLiteral("upper(SPR_NO), SERV_NO, AUTO"));
+    // The outstanding-items report: the finished jobs not yet returned, with
+    // every column the report shows, so the list is read from this small
+    // index alone rather than from jobs scattered over fifteen years.
+    list.append(Index{QStringLiteral("ix_service_finished_jobs"), QStringLiteral("service"),
+                      QStringLiteral("PROCESS, SERV_NO, SERV_DATE, RECV_DATE, EVAL_DATE, TYPE, BRAND, MODEL, SER_NO1, "
+                                     "LOCATE, TOTAL"),
+                      false, QStringLiteral("PROCESS = 1")});
     return list;
 }
 
@@ -264,7 +269,7 @@ const Column* Table::column(const QString& wanted) const
     return nullptr;
 }
 
-int CurrentVersion() { return 7; }
+int CurrentVersion() { return 8; }
 
 const QList<Table>& Tables()
 {
@@ -304,8 +309,9 @@ QStringList CreateStatements(Engine engine)
 
 QString CreateIndexStatement(const Index& index)
 {
-    return QStringLiteral("create %1index %2 on %3 (%4)")
-        .arg(index.unique ? QStringLiteral("unique ") : QString(), index.name, index.table, index.expression);
+    return QStringLiteral("create %1index %2 on %3 (%4)%5")
+        .arg(index.unique ? QStringLiteral("unique ") : QString(), index.name, index.table, index.expression,
+             index.where.isEmpty() ? QString() : QStringLiteral(" where ") + index.where);
 }
 
 int TextWidth(const QString& table, const QString& column)

@@ -28,6 +28,7 @@ struct Index {
     QString table;
     QString expression; // column list or an expression, as written in SQL
     bool unique = false;
+    QString where;      // a partial index: only the rows meeting this condition
 };
 
 enum class Engine { Sqlite, Postgres };

@@ -61,6 +61,15 @@ const QList<UpgradeStep>& UpgradeSteps()
              QStringLiteral("create index ix_service_upper_cust_name_serv_no on service (upper(CUST_NAME), SERV_NO)"),
              QStringLiteral("create index ix_service1_upper_spr_no_serv_no_auto on service1 (upper(SPR_NO), SERV_NO, AUTO)"),
          }},
+        // Version 8: the outstanding-items report reads the finished jobs
+        // not yet returned, with the columns it shows, from a partial index
+        // instead of seeking each job from the index of every job's state.
+        {8,
+         {
+             QStringLiteral("drop index if exists ix_service_process_serv_no"),
+             QStringLiteral("create index ix_service_finished_jobs on service (PROCESS, SERV_NO, SERV_DATE, RECV_DATE, "
+                            "EVAL_DATE, TYPE, BRAND, MODEL, SER_NO1, LOCATE, TOTAL) where PROCESS = 1"),
+         }},
     };
     return steps;
 }

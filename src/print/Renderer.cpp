@@ -47,7 +47,16 @@ QPen pen(double widthMm)
     return p;
 }
 
-void paintItem(QPainter& painter, const Item& item)
+// What the painter was last given for text, so that a page of texts in one
+// font sets it once (each change costs a font lookup on the device).
+struct TextState {
+    QFont font;
+    bool fontSet = false; // the painter has `font`
+    bool penSet = false;  // the painter has the text's pen
+    void forget() { fontSet = penSet = false; }
+};
+
+void paintItem(QPainter& painter, const Item& item, TextState& text)
 {
     switch (item.kind) {
     case Item::Kind::Text: {
@@ -65,14 +74,24 @@ void paintItem(QPainter& painter, const Item& item)
             painter.save();
             painter.setClipRect(units(item.box));
         }
-        painter.setFont(font);
-        painter.setPen(Qt::black);
+        if (!text.fontSet || !(text.font == font)) {
+            painter.setFont(font);
+            text.font = font;
+            text.fontSet = true;
+        }
+        if (!text.penSet) {
+            painter.setPen(Qt::black);
+            text.penSet = true;
+        }
         painter.drawText(base * UnitsPerMm, item.text);
-        if (!fits)
+        if (!fits) {
             painter.restore();
+            text.forget();
+        }
         return;
     }
     case Item::Kind::Memo: {
+        text.forget();
         painter.save();
         painter.setClipRect(units(item.box));
         painter.setFont(ResolvedFont(item.style));
@@ -88,10 +107,12 @@ void paintItem(QPainter& painter, const Item& item)
         return;
     }
     case Item::Kind::Line:
+        text.penSet = false;
         painter.setPen(pen(item.penWidth));
         painter.drawLine(item.box.topLeft() * UnitsPerMm, item.box.bottomRight() * UnitsPerMm);
         return;
     case Item::Kind::Rect:
+        text.penSet = false;
         painter.setPen(pen(item.penWidth));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(units(item.box));
@@ -105,6 +126,7 @@ void paintItem(QPainter& painter, const Item& item)
         return;
     }
     case Item::Kind::Barcode: {
+        text.penSet = false;
         const QRectF box = units(item.box);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
@@ -125,8 +147,9 @@ void PaintPage(QPainter& painter, const Page& page, double devicePixelsPerMm)
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.scale(devicePixelsPerMm / UnitsPerMm, devicePixelsPerMm / UnitsPerMm);
+    TextState text;
     for (const Item& item : page.items)
-        paintItem(painter, item);
+        paintItem(painter, item, text);
     painter.restore();
 }
 

@@ -322,7 +322,7 @@ private:
             }
             if (e.kind == Item::Kind::Memo)
                 item.lines = WrapLines(item.text, item.box.width(), item.style);
-            page.items.append(item);
+            page.items.append(std::move(item));
         }
     }
 

@@ -1,32 +1,100 @@
 #include "print/TextMetrics.h"
 
-#include <QHash>
-
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QTextLayout>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace print {
 
-QFont ResolvedFont(const TextStyle& style)
+namespace {
+
+// A style's font, resolved once: its metrics, the span Thai can ink down
+// the line, and the advances of texts already measured. Reports print the
+// same few styles many thousand times, and a page's texts are measured as
+// it is laid out and again as it is painted.
+struct FontKey {
+    QString family;
+    int pixels;
+    bool bold, underline;
+    bool operator==(const FontKey& o) const
+    {
+        return pixels == o.pixels && bold == o.bold && underline == o.underline && family == o.family;
+    }
+};
+size_t qHash(const FontKey& k, size_t seed = 0) { return qHashMulti(seed, k.family, k.pixels, k.bold, k.underline); }
+
+struct ResolvedStyle {
+    explicit ResolvedStyle(const QFont& f) : font(f), metrics(f) {}
+    QFont font;
+    QFontMetricsF metrics;
+    std::optional<QRectF> span;
+    QHash<QString, double> advances; // 1/100 mm
+};
+
+// Advances kept per font; beyond this the keep starts again (a long
+// report's texts are mostly its own).
+constexpr qsizetype AdvancesKept = 50000;
+
+using ResolvedStyles = QHash<FontKey, std::shared_ptr<ResolvedStyle>>;
+ResolvedStyles*& styles()
 {
-    QFont font(style.family);
-    font.setPixelSize(qMax(1, int(std::lround(style.pointSize * style.shrink * DocumentSizeFactor * 25.4 / 72.0 * UnitsPerMm))));
-    font.setBold(style.bold);
-    font.setUnderline(style.underline);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setKerning(true);
-    return font;
+    static ResolvedStyles* kept = nullptr;
+    return kept;
 }
 
-double TextWidthMm(const QString& text, const TextStyle& style)
+// Fonts are let go with the application (the font database goes with it).
+void forgetStyles()
 {
-    return QFontMetricsF(ResolvedFont(style)).horizontalAdvance(text) / UnitsPerMm;
+    delete styles();
+    styles() = nullptr;
 }
+
+ResolvedStyle& resolved(const TextStyle& style)
+{
+    if (!styles()) {
+        styles() = new ResolvedStyles;
+        qAddPostRoutine(forgetStyles);
+    }
+    const FontKey key{style.family,
+                      qMax(1, int(std::lround(style.pointSize * style.shrink * DocumentSizeFactor * 25.4 / 72.0 * UnitsPerMm))),
+                      style.bold, style.underline};
+    auto found = styles()->constFind(key);
+    if (found != styles()->constEnd())
+        return **found;
+    QFont font(key.family);
+    font.setPixelSize(key.pixels);
+    font.setBold(key.bold);
+    font.setUnderline(key.underline);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(true);
+    return **styles()->insert(key, std::make_shared<ResolvedStyle>(font));
+}
+
+double advance(ResolvedStyle& r, const QString& text)
+{
+    auto found = r.advances.constFind(text);
+    if (found != r.advances.constEnd())
+        return *found;
+    if (r.advances.size() >= AdvancesKept)
+        r.advances.clear();
+    const double units = r.metrics.horizontalAdvance(text);
+    r.advances.insert(text, units);
+    return units;
+}
+
+} // namespace
+
+QFont ResolvedFont(const TextStyle& style) { return resolved(style).font; }
+
+double TextWidthMm(const QString& text, const TextStyle& style) { return advance(resolved(style), text) / UnitsPerMm; }
 
 double LineHeightMm(const TextStyle& style)
 {
-    const QFontMetricsF m(ResolvedFont(style));
+    const QFontMetricsF& m = resolved(style).metrics;
     return (m.ascent() + m.descent()) / UnitsPerMm;
 }
 
@@ -64,8 +132,8 @@ double MemoHeightMm(const QString& text, double widthMm, const TextStyle& style)
 
 QPointF TextBaseline(const Item& item, double* widthMm)
 {
-    const QFontMetricsF m(ResolvedFont(item.style));
-    const double width = m.horizontalAdvance(item.text) / UnitsPerMm;
+    ResolvedStyle& r = resolved(item.style);
+    const double width = advance(r, item.text) / UnitsPerMm;
     if (widthMm)
         *widthMm = width;
     double x = item.box.left();
@@ -77,15 +145,10 @@ QPointF TextBaseline(const Item& item, double* widthMm)
     // consonant, upper vowel and tone mark, the deepest descender and lower
     // vowel) is centred in the box: the font's ascent leaves far more room
     // above than Thai needs, and boxes are laid out one text line tall.
-    // The span is measured once per font: shaping the sample for every item
-    // made long reports slow.
-    static QHash<QString, QRectF> spans;
-    const QString key = ResolvedFont(item.style).key();
-    auto found = spans.constFind(key);
-    if (found == spans.constEnd())
-        found = spans.insert(key, m.tightBoundingRect(QStringLiteral("\u0E1B\u0E35\u0E48\u0E0E\u0E39\u0E10\u0E0D\u0E24gjÅ|")));
-    const QRectF span = *found;
-    const double y = item.box.center().y() - (span.top() + span.bottom()) / 2 / UnitsPerMm;
+    // The span is measured once per font.
+    if (!r.span)
+        r.span = r.metrics.tightBoundingRect(QStringLiteral("\u0E1B\u0E35\u0E48\u0E0E\u0E39\u0E10\u0E0D\u0E24gjÅ|"));
+    const double y = item.box.center().y() - (r.span->top() + r.span->bottom()) / 2 / UnitsPerMm;
     return {x, y};
 }
 

@@ -134,11 +134,14 @@ ReportSpec OutstandingReport()
     ReportSpec s = NewReport(QStringLiteral("TfMaster4"), QStringLiteral(" รายงานสินค้าที่ลูกค้ายังไม่มารับคืน / ยังไม่ได้ส่งงาน"));
     s.processCaption = QStringLiteral("ประมวลผล");
     s.printCaption = QStringLiteral("พิมพ์&รายงาน");
-    // Finished jobs not yet returned, of any date: a seek of the state index.
+    // Finished jobs not yet returned, of any date: read from the partial
+    // index of exactly these jobs, which holds every column read here. The
+    // state is written out, not bound, so the planner can see the index
+    // serves it.
     s.statement = [](const Criteria&) {
-        return Statement{QStringLiteral("select %1 from service where PROCESS = :state order by SERV_NO desc")
+        return Statement{QStringLiteral("select %1 from service where PROCESS = 1 order by SERV_NO desc")
                              .arg(job::ListColumns),
-                         {{QStringLiteral(":state"), 1}}};
+                         {}};
     };
     s.derive = job::DeriveItem;
     s.columns = {GridColumn("เลขที่", "SERV_NO", 110), GridColumn("วันที่ซ่อม", "SERV_DATE", 90),

@@ -27,6 +27,8 @@ OnePick pickOf(const PickedBy& by, const QString& oneCaption, const QString& lis
     p.listCaption = listCaption;
     p.refusedMessage = RefusedMessage;
     const QString column = by.pickColumn;
+    if (by.allFilter.isEmpty())
+        p.namesField = column;
     // Every non-empty value of the range's jobs once, in order (a name with
     // a trailing blank is a name of its own).
     p.names = [column](const db::Connection& connection, const Criteria& c) {

@@ -106,6 +106,11 @@ struct OnePick {
     QString refusedMessage;    // "one" chosen before an "all" run that found rows
     // The names offered after an "all" run, in order, each once.
     std::function<QStringList(const db::Connection&, const Criteria&)> names;
+    // When the "all" run reads every row `names` would (the same range, no
+    // filter of its own): the field whose names these are. The window then
+    // takes them from the run's rows (ReportRows::distinct) instead of
+    // reading the range again.
+    QString namesField;
 };
 
 struct ReportColumn {
@@ -176,6 +181,8 @@ struct ReportSpec {
     // so the statement reads a range of an index.
     std::function<Statement(const Criteria&)> statement;
     // Fields computed from the row's stored ones (descriptions, differences).
+    // It computes the same fields for every row, and is run only for the
+    // rows shown, printed or summed by a derived field (ReportRows).
     std::function<void(print::Row&)> derive;
     QList<ReportColumn> columns; // the grid; empty for a window without one
     QList<ReportSum> sums;

@@ -39,7 +39,8 @@ documents::Built BuildDocument(const db::Connection& connection, const ReportSpe
         return {std::nullopt, problem};
     const Result result = Run(connection, spec, criteria);
     const PrintContext context{connection, criteria, Category(connection), result.sums};
-    return {print::Build(spec.layout(context), result.rows), {}};
+    print::ReportPages pages(spec.layout(context), result.rows.reader());
+    return {print::Collect(pages), {}};
 }
 
 documents::Definition DocumentFor(const ReportSpec& spec)

@@ -3,27 +3,35 @@
 #include "ui/Failures.h"
 
 ReportRowsModel::ReportRowsModel(QList<reports::ReportColumn> columns, QObject* parent)
-    : QAbstractTableModel(parent), m_columns(std::move(columns))
+    : QAbstractTableModel(parent), m_columns(std::move(columns)), m_stored(m_columns.size(), -1)
 {
 }
 
-void ReportRowsModel::setRows(QList<print::Row> rows)
+void ReportRowsModel::setRows(reports::ReportRows rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
     m_more = nullptr;
     m_atEnd = true;
+    learnStoredColumns();
     endResetModel();
 }
 
-void ReportRowsModel::setFirstPage(QList<print::Row> rows, int pageRows, More more)
+void ReportRowsModel::setFirstPage(reports::ReportRows rows, int pageRows, More more)
 {
     beginResetModel();
     m_atEnd = rows.size() < pageRows;
     m_rows = std::move(rows);
     m_more = std::move(more);
     m_pageRows = pageRows;
+    learnStoredColumns();
     endResetModel();
+}
+
+void ReportRowsModel::learnStoredColumns()
+{
+    for (int i = 0; i < m_columns.size(); ++i)
+        m_stored[i] = m_rows.storedColumn(m_columns.at(i).field);
 }
 
 bool ReportRowsModel::canFetchMore(const QModelIndex& parent) const
@@ -35,7 +43,7 @@ void ReportRowsModel::fetchMore(const QModelIndex& parent)
 {
     if (!canFetchMore(parent))
         return;
-    QList<print::Row> page;
+    reports::ReportRows page;
     try {
         page = m_more(m_rows.last());
     } catch (const db::Error& e) {
@@ -48,7 +56,7 @@ void ReportRowsModel::fetchMore(const QModelIndex& parent)
         return;
     const int first = int(m_rows.size());
     beginInsertRows({}, first, first + int(page.size()) - 1);
-    m_rows += page;
+    m_rows.append(std::move(page));
     endInsertRows();
 }
 
@@ -68,7 +76,8 @@ QVariant ReportRowsModel::data(const QModelIndex& index, int role) const
         return QVariant(c.align | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
-    const QVariant value = m_rows.at(index.row()).value(c.field);
+    const int stored = m_stored.at(index.column());
+    const QVariant value = stored >= 0 ? m_rows.stored(index.row(), stored) : m_rows.value(index.row(), c.field);
     return c.mask.isEmpty() ? value.toString() : print::FormatNumber(value.toDouble(), c.mask);
 }
 

@@ -87,16 +87,21 @@ QHash<QString, qint64> SumRows(const QList<ReportSum>& sums, const QList<print::
     return totals;
 }
 
-QList<print::Row> RunPage(const db::Connection& connection, const ReportSpec& spec, const Criteria& criteria,
-                          const print::Row* after, int limit)
+QHash<QString, qint64> SumRows(const QList<ReportSum>& sums, const ReportRows& rows)
+{
+    QStringList fields;
+    for (const ReportSum& s : sums)
+        fields << s.field;
+    return rows.sums(fields);
+}
+
+ReportRows RunPage(const db::Connection& connection, const ReportSpec& spec, const Criteria& criteria,
+                   const print::Row* after, int limit)
 {
     const Statement s = spec.pageStatement(criteria, after, limit);
     QSqlQuery query = db::Run(connection, s.sql, s.params);
-    QList<print::Row> rows = print::RowsFromQuery(query);
+    ReportRows rows = ReportRows::Read(query, spec.derive);
     query.finish();
-    if (spec.derive)
-        for (print::Row& row : rows)
-            spec.derive(row);
     return rows;
 }
 
@@ -107,10 +112,11 @@ Result Run(const db::Connection& connection, const ReportSpec& spec, const Crite
         constexpr int PrintPageRows = 1000;
         Result r;
         for (;;) {
-            const QList<print::Row> page =
-                RunPage(connection, spec, criteria, r.rows.isEmpty() ? nullptr : &r.rows.last(), PrintPageRows);
-            r.rows += page;
-            if (page.size() < PrintPageRows)
+            const print::Row last = r.rows.isEmpty() ? print::Row{} : r.rows.last();
+            ReportRows page = RunPage(connection, spec, criteria, r.rows.isEmpty() ? nullptr : &last, PrintPageRows);
+            const qsizetype read = page.size();
+            r.rows.append(std::move(page));
+            if (read < PrintPageRows)
                 break;
         }
         r.sums = SumRows(spec.sums, r.rows);
@@ -119,11 +125,8 @@ Result Run(const db::Connection& connection, const ReportSpec& spec, const Crite
     const Statement s = spec.statement(criteria);
     QSqlQuery query = db::Run(connection, s.sql, s.params);
     Result r;
-    r.rows = print::RowsFromQuery(query);
+    r.rows = ReportRows::Read(query, spec.derive);
     query.finish();
-    if (spec.derive)
-        for (print::Row& row : r.rows)
-            spec.derive(row);
     r.sums = SumRows(spec.sums, r.rows);
     return r;
 }

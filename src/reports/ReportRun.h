@@ -1,12 +1,13 @@
 #pragma once
 #include "reports/ReportDeclaration.h"
+#include "reports/ReportRows.h"
 
 // Running a declared report without any window: the window, the printed
 // list and the tests all read the rows and sums through here.
 namespace reports {
 
 struct Result {
-    QList<print::Row> rows;
+    ReportRows rows;
     QHash<QString, qint64> sums; // by field, in 1/10000 baht
 };
 
@@ -23,12 +24,13 @@ QString CheckCriteria(const ReportSpec& spec, const Criteria& criteria);
 Result Run(const db::Connection& connection, const ReportSpec& spec, const Criteria& criteria);
 
 // One page of a paged report (ReportSpec::pageStatement). Throws db::Error.
-QList<print::Row> RunPage(const db::Connection& connection, const ReportSpec& spec, const Criteria& criteria,
-                          const print::Row* after, int limit);
+ReportRows RunPage(const db::Connection& connection, const ReportSpec& spec, const Criteria& criteria,
+                   const print::Row* after, int limit);
 inline constexpr int ReportPageRows = 100;
 
 // Adds each row's values of the sums' fields, exactly.
 QHash<QString, qint64> SumRows(const QList<ReportSum>& sums, const QList<print::Row>& rows);
+QHash<QString, qint64> SumRows(const QList<ReportSum>& sums, const ReportRows& rows);
 
 // sevrsys.CATAGORY, which words the reports' captions. Throws db::Error.
 QString Category(const db::Connection& connection);

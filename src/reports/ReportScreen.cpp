@@ -435,7 +435,9 @@ bool ReportScreen::runFirstPage(const Criteria& chosen)
 
 void ReportScreen::fillPickList()
 {
-    const QStringList names = m_spec.onePick->names(connection(), Normalized(m_spec, criteria()));
+    const OnePick& pick = *m_spec.onePick;
+    const QStringList names = pick.namesField.isEmpty() ? pick.names(connection(), Normalized(m_spec, criteria()))
+                                                        : m_result.rows.distinct(pick.namesField);
     const QSignalBlocker block(m_pickList);
     m_pickList->clear();
     m_pickList->addItems(names);

@@ -185,9 +185,10 @@ TEST(SchemaUpgrade, AFirstVersionFileComesUpAsANewFileWithItsRows)
 }
 
 // A file of each later version gains the indexes of the steps after it (2 -> 3
-// the customer orders, 3 -> 4 the sold items by posting mark, 4 -> 5 the
-// progress state of the jobs, 5 -> 6 the billing key with the due date) and
-// ends as a new file is made.
+// the customer orders, 3 -> 4 the sold items by posting mark, 5 -> 6 the
+// billing key with the due date, 6 -> 7 the history searches' indexes in
+// capitals, 7 -> 8 the finished jobs not yet returned; the progress state's
+// index of 4 -> 5 gives way to the last) and ends as a new file is made.
 TEST(SchemaUpgrade, ALaterVersionFileGainsTheIndexesOfTheStepsAfterIt)
 {
     const struct {
@@ -195,10 +196,19 @@ TEST(SchemaUpgrade, ALaterVersionFileGainsTheIndexesOfTheStepsAfterIt)
         QStringList made;
     } cases[] = {
         {2, {"ix_customer_cust_add4_cust_no", "ix_customer_cust_add5_cust_no", "ix_customer_cust_group_cust_no",
-             "ix_invoice1_stk_post_inv_no", "ix_service_process_serv_no", "ix_service_pbill_substr_due_date_7_4_substr_due_date_4_2_sub"}},
-        {3, {"ix_invoice1_stk_post_inv_no", "ix_service_process_serv_no", "ix_service_pbill_substr_due_date_7_4_substr_due_date_4_2_sub"}},
-        {4, {"ix_service_process_serv_no", "ix_service_pbill_substr_due_date_7_4_substr_due_date_4_2_sub"}},
-        {5, {"ix_service_pbill_substr_due_date_7_4_substr_due_date_4_2_sub"}},
+             "ix_invoice1_stk_post_inv_no", "ix_service_pbill_substr_due_date_7_4_substr_due_date_4_2_sub",
+             "ix_service_upper_ser_no1_serv_no", "ix_service_upper_cust_name_serv_no", "ix_service1_upper_spr_no_serv_no_auto",
+             "ix_service_finished_jobs"}},
+        {3, {"ix_invoice1_stk_post_inv_no", "ix_service_pbill_substr_due_date_7_4_substr_due_date_4_2_sub",
+             "ix_service_upper_ser_no1_serv_no", "ix_service_upper_cust_name_serv_no", "ix_service1_upper_spr_no_serv_no_auto",
+             "ix_service_finished_jobs"}},
+        {4, {"ix_service_pbill_substr_due_date_7_4_substr_due_date_4_2_sub",
+             "ix_service_upper_ser_no1_serv_no", "ix_service_upper_cust_name_serv_no", "ix_service1_upper_spr_no_serv_no_auto", "ix_service_finished_jobs"}},
+        {5, {"ix_service_pbill_substr_due_date_7_4_substr_due_date_4_2_sub",
+             "ix_service_upper_ser_no1_serv_no", "ix_service_upper_cust_name_serv_no", "ix_service1_upper_spr_no_serv_no_auto", "ix_service_finished_jobs"}},
+        {6, {"ix_service_upper_ser_no1_serv_no", "ix_service_upper_cust_name_serv_no", "ix_service1_upper_spr_no_serv_no_auto",
+              "ix_service_finished_jobs"}},
+        {7, {"ix_service_finished_jobs"}},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.version);

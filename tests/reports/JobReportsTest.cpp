@@ -119,8 +119,15 @@ TEST_F(JobReportsTest, NamesOfferedForOneAreTheRangesOwn)
         {TechnicianReport(), {"ช่างบี", "ช่างเอก"}},
         {ProductTypeReport(), {" ตู้เย็น ", "ตู้เย็น", "ทีวี", "พัดลม"}},
     };
-    for (const auto& t : cases)
-        EXPECT_EQ(t.spec.onePick->names(c, february()), t.names) << t.spec.screenName.toStdString();
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.spec.screenName.toStdString());
+        EXPECT_EQ(t.spec.onePick->names(c, february()), t.names);
+        // Where the window takes them from the "all" run's rows, they are the same.
+        if (!t.spec.onePick->namesField.isEmpty()) {
+            EXPECT_EQ(run(c, t.spec, february()).rows.distinct(t.spec.onePick->namesField), t.names);
+        }
+    }
+    EXPECT_TRUE(TechnicianReport().onePick->namesField.isEmpty()); // its "all" leaves jobs under repair out
 }
 
 TEST_F(JobReportsTest, TheGridShowsTheItemAsStoredAndThePrintedListTrimmed)
@@ -189,5 +196,11 @@ TEST_F(JobReportsTest, EveryStatementReadsARangeOfAnIndex)
         EXPECT_TRUE(IndexesInPlan(c, s.sql, s.params).contains(t.index)) << PlanLines(c, s.sql, s.params).join('\n').toStdString();
         for (const QString& line : PlanLines(c, s.sql, s.params))
             EXPECT_FALSE(line.startsWith(QLatin1String("SCAN service"))) << line.toStdString();
+    }
+    // The outstanding list never reads the jobs themselves, only the index.
+    if (!c.isPostgres()) {
+        const Statement s = OutstandingReport().statement({});
+        EXPECT_TRUE(PlanLines(c, s.sql, s.params).join('\n').contains(QStringLiteral("COVERING INDEX ") + byState))
+            << PlanLines(c, s.sql, s.params).join('\n').toStdString();
     }
 }

@@ -1,0 +1,172 @@
+#include "reports/ReportRows.h"
+#include "print/NumberMask.h"
+
+#include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+#include <utility>
+
+namespace reports {
+
+namespace {
+// Rows derived for the grid are kept up to this many (a few screens of
+// rows); beyond it the keep starts again.
+constexpr qsizetype DerivedKept = 1024;
+} // namespace
+
+ReportRows ReportRows::Read(QSqlQuery& query, Derive derive)
+{
+    ReportRows r;
+    const QSqlRecord record = query.record();
+    const int columns = record.count();
+    for (int i = 0; i < columns; ++i) {
+        r.m_fields << record.fieldName(i).toUpper();
+        r.m_columns.insert(r.m_fields.last(), i);
+    }
+    while (query.next()) {
+        for (int i = 0; i < columns; ++i)
+            r.m_cells.append(query.value(i));
+        ++r.m_count;
+    }
+    r.m_derive = std::move(derive);
+    r.m_replaced = QList<bool>(columns, false);
+    r.learnDerived();
+    return r;
+}
+
+void ReportRows::append(ReportRows more)
+{
+    if (more.isEmpty())
+        return;
+    if (isEmpty()) {
+        *this = std::move(more);
+        return;
+    }
+    Q_ASSERT(more.m_fields == m_fields);
+    m_cells += std::move(more.m_cells);
+    m_count += more.m_count;
+}
+
+void ReportRows::learnDerived()
+{
+    if (!m_derive || m_count == 0)
+        return;
+    const print::Row stored = storedRow(0);
+    print::Row derived = stored;
+    m_derive(derived);
+    for (int c = 0; c < m_fields.size(); ++c) {
+        const auto found = derived.constFind(m_fields.at(c));
+        m_replaced[c] = found == derived.constEnd() || *found != stored.value(m_fields.at(c));
+    }
+}
+
+int ReportRows::storedColumn(const QString& field) const
+{
+    const int c = m_columns.value(field, -1);
+    return c >= 0 && !m_replaced.at(c) ? c : -1;
+}
+
+QVariant ReportRows::value(qsizetype row, const QString& field) const
+{
+    if (row < 0 || row >= m_count)
+        return {};
+    if (const int c = storedColumn(field); c >= 0)
+        return stored(row, c);
+    if (!m_derive)
+        return {};
+    return derivedRow(row).value(field);
+}
+
+print::Row ReportRows::storedRow(qsizetype row) const
+{
+    print::Row r;
+    const qsizetype first = row * m_fields.size();
+    for (int c = 0; c < m_fields.size(); ++c)
+        r.insert(m_fields.at(c), m_cells.at(first + c));
+    return r;
+}
+
+const print::Row& ReportRows::derivedRow(qsizetype row) const
+{
+    auto found = m_derived.constFind(row);
+    if (found != m_derived.constEnd())
+        return *found;
+    if (m_derived.size() >= DerivedKept)
+        m_derived.clear();
+    print::Row r = storedRow(row);
+    m_derive(r);
+    return *m_derived.insert(row, std::move(r));
+}
+
+print::Row ReportRows::at(qsizetype row) const
+{
+    Q_ASSERT(row >= 0 && row < m_count);
+    print::Row r = storedRow(row);
+    if (m_derive)
+        m_derive(r);
+    return r;
+}
+
+QList<print::Row> ReportRows::toList() const
+{
+    QList<print::Row> list;
+    list.reserve(m_count);
+    for (qsizetype i = 0; i < m_count; ++i)
+        list.append(at(i));
+    return list;
+}
+
+print::RowReaderFactory ReportRows::reader() const
+{
+    return [this]() -> print::RowReader {
+        return [this, i = qsizetype(0)](print::Row& row) mutable {
+            if (i >= m_count)
+                return false;
+            row = at(i++);
+            return true;
+        };
+    };
+}
+
+QStringList ReportRows::distinct(const QString& field) const
+{
+    QSet<QString> seen;
+    for (qsizetype row = 0; row < m_count; ++row)
+        if (const QString v = value(row, field).toString(); !v.isEmpty())
+            seen.insert(v);
+    QList<std::pair<QByteArray, QString>> ordered;
+    for (const QString& v : seen)
+        ordered.append({v.toUtf8(), v});
+    std::sort(ordered.begin(), ordered.end());
+    QStringList names;
+    for (const auto& [bytes, v] : ordered)
+        names << v;
+    return names;
+}
+
+QHash<QString, qint64> ReportRows::sums(const QStringList& fields) const
+{
+    QHash<QString, qint64> totals;
+    QStringList derivedFields;
+    for (const QString& f : fields) {
+        totals.insert(f, 0);
+        const int c = storedColumn(f);
+        if (c < 0) {
+            derivedFields << f;
+            continue;
+        }
+        qint64& total = totals[f];
+        for (qsizetype row = 0; row < m_count; ++row)
+            total += print::ToUnits(stored(row, c).toDouble());
+    }
+    if (!derivedFields.isEmpty() && m_derive)
+        for (qsizetype row = 0; row < m_count; ++row) {
+            const print::Row r = at(row);
+            for (const QString& f : derivedFields)
+                totals[f] += print::ToUnits(r.value(f).toDouble());
+        }
+    return totals;
+}
+
+} // namespace reports
