@@ -1,6 +1,7 @@
 // The appointment, reorder-point and service-charge reports on the
 // generated shop, each beside its own statement run bare (kept prepared,
-// rows drained): a month of appointments processed to the grid, a month of
+// rows drained): a month of appointments processed to the grid (and one
+// whole paint of that window, its fixed cost), a month of
 // service charges of a prefix and the reorder report over every part, each
 // run to the rows its printed list pages.
 #include "BareSql.h"
@@ -27,24 +28,45 @@ reports::Criteria criteriaOf(const reports::ReportSpec& spec, reports::Criteria 
     return reports::Normalized(spec, c);
 }
 
+// The appointment window with June's criteria set, shown.
+std::unique_ptr<Trep_appointment> appointmentWindow()
+{
+    auto screen = std::make_unique<Trep_appointment>();
+    screen->show();
+    QApplication::processEvents();
+    const reports::Criteria c = criteriaOf(screen->spec(), June);
+    screen->dateBox(QStringLiteral("--from"))->setDateText(c.value(QStringLiteral("--from")));
+    screen->dateBox(QStringLiteral("--to"))->setDateText(c.value(QStringLiteral("--to")));
+    screen->choice(QStringLiteral("--state"))->button(3)->setChecked(true);
+    return screen;
+}
+
 void appointmentsMonth(benchmark::State& state)
 {
     if (!ShopReady(state))
         return;
-    Trep_appointment screen;
-    screen.show();
-    QApplication::processEvents();
-    const reports::Criteria c = criteriaOf(screen.spec(), June);
-    screen.dateBox(QStringLiteral("--from"))->setDateText(c.value(QStringLiteral("--from")));
-    screen.dateBox(QStringLiteral("--to"))->setDateText(c.value(QStringLiteral("--to")));
-    screen.choice(QStringLiteral("--state"))->button(3)->setChecked(true);
+    const auto screen = appointmentWindow();
     int rows = 0;
     for (auto _ : state) {
-        screen.process();
+        screen->process();
         QApplication::processEvents();
-        rows = screen.result().rows.size();
+        rows = screen->result().rows.size();
     }
     state.counters["rows"] = rows;
+}
+
+// The least the month's processing can cost on screen, reading nothing:
+// one whole paint of the window showing the month's rows.
+void appointmentsMonthPaintOnly(benchmark::State& state)
+{
+    if (!ShopReady(state))
+        return;
+    const auto screen = appointmentWindow();
+    screen->process();
+    QApplication::processEvents();
+    for (auto _ : state)
+        screen->repaint();
+    state.counters["rows"] = screen->result().rows.size();
 }
 
 // The report's run: its statement, derived fields and sums.
@@ -82,6 +104,9 @@ void add(const char* name, benchmark::internal::Benchmark* mine, const reports::
 const bool registered = [] {
     add("BM_Report_Appointments_Month", benchmark::RegisterBenchmark("BM_Report_Appointments_Month", appointmentsMonth),
         reports::AppointmentReport(), June);
+    benchmark::RegisterBenchmark("BM_Report_Appointments_Month_PaintOnly", appointmentsMonthPaintOnly)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.2);
     reports::Criteria charges = June;
     charges.insert(QStringLiteral("--prefix"), QStringLiteral("00"));
     const reports::ReportSpec chargeSpec = reports::ServiceChargeReport();

@@ -103,9 +103,12 @@ void printPeaks()
 
 namespace {
 // A document is built, and a month of a report shown, in under 50 ms; a
-// year of a report in under 1 s; any other screen action in under 100 ms.
+// year of a report in under 1 s; the reorder report over every part in
+// under 0.5 s; any other screen action in under 100 ms.
 double timeLimit(const QString& action)
 {
+    if (action == QLatin1String("BM_Report_Reorder_AllParts"))
+        return 500.0;
     if (action.startsWith(QLatin1String("BM_Report_")) && action.endsWith(QLatin1String("_Year")))
         return 1000.0;
     if (action.startsWith(QLatin1String("BM_Document_")) || action.endsWith(QLatin1String("_Month")))

@@ -76,29 +76,11 @@ QString StockOnHandSql(const QString& partAlias, const QString& movedAlias)
                      column(movedAlias, "USED"));
 }
 
-namespace {
-QString joinedAlias(const QString& partAlias, const Movement& m)
-{
-    return partAlias + QLatin1Char('_') + QString::fromLatin1(m.sum).toLower();
-}
-} // namespace
-
-QString EveryPartStockJoinsSql(const QString& partAlias)
-{
-    QStringList joins;
-    for (const Movement& m : Movements)
-        joins << QStringLiteral("left join (select x.%1 as PRO_NO, sum(x.%2) as QTY from %3 x where x.STK_POST = %4"
-                                " group by x.%1) %5 on %5.PRO_NO = %6.PRO_NO")
-                     .arg(QLatin1String(m.code), QLatin1String(m.quantity), QLatin1String(m.table))
-                     .arg(m.posted)
-                     .arg(joinedAlias(partAlias, m), partAlias);
-    return joins.join(QLatin1Char(' '));
-}
-
 QString EveryPartStockOnHandSql(const QString& partAlias)
 {
-    auto moved = [&](int i) { return joinedAlias(partAlias, Movements[i]) + QStringLiteral(".QTY"); };
-    return figureSql(partAlias + QStringLiteral(".PRO_TOTAL"), moved(0), moved(1), moved(2));
+    const QString code = partAlias + QStringLiteral(".PRO_NO");
+    return figureSql(partAlias + QStringLiteral(".PRO_TOTAL"), sumOf(Movements[0], code), sumOf(Movements[1], code),
+                     sumOf(Movements[2], code));
 }
 
 double ShownStockOnHand(const QString& cutStock, double stockOnHand)

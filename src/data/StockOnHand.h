@@ -29,12 +29,12 @@ QString StockMovedSql(const QString& codes);
 // `movedAlias`. Aliases are names chosen by the program, never user text.
 QString StockOnHandSql(const QString& partAlias, const QString& movedAlias);
 
-// For every part at once (a report over the whole register): left joins,
-// to follow "from part <partAlias>", of each line table's counted
-// quantities summed per part code, each read in code order from the
-// table's part-code index; and the figure of the part row over them. One
-// grouped statement, whatever the number of parts.
-QString EveryPartStockJoinsSql(const QString& partAlias);
+// For every part at once (a report over the whole register): the figure
+// of the part row seen under `partAlias` (any alias but "x"), each line
+// table's counted quantities of the part summed through a seek of its code
+// in the table's part-code index, by the same sums as the single figure.
+// One statement, whatever the number of parts: no table is grouped whole
+// and no per-code list is built and searched.
 QString EveryPartStockOnHandSql(const QString& partAlias);
 
 // What a screen shows as a part's quantity on hand: service charges and other

@@ -36,17 +36,17 @@ ReportSpec ReorderReport()
     order.values = {QStringLiteral("code"), QStringLiteral("name")};
     s.criteria = {order};
     s.processCommand = false;
-    // One grouped statement over the whole register: each line table's
-    // counted quantities summed per code, joined to the parts. A part whose
-    // figure equals its reorder quantity is not short.
+    // One statement over the whole register, each part's figure summed
+    // from the line tables' part-code indexes (EveryPartStockOnHandSql).
+    // A part whose figure equals its reorder quantity is not short.
     s.statement = [](const Criteria& c) {
-        const QString onHand = EveryPartStockOnHandSql(QStringLiteral("p"));
         const QString order = c.value(QStringLiteral("--order")) == QLatin1String("name")
-            ? QStringLiteral("p.PRO_NAME, p.PRO_NO")
-            : QStringLiteral("p.PRO_NO");
-        return Statement{QStringLiteral("select p.PRO_NO, p.PRO_NAME, coalesce(p.PRO_RORDER, 0) as PRO_RORDER,"
-                                        " %1 as ON_HAND from part p %2 where %1 < coalesce(p.PRO_RORDER, 0) order by %3")
-                             .arg(onHand, EveryPartStockJoinsSql(QStringLiteral("p")), order),
+            ? QStringLiteral("r.PRO_NAME, r.PRO_NO")
+            : QStringLiteral("r.PRO_NO");
+        return Statement{QStringLiteral("select r.PRO_NO, r.PRO_NAME, r.PRO_RORDER, r.ON_HAND from (select p.PRO_NO,"
+                                        " p.PRO_NAME, coalesce(p.PRO_RORDER, 0) as PRO_RORDER, %1 as ON_HAND from part p) r"
+                                        " where r.ON_HAND < r.PRO_RORDER order by %2")
+                             .arg(EveryPartStockOnHandSql(QStringLiteral("p")), order),
                          {}};
     };
     s.documentName = QStringLiteral("reorder-report");

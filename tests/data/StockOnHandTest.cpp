@@ -104,9 +104,7 @@ TEST_F(StockOnHandTest, ListFormGivesTheSameFigures)
 TEST_F(StockOnHandTest, EveryPartFormGivesTheSameFigures)
 {
     QHash<QString, double> listed;
-    QSqlQuery q = db::Run(c, QStringLiteral("select p.PRO_NO, %1 from part p %2")
-                                 .arg(EveryPartStockOnHandSql(QStringLiteral("p")),
-                                      EveryPartStockJoinsSql(QStringLiteral("p"))));
+    QSqlQuery q = db::Run(c, QStringLiteral("select p.PRO_NO, %1 from part p").arg(EveryPartStockOnHandSql(QStringLiteral("p"))));
     while (q.next())
         listed.insert(q.value(0).toString(), q.value(1).toDouble());
     q.finish();
