@@ -1,6 +1,8 @@
 #include "common/CsvWriter.h"
 
 #include <QLocale>
+#include <charconv>
+#include <cmath>
 
 namespace csv {
 
@@ -199,6 +201,14 @@ void Cp874Writer::textCell(QStringView text)
 void Cp874Writer::numberCell(double value)
 {
     separate();
+    // A whole number below 100000 is its plain digits in the shortest form
+    // too (from 100000 on, "1e+05" is shorter); most quantities and prices are.
+    if (std::abs(value) < 100000 && value == std::trunc(value)) {
+        char digits[8];
+        const auto written = std::to_chars(digits, digits + sizeof digits, int(value));
+        m_encoded.bytes.append(digits, written.ptr - digits);
+        return;
+    }
     AppendCp874(numberText(value), m_encoded);
 }
 

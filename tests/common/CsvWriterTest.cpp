@@ -66,3 +66,23 @@ TEST(CsvWriter, EveryThaiCharacterHasItsByteAndOthersAreNamedOnce)
     const csv::Encoded extras = csv::ToCp874(QStringLiteral("\u00A0\u2013\u2026\u20AC\u201D"));
     EXPECT_EQ(extras.bytes, QByteArray("\xA0\x96\x85\x80\x94"));
 }
+
+// Every number written straight into bytes reads as the text writer's:
+// whole numbers about the 100000 where the shortest form turns to "1e+05",
+// negative zero, fractions and large values.
+TEST(CsvWriter, NumbersAsBytesAreTheShortestText)
+{
+    QList<double> values = {-0.0, 0.5, -0.25, 0.1 + 0.2, 99999.5, 1e15, 123456789012.0, -1234567.0, 1e-7};
+    for (int i = -100002; i <= 100002; ++i)
+        values << double(i);
+    csv::Writer text;
+    csv::Cp874Writer bytes;
+    for (double v : values) {
+        text.numberCell(v);
+        bytes.numberCell(v);
+    }
+    text.endRecord();
+    bytes.endRecord();
+    EXPECT_EQ(bytes.encoded().bytes, csv::ToCp874(text.text()).bytes);
+    EXPECT_TRUE(text.text().contains(QStringLiteral(",99999,1e+05,")));
+}
