@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVariant>
 
 // Spreadsheet files (RFC 4180 CSV) in the shop's single-byte Thai code page
@@ -22,14 +23,21 @@ namespace csv {
 // One cell: a number type (int, double, ...) is a number, anything else text.
 QString Cell(const QVariant& value);
 
+// A record may also be written a cell at a time:
+//   w.textCell(name); w.numberCell(qty); w.endRecord();
 class Writer {
 public:
     void line(const QString& text);            // written as it is, then CR LF
     void record(const QVariantList& cells);    // cells joined by commas, then CR LF
+    void textCell(QStringView text);
+    void numberCell(double value);
+    void endRecord();
     const QString& text() const { return m_text; }
 
 private:
+    void separate();
     QString m_text;
+    bool m_inRecord = false;
 };
 
 struct Encoded {
@@ -39,5 +47,24 @@ struct Encoded {
 
 // Windows-874 bytes of `text`; a character the code page lacks becomes '?'.
 Encoded ToCp874(const QString& text);
+// Adds the Windows-874 bytes of `text` to `to`.
+void AppendCp874(QStringView text, Encoded& to);
+
+// The Writer's lines and records written straight into Windows-874 bytes,
+// without the text of the whole file: the same bytes as ToCp874(Writer::text()).
+class Cp874Writer {
+public:
+    void line(QStringView text);
+    void record(const QVariantList& cells);
+    void textCell(QStringView text);
+    void numberCell(double value);
+    void endRecord();
+    const Encoded& encoded() const { return m_encoded; }
+
+private:
+    void separate();
+    Encoded m_encoded;
+    bool m_inRecord = false;
+};
 
 } // namespace csv

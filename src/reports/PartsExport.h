@@ -1,5 +1,6 @@
 #pragma once
 #include "reports/PartsPeriodReports.h"
+#include "reports/ReportRows.h"
 
 // The spreadsheet file of a parts period report's lines: the program's
 // banner, the report's name and a blank line, the column titles (parts
@@ -10,7 +11,7 @@ namespace reports {
 // The proposed file name in the data folder ("Report_Buy.csv", "Report_Use.csv").
 QString PartsExportFileName(PartsSource source);
 // The file's text, before encoding.
-QString PartsExportText(PartsSource source, const QList<print::Row>& rows);
+QString PartsExportText(PartsSource source, const ReportRows& rows);
 
 struct ExportWritten {
     QString error;       // why the file could not be written; empty when it was
@@ -18,7 +19,7 @@ struct ExportWritten {
 };
 // Writes the file at `path` whole or not at all (it replaces a file there
 // only once every byte is written).
-ExportWritten WritePartsExport(const QString& path, PartsSource source, const QList<print::Row>& rows);
+ExportWritten WritePartsExport(const QString& path, PartsSource source, const ReportRows& rows);
 
 // The messages of the export.
 QString ExportDoneMessage(const QString& path);

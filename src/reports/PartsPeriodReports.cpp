@@ -12,8 +12,6 @@ namespace {
 const QString GridMask = QStringLiteral("###,###,##0.00");
 const QString BarMask = QStringLiteral("###,###,##0.00");
 
-double number(const print::Row& row, const char* field) { return row.value(QLatin1String(field)).toDouble(); }
-
 // The lines of the range and tax system, in document and line order. The
 // document's whole discount stands on its first line only, so it counts
 // once however many lines the document has.
@@ -27,7 +25,7 @@ Statement statementOf(PartsSource source, const Criteria& c)
                     "select h.INV_NO as DOC_NO, h.INV_DATE as DOC_DATE, h.CUST_NO as PARTY, l.PRO_NO as ITEM_NO,"
                     " l.PRO_NAME as ITEM_NAME, l.PRO_QTY as QTY, l.PRO_UNIT as UNIT, l.UNIT_PRICE as PRICE,"
                     " l.DISCOUNT as DISC, l.PRICE as LINE_TOTAL, l.TAX as TAX, l.TOTAL as NET,"
-                    " case when row_number() over (partition by l.INV_NO order by l.AUTO) = 1"
+                    " case when l.AUTO = (select min(f.AUTO) from order1 f where f.INV_NO = h.INV_NO)"
                     " then h.DISCOUNT else 0 end as DOC_DISCOUNT"
                     " from order0 h join order1 l on l.INV_NO = h.INV_NO"
                     " where %1 and substr(h.INV_NO, 5, 1) = :kind order by h.INV_NO, l.AUTO")
@@ -39,7 +37,7 @@ Statement statementOf(PartsSource source, const Criteria& c)
                 "select h.SERV_NO as DOC_NO, h.SERV_DATE as DOC_DATE, h.CUST_NO as PARTY, l.SPR_NO as ITEM_NO,"
                 " l.DESCRIP as ITEM_NAME, l.QTY as QTY, l.U_NAME as UNIT, l.P_PERU as PRICE, l.DISC as DISC,"
                 " l.SUM as LINE_TOTAL, l.TAX_RATE as TAX_RATE, (select TYPE_VAT from sevrsys) as TYPE_VAT,"
-                " case when row_number() over (partition by l.SERV_NO order by l.AUTO) = 1"
+                " case when l.AUTO = (select min(f.AUTO) from service1 f where f.SERV_NO = h.SERV_NO)"
                 " then h.DISCOUNT else 0 end as DOC_DISCOUNT"
                 " from service h join service1 l on l.SERV_NO = h.SERV_NO"
                 " where %1 and substr(h.SERV_NO, 5, 1) = :system order by h.SERV_NO, l.AUTO")
@@ -74,36 +72,83 @@ ReportSum barSum(const char* field, const char* caption, bool vatPair)
 
 bool VatChosen(const Criteria& criteria) { return criteria.value(TaxFlag) == QLatin1String("vat"); }
 
-void DerivePartsLine(PartsSource source, print::Row& row)
+LineFigures DerivePartsFigures(PartsSource source, LineFigures line)
 {
-    const double qty = number(row, "QTY");
-    row.insert(QStringLiteral("AMOUNT"), qty * number(row, "PRICE"));
+    line.amount = line.qty * line.price;
     if (source == PartsSource::Usage) {
         // The job's own figures: VAT only on VAT-system jobs (the fifth
         // character of the number), by the line's rate, added on top
         // (TYPE_VAT "0") or taken out of the amount (TYPE_VAT "1").
-        const double sum = number(row, "LINE_TOTAL");
-        const double rate = number(row, "TAX_RATE");
-        const QString typeVat = row.value(QStringLiteral("TYPE_VAT")).toString().trimmed();
-        const bool vat = row.value(QStringLiteral("DOC_NO")).toString().mid(4, 1) == QLatin1String("2");
+        const double sum = line.lineTotal;
+        const double rate = line.taxRate;
+        const QStringView typeVat = line.typeVat.trimmed();
+        line.vatJob = line.docNo.size() > 4 && line.docNo.at(4) == u'2';
         double tax = 0, net = sum;
-        if (vat && rate > 0 && typeVat == QLatin1String("0")) {
+        if (line.vatJob && rate > 0 && typeVat == u"0") {
             tax = sum * rate / 100.0;
             net = sum + tax;
-        } else if (vat && rate > 0 && typeVat == QLatin1String("1")) {
+        } else if (line.vatJob && rate > 0 && typeVat == u"1") {
             tax = sum - sum / ((rate + 100.0) / 100.0);
         }
-        row.insert(QStringLiteral("TAX"), tax);
-        row.insert(QStringLiteral("NET"), net);
+        line.tax = tax;
+        line.net = net;
         // The whole-job discount is the flat-rate system's only.
-        if (vat)
-            row.insert(QStringLiteral("DOC_DISCOUNT"), 0.0);
+        if (line.vatJob)
+            line.docDiscount = 0;
     }
-    const double net = number(row, "NET");
-    row.insert(QStringLiteral("BEFORE_TAX"), net - number(row, "TAX"));
-    const double afterDiscount = net - number(row, "DOC_DISCOUNT");
-    row.insert(QStringLiteral("AFTER_DISCOUNT"), afterDiscount);
-    row.insert(QStringLiteral("NET_AFTER_DISCOUNT"), afterDiscount);
+    line.beforeTax = line.net - line.tax;
+    line.afterDiscount = line.net - line.docDiscount;
+    return line;
+}
+
+ReportRows::CellDerive PartsLineCells(PartsSource source)
+{
+    ReportRows::CellDerive d;
+    const bool usage = source == PartsSource::Usage;
+    d.fields = usage ? QStringList{QStringLiteral("AMOUNT"), QStringLiteral("TAX"), QStringLiteral("NET"),
+                                   QStringLiteral("DOC_DISCOUNT"), QStringLiteral("BEFORE_TAX"),
+                                   QStringLiteral("AFTER_DISCOUNT"), QStringLiteral("NET_AFTER_DISCOUNT")}
+                     : QStringList{QStringLiteral("AMOUNT"), QStringLiteral("BEFORE_TAX"),
+                                   QStringLiteral("AFTER_DISCOUNT"), QStringLiteral("NET_AFTER_DISCOUNT")};
+    d.bind = [source, usage](const QStringList& stored) -> ReportRows::CellDerive::Compute {
+        struct Columns {
+            int qty, price, lineTotal, taxRate, typeVat, docNo, tax, net, docDiscount;
+        };
+        const Columns c{int(stored.indexOf(QLatin1String("QTY"))),        int(stored.indexOf(QLatin1String("PRICE"))),
+                        int(stored.indexOf(QLatin1String("LINE_TOTAL"))), int(stored.indexOf(QLatin1String("TAX_RATE"))),
+                        int(stored.indexOf(QLatin1String("TYPE_VAT"))),   int(stored.indexOf(QLatin1String("DOC_NO"))),
+                        int(stored.indexOf(QLatin1String("TAX"))),        int(stored.indexOf(QLatin1String("NET"))),
+                        int(stored.indexOf(QLatin1String("DOC_DISCOUNT")))};
+        return [source, usage, c](const QVariant* cells, QVariant* out) {
+            // A field the statement lacks reads as nothing, as in a row's map.
+            auto number = [cells](int column) { return column < 0 ? 0.0 : cells[column].toDouble(); };
+            auto text = [cells](int column) { return column < 0 ? QString() : cells[column].toString(); };
+            LineFigures in;
+            in.qty = number(c.qty);
+            in.price = number(c.price);
+            in.lineTotal = number(c.lineTotal);
+            in.tax = number(c.tax);
+            in.net = number(c.net);
+            in.docDiscount = number(c.docDiscount);
+            in.taxRate = number(c.taxRate);
+            const QString typeVat = usage ? text(c.typeVat) : QString();
+            const QString docNo = usage ? text(c.docNo) : QString();
+            in.typeVat = typeVat;
+            in.docNo = docNo;
+            const LineFigures f = DerivePartsFigures(source, in);
+            int i = 0;
+            out[i++] = f.amount;
+            if (usage) {
+                out[i++] = f.tax;
+                out[i++] = f.net;
+                out[i++] = f.vatJob ? QVariant(0.0) : (c.docDiscount < 0 ? QVariant() : cells[c.docDiscount]);
+            }
+            out[i++] = f.beforeTax;
+            out[i++] = f.afterDiscount;
+            out[i++] = f.afterDiscount;
+        };
+    };
+    return d;
 }
 
 ReportSpec PartsPeriodReport(PartsSource source)
@@ -113,7 +158,7 @@ ReportSpec PartsPeriodReport(PartsSource source)
                           : NewReport(QStringLiteral("Trpart_service"), QStringLiteral("รายการใช้งานอะไหล่"));
     s.criteria = {DateRangeCriterion(QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("ถึงวันที่")), taxSystem()};
     s.statement = [source](const Criteria& c) { return statementOf(source, c); };
-    s.derive = [source](print::Row& row) { DerivePartsLine(source, row); };
+    s.deriveCells = PartsLineCells(source);
     s.columns = {GridColumn("เลขใบสำคัญ", "DOC_NO", 100),
                  GridColumn("วันที่", "DOC_DATE", 80),
                  intake ? GridColumn("ผู้ขาย", "PARTY", 70) : GridColumn("ลูกค้า", "PARTY", 70),

@@ -37,9 +37,20 @@ const QList<ReportSpec>& PartsPeriodDocuments();
 inline const QString TaxFlag = QStringLiteral("--tax");
 bool VatChosen(const Criteria& criteria);
 
-// Computes AMOUNT, TAX and NET (parts usage, from the line's SUM and its
-// own TAX_RATE as the job's totals are computed), BEFORE_TAX and
-// the discounted figures. Public for the tests and the export benchmark.
-void DerivePartsLine(PartsSource source, print::Row& row);
+// A line's derived figures: AMOUNT, TAX and NET (parts usage, from the
+// line's SUM and its own TAX_RATE as the job's totals are computed),
+// BEFORE_TAX and the discounted figures.
+struct LineFigures {
+    // Stored: TAX and NET are the purchase line's; TAX_RATE, TYPE_VAT and
+    // the job number serve parts usage.
+    double qty = 0, price = 0, lineTotal = 0, taxRate = 0, tax = 0, net = 0, docDiscount = 0;
+    QStringView typeVat, docNo;
+    // Derived (tax, net and docDiscount are replaced for parts usage).
+    double amount = 0, beforeTax = 0, afterDiscount = 0;
+    bool vatJob = false;
+};
+LineFigures DerivePartsFigures(PartsSource source, LineFigures line);
+// The derived fields computed as the rows are read (ReportSpec::deriveCells).
+ReportRows::CellDerive PartsLineCells(PartsSource source);
 
 } // namespace reports

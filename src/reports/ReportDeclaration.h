@@ -1,6 +1,7 @@
 #pragma once
 #include "data/Database.h"
 #include "print/Report.h"
+#include "reports/ReportRows.h"
 
 #include <QHash>
 #include <QList>
@@ -184,6 +185,10 @@ struct ReportSpec {
     // It computes the same fields for every row, and is run only for the
     // rows shown, printed or summed by a derived field (ReportRows).
     std::function<void(print::Row&)> derive;
+    // The same fields computed from the stored cells as the rows are read
+    // (for reports of many rows whose derived fields are all summed or
+    // exported); when given, it is used instead of `derive`.
+    ReportRows::CellDerive deriveCells;
     QList<ReportColumn> columns; // the grid; empty for a window without one
     QList<ReportSum> sums;
     // A click on a grid row: the message to show, or empty for none.

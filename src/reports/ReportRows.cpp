@@ -35,6 +35,50 @@ ReportRows ReportRows::Read(QSqlQuery& query, Derive derive)
     return r;
 }
 
+ReportRows ReportRows::Read(QSqlQuery& query, const CellDerive& derive)
+{
+    if (!derive)
+        return Read(query);
+    ReportRows r;
+    const QSqlRecord record = query.record();
+    const int stored = record.count();
+    for (int i = 0; i < stored; ++i) {
+        r.m_fields << record.fieldName(i).toUpper();
+        r.m_columns.insert(r.m_fields.last(), i);
+    }
+    const CellDerive::Compute compute = derive.bind(r.m_fields);
+    // Where each derived value goes: over the stored field it replaces, or
+    // in a column after the stored ones.
+    QList<int> target;
+    for (const QString& field : derive.fields) {
+        int c = r.m_columns.value(field, -1);
+        if (c < 0) {
+            c = r.m_fields.size();
+            r.m_fields << field;
+            r.m_columns.insert(field, c);
+        }
+        target << c;
+    }
+    const int width = r.m_fields.size();
+    r.m_replaced = QList<bool>(width, false);
+    QList<QVariant> cells(stored);
+    QList<QVariant> derived(target.size());
+    while (query.next()) {
+        for (int i = 0; i < stored; ++i)
+            cells[i] = query.value(i);
+        compute(cells.constData(), derived.data());
+        const qsizetype first = r.m_cells.size();
+        r.m_cells.resize(first + width);
+        QVariant* row = r.m_cells.data() + first;
+        for (int i = 0; i < stored; ++i)
+            row[i] = std::move(cells[i]);
+        for (qsizetype d = 0; d < target.size(); ++d)
+            row[target.at(d)] = std::move(derived[d]);
+        ++r.m_count;
+    }
+    return r;
+}
+
 void ReportRows::append(ReportRows more)
 {
     if (more.isEmpty())

@@ -19,14 +19,32 @@ namespace reports {
 //
 // `derive` computes the same fields for every row (it may replace stored
 // ones); which they are is learnt from the first row.
+//
+// A declaration may instead give its derived fields as a CellDerive: they
+// are then computed from each row's cells as it is read, and kept beside
+// the stored ones, so sums, exports and pages read them as cells too.
 class ReportRows {
 public:
     using Derive = std::function<void(print::Row&)>;
+
+    struct CellDerive {
+        // The fields computed, in order; one named as a stored field
+        // replaces it.
+        QStringList fields;
+        // One row: its stored cells in, its derived values (in the order of
+        // `fields`) out.
+        using Compute = std::function<void(const QVariant* stored, QVariant* derived)>;
+        // Handed the stored fields (upper case, the statement's order) once,
+        // gives the computation of a row.
+        std::function<Compute(const QStringList& stored)> bind;
+        explicit operator bool() const { return bool(bind); }
+    };
 
     ReportRows() = default;
     // Every row of `query` (positioned before its first row), field names
     // upper-cased.
     static ReportRows Read(QSqlQuery& query, Derive derive = {});
+    static ReportRows Read(QSqlQuery& query, const CellDerive& derive);
 
     qsizetype size() const { return m_count; }
     qsizetype count() const { return m_count; }

@@ -32,6 +32,11 @@ QString monthProblem(const ReportCriterion& c, const Criteria& criteria)
     return {};
 }
 
+ReportRows readRows(QSqlQuery& query, const ReportSpec& spec)
+{
+    return spec.deriveCells ? ReportRows::Read(query, spec.deriveCells) : ReportRows::Read(query, spec.derive);
+}
+
 } // namespace
 
 Criteria Normalized(const ReportSpec& spec, const Criteria& criteria)
@@ -100,7 +105,7 @@ ReportRows RunPage(const db::Connection& connection, const ReportSpec& spec, con
 {
     const Statement s = spec.pageStatement(criteria, after, limit);
     QSqlQuery query = db::Run(connection, s.sql, s.params);
-    ReportRows rows = ReportRows::Read(query, spec.derive);
+    ReportRows rows = readRows(query, spec);
     query.finish();
     return rows;
 }
@@ -125,7 +130,7 @@ Result Run(const db::Connection& connection, const ReportSpec& spec, const Crite
     const Statement s = spec.statement(criteria);
     QSqlQuery query = db::Run(connection, s.sql, s.params);
     Result r;
-    r.rows = ReportRows::Read(query, spec.derive);
+    r.rows = readRows(query, spec);
     query.finish();
     r.sums = SumRows(spec.sums, r.rows);
     return r;

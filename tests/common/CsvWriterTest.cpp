@@ -4,20 +4,46 @@
 
 // A row with every trap a spreadsheet falls into: a comma, a quote, a line
 // break, a formula, a sign that is text, a negative number, a fraction of
-// many digits and a character Windows-874 lacks.
+// many digits and a character Windows-874 lacks; written as text then
+// encoded, and straight into bytes, whole records and a cell at a time.
 TEST(CsvWriter, TheBytesOfATrickyRow)
 {
-    csv::Writer w;
-    w.line(QStringLiteral("<Norva BENCHKEEP 7.0>"));
-    w.record({QStringLiteral("ก,ข"), QStringLiteral("He said \"hi\""), QStringLiteral("a\r\nb"),
-              QStringLiteral("=SUM(A1)"), QStringLiteral("-5"), QStringLiteral("@x"), -12.5, 0.1 + 0.2,
-              QStringLiteral("น้ำ€✓"), 3});
-    const csv::Encoded e = csv::ToCp874(w.text());
+    const QVariantList cells = {QStringLiteral("ก,ข"), QStringLiteral("He said \"hi\""), QStringLiteral("a\r\nb"),
+                                QStringLiteral("=SUM(A1)"), QStringLiteral("-5"), QStringLiteral("@x"), -12.5, 0.1 + 0.2,
+                                QStringLiteral("น้ำ€✓"), 3};
     const QByteArray expected = QByteArray("<Norva BENCHKEEP 7.0>\r\n")
         + "\"\xA1,\xA2\",\"He said \"\"hi\"\"\",\"a\r\nb\",\"'=SUM(A1)\",\"'-5\",\"'@x\",-12.5,0.30000000000000004,"
           "\"\xB9\xE9\xD3\x80?\",3\r\n";
-    EXPECT_EQ(e.bytes.toHex(' ').toStdString(), expected.toHex(' ').toStdString());
-    EXPECT_EQ(e.unencodable, QStringLiteral("✓"));
+    auto cellByCell = [&cells](auto& w) {
+        for (const QVariant& v : cells)
+            if (v.typeId() == QMetaType::QString)
+                w.textCell(v.toString());
+            else
+                w.numberCell(v.toDouble());
+        w.endRecord();
+    };
+    csv::Writer whole, byCell;
+    csv::Cp874Writer bytesWhole, bytesByCell;
+    whole.line(QStringLiteral("<Norva BENCHKEEP 7.0>"));
+    whole.record(cells);
+    byCell.line(QStringLiteral("<Norva BENCHKEEP 7.0>"));
+    cellByCell(byCell);
+    bytesWhole.line(QStringLiteral("<Norva BENCHKEEP 7.0>"));
+    bytesWhole.record(cells);
+    bytesByCell.line(QStringLiteral("<Norva BENCHKEEP 7.0>"));
+    cellByCell(bytesByCell);
+    const struct {
+        const char* what;
+        csv::Encoded e;
+    } cases[] = {{"text, whole records", csv::ToCp874(whole.text())},
+                 {"text, cell by cell", csv::ToCp874(byCell.text())},
+                 {"bytes, whole records", bytesWhole.encoded()},
+                 {"bytes, cell by cell", bytesByCell.encoded()}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.what);
+        EXPECT_EQ(t.e.bytes.toHex(' ').toStdString(), expected.toHex(' ').toStdString());
+        EXPECT_EQ(t.e.unencodable, QStringLiteral("✓"));
+    }
 }
 
 TEST(CsvWriter, EveryThaiCharacterHasItsByteAndOthersAreNamedOnce)
@@ -32,7 +58,31 @@ TEST(CsvWriter, EveryThaiCharacterHasItsByteAndOthersAreNamedOnce)
     EXPECT_EQ(uchar(e.bytes.back()), 0xFB);
     EXPECT_TRUE(e.unencodable.isEmpty());
 
-    const csv::Encoded other = csv::ToCp874(QStringLiteral("é😀é"));
-    EXPECT_EQ(other.bytes, QByteArray("???"));
-    EXPECT_EQ(other.unencodable, QStringLiteral("é😀"));
+    // The gaps of the Thai block are not the code page's either.
+    const csv::Encoded other = csv::ToCp874(QStringLiteral("é😀é\u0E3B\u0E7F\u0E3B"));
+    EXPECT_EQ(other.bytes, QByteArray("??????"));
+    EXPECT_EQ(other.unencodable, QStringLiteral("é😀\u0E3B\u0E7F"));
+
+    const csv::Encoded extras = csv::ToCp874(QStringLiteral("\u00A0\u2013\u2026\u20AC\u201D"));
+    EXPECT_EQ(extras.bytes, QByteArray("\xA0\x96\x85\x80\x94"));
+}
+
+// Every number written straight into bytes reads as the text writer's:
+// whole numbers about the 100000 where the shortest form turns to "1e+05",
+// negative zero, fractions and large values.
+TEST(CsvWriter, NumbersAsBytesAreTheShortestText)
+{
+    QList<double> values = {-0.0, 0.5, -0.25, 0.1 + 0.2, 99999.5, 1e15, 123456789012.0, -1234567.0, 1e-7};
+    for (int i = -100002; i <= 100002; ++i)
+        values << double(i);
+    csv::Writer text;
+    csv::Cp874Writer bytes;
+    for (double v : values) {
+        text.numberCell(v);
+        bytes.numberCell(v);
+    }
+    text.endRecord();
+    bytes.endRecord();
+    EXPECT_EQ(bytes.encoded().bytes, csv::ToCp874(text.text()).bytes);
+    EXPECT_TRUE(text.text().contains(QStringLiteral(",99999,1e+05,")));
 }

@@ -77,6 +77,7 @@ TEST_F(PartsPeriodReportsTest, RowsAndSumsOfBothSourcesAndTaxSystems)
         const char* typeVat;
         QStringList rows;
         QHash<QString, qint64> sums;
+        const char* change = nullptr; // run first; it stays for the cases after
     } cases[] = {
         // 31/01 and 01/03 lie outside February; its first and last days inside.
         {"intake flat", PartsSource::Intake, february("flat"), "0", {"PO013000002", "PO013000002", "PO013000003"},
@@ -100,10 +101,19 @@ TEST_F(PartsPeriodReportsTest, RowsAndSumsOfBothSourcesAndTaxSystems)
         // VAT inside the prices: taken out of the amount.
         {"usage vat included", PartsSource::Usage, february("vat"), "1", {"AB012000013", "AB012000013"},
          {{"TAX", 1635514}, {"NET", 29000000}, {"BEFORE_TAX", 27364486}, {"NET_AFTER_DISCOUNT", 29000000}}},
+        // The first VAT job without a discount, a later one with: still none.
+        {"usage vat, a later job's discount", PartsSource::Usage,
+         {{"--from", "01/02/2545"}, {"--to", "01/03/2545"}, {"--tax", "vat"}}, "0",
+         {"AB012000013", "AB012000013", "AB012000014"},
+         {{"TAX", 3500000}, {"DOC_DISCOUNT", 0}, {"NET_AFTER_DISCOUNT", 57500000}},
+         "update service set DISCOUNT = case SERV_NO when 'AB012000014' then 50 else 0 end"
+         " where SERV_NO in ('AB012000013', 'AB012000014')"},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.what);
         db::Exec(c, QStringLiteral("update sevrsys set TYPE_VAT = :t"), {{":t", QLatin1String(t.typeVat)}});
+        if (t.change)
+            db::Exec(c, QLatin1String(t.change));
         const Result r = run(c, t.source, t.criteria);
         EXPECT_EQ(docNumbers(r.rows), t.rows);
         for (auto it = t.sums.begin(); it != t.sums.end(); ++it)

@@ -86,3 +86,27 @@ TEST_F(ReportRowsTest, DerivesOnlyWhatIsAskedFor)
     EXPECT_EQ(doubled, 27524567);
     EXPECT_EQ(rows.sums({QStringLiteral("TOTAL")}).value(QStringLiteral("TOTAL")), doubled);
 }
+
+// The same fields given as cells computed while reading: the same rows,
+// maps and sums, the replaced TOTAL and the new LABEL kept as cells.
+TEST_F(ReportRowsTest, DerivedCellsAreTheSameRows)
+{
+    ReportRows::CellDerive cells;
+    cells.fields = {QStringLiteral("LABEL"), QStringLiteral("TOTAL")};
+    cells.bind = [](const QStringList& stored) -> ReportRows::CellDerive::Compute {
+        const int servNo = int(stored.indexOf(QStringLiteral("SERV_NO")));
+        const int type = int(stored.indexOf(QStringLiteral("TYPE")));
+        const int total = int(stored.indexOf(QStringLiteral("TOTAL")));
+        return [=](const QVariant* in, QVariant* out) {
+            out[0] = in[type].toString().trimmed() + QLatin1Char('/') + in[servNo].toString();
+            out[1] = in[total].toDouble() * 2;
+        };
+    };
+    QSqlQuery q = db::Run(c, Jobs);
+    const ReportRows rows = ReportRows::Read(q, cells);
+    EXPECT_EQ(rows.toList(), derivedMaps(c, CountingDerive()));
+    EXPECT_GE(rows.storedColumn(QStringLiteral("TOTAL")), 0);
+    EXPECT_GE(rows.storedColumn(QStringLiteral("LABEL")), 0);
+    EXPECT_EQ(rows.value(2, QStringLiteral("LABEL")).toString(), QStringLiteral("พัดลม/AB011000005"));
+    EXPECT_EQ(rows.sums({QStringLiteral("TOTAL")}).value(QStringLiteral("TOTAL")), 27524567);
+}
