@@ -5,6 +5,7 @@
 // service charges of a prefix and the reorder report over every part, each
 // run to the rows its printed list pages.
 #include "BareSql.h"
+#include "ReportTiming.h"
 #include "Shop.h"
 #include "reports/AppointmentAndStockReportWindows.h"
 #include "reports/ReportRun.h"
@@ -46,13 +47,7 @@ void appointmentsMonth(benchmark::State& state)
     if (!ShopReady(state))
         return;
     const auto screen = appointmentWindow();
-    int rows = 0;
-    for (auto _ : state) {
-        screen->process();
-        QApplication::processEvents();
-        rows = screen->result().rows.size();
-    }
-    state.counters["rows"] = rows;
+    TimeProcessing(state, *screen);
 }
 
 // The least the month's processing can cost on screen, reading nothing:
@@ -88,8 +83,7 @@ void bare(benchmark::State& state, const reports::ReportSpec& spec, const report
         return;
     BareConnection c;
     const reports::Statement s = spec.statement(criteriaOf(spec, given));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(drain(c, s.sql, s.params));
+    TimeDraining(state, c, s);
 }
 
 void add(const char* name, benchmark::internal::Benchmark* mine, const reports::ReportSpec& spec,

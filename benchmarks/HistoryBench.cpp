@@ -3,6 +3,7 @@
 // a part of a part code), and the page of every job line, each to its first
 // page shown; beside each, the page's own statement run bare.
 #include "BareSql.h"
+#include "ReportTiming.h"
 #include "Shop.h"
 #include "reports/HistorySearches.h"
 #include "reports/ReportRun.h"
@@ -58,8 +59,7 @@ void searchBare(benchmark::State& state, const Case& k)
     const reports::Criteria criteria =
         k.allRows ? reports::Criteria{} : reports::Criteria{{reports::history::TextFlag, k.text}};
     const reports::Statement s = spec.pageStatement(criteria, nullptr, reports::ReportPageRows);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(drain(c, s.sql, s.params));
+    TimeDraining(state, c, s);
 }
 
 template <class Window>

@@ -2,6 +2,7 @@
 // and of parts usage processed to the shown grid and totals, beside their
 // statements run bare; and a year of parts usage exported to CSV (rows/s).
 #include "BareSql.h"
+#include "ReportTiming.h"
 #include "Shop.h"
 #include "reports/PartsExport.h"
 #include "reports/PartsPeriodWindow.h"
@@ -39,13 +40,7 @@ void processMonth(benchmark::State& state, PartsSource source)
     QApplication::processEvents();
     screen->dateBox(QStringLiteral("--from"))->setText(MonthFrom);
     screen->dateBox(QStringLiteral("--to"))->setText(MonthTo);
-    int rows = 0;
-    for (auto _ : state) {
-        screen->process();
-        QApplication::processEvents();
-        rows = screen->result().rows.size();
-    }
-    state.counters["rows"] = rows;
+    TimeProcessing(state, *screen);
 }
 
 void processMonthBare(benchmark::State& state, PartsSource source)
@@ -55,8 +50,7 @@ void processMonthBare(benchmark::State& state, PartsSource source)
     BareConnection c;
     const reports::Statement s =
         reports::PartsPeriodReport(source).statement(criteria(source, MonthFrom, MonthTo, c));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(drain(c, s.sql, s.params));
+    TimeDraining(state, c, s);
 }
 
 // The query, the derived figures and the file, as the window's Export

@@ -3,6 +3,7 @@
 // statement run bare (kept prepared, rows drained); the outstanding list;
 // and a month of the progress report printed to PDF.
 #include "BareSql.h"
+#include "ReportTiming.h"
 #include "Shop.h"
 #include "documents/DocumentRegistry.h"
 #include "print/Renderer.h"
@@ -63,13 +64,7 @@ void processReport(benchmark::State& state, const std::function<ReportScreen*()>
     screen->show();
     QApplication::processEvents();
     fillBoxes(*screen, criteriaOf(screen->spec(), period));
-    int rows = 0;
-    for (auto _ : state) {
-        screen->process();
-        QApplication::processEvents();
-        rows = screen->result().rows.size();
-    }
-    state.counters["rows"] = rows;
+    TimeProcessing(state, *screen);
 }
 
 void processReportBare(benchmark::State& state, const reports::ReportSpec& spec, const Period& period)
@@ -78,8 +73,7 @@ void processReportBare(benchmark::State& state, const reports::ReportSpec& spec,
         return;
     BareConnection c;
     const reports::Statement s = spec.statement(criteriaOf(spec, period));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(drain(c, s.sql, s.params));
+    TimeDraining(state, c, s);
 }
 
 void progressMonthToPdf(benchmark::State& state)

@@ -1,3 +1,5 @@
+#include "CommandLine.h"
+#include "JobsFixture.h"
 #include "common/Clock.h"
 #include "data/Database.h"
 #include "print/PageDump.h"
@@ -68,17 +70,7 @@ protected:
         return values;
     }
 
-    print::Document document(const QString& name, const Criteria& criteria)
-    {
-        documents::Request request;
-        request.options = criteria;
-        const documents::Built b = documents::Build(c, name, request);
-        if (!b.document) {
-            ADD_FAILURE() << name.toStdString() << ": " << b.problem.toStdString();
-            return {};
-        }
-        return *b.document;
-    }
+    print::Document document(const QString& name, const Criteria& criteria) { return BuildRegisteredDocument(c, name, criteria); }
 };
 
 // Quantity on hand = base + bought (posted 4) - sold (posted 3) - used
@@ -194,19 +186,12 @@ TEST_F(AppointmentAndStockReportsTest, TheCommandLinePrintsEachReport)
     int n = 0;
     for (const auto& t : cases) {
         const QString out = folder.path() + QStringLiteral("out%1.pdf").arg(++n);
-        QProcess p;
-        p.start(QStringLiteral(BK_BENCHKEEP), QStringList{"--data-folder", folder.path(), "--pdf", out} + t.args);
-        ASSERT_TRUE(p.waitForFinished(120000));
-        EXPECT_EQ(p.exitCode() == 0, t.ok) << t.args.join(' ').toStdString() << p.readAllStandardError().toStdString();
+        const PdfCommandRun run = RunPdfCommand(folder.path(), QStringList{out} + t.args);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode == 0, t.ok) << t.args.join(' ').toStdString() << run.output.toStdString();
         EXPECT_EQ(QFileInfo(out).size() > 0, t.ok) << t.args.join(' ').toStdString();
     }
-    // The listing of printable documents names each report.
-    QProcess p;
-    p.start(QStringLiteral(BK_BENCHKEEP), {"--data-folder", folder.path(), "--pdf", folder.path() + "listing.pdf"});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    const QString listing = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-    for (const ReportSpec& s : AppointmentAndStockReports())
-        EXPECT_TRUE(listing.contains(s.documentName)) << s.documentName.toStdString();
+    ExpectListedByTheCommandLine(folder.path(), AppointmentAndStockReports());
 }
 
 // Trep_service: no grid and no process command; the range opens on the

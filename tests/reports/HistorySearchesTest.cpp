@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "print/PageDump.h"
 #include "print/PreviewSinks.h"
 #include "print/TextMetrics.h"
@@ -181,18 +182,11 @@ TEST_F(HistorySearchesTest, PrintedListsMatchTheirGoldenPages)
 TEST_F(HistorySearchesTest, TheCommandLinePrintsTheHistories)
 {
     const QString out = folder.path() + QStringLiteral("parts.pdf");
-    QProcess p;
-    p.start(QStringLiteral(BK_BENCHKEEP),
-            {"--data-folder", folder.path(), "--pdf", out, "parts-history", "--text", "P%1", "--match", "exact"});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const PdfCommandRun run = RunPdfCommand(folder.path(), {out, "parts-history", "--text", "P%1", "--match", "exact"});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_GT(QFileInfo(out).size(), 0);
-
-    p.start(QStringLiteral(BK_BENCHKEEP), {"--data-folder", folder.path(), "--pdf", out});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    const QString listing = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-    for (const ReportSpec& s : HistoryReports())
-        EXPECT_TRUE(listing.contains(s.documentName)) << s.documentName.toStdString();
+    ExpectListedByTheCommandLine(folder.path(), HistoryReports());
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 #include "data/Database.h"
+#include "documents/DocumentRegistry.h"
 #include "support/SourceTree.h"
 #include "support/TempDataFolder.h"
 
@@ -20,6 +21,20 @@ inline void RunFixtureScript(const db::Connection& c, const QString& file)
 
 // The jobs of fixture-jobs.sql in a fresh data folder (on the engine of the
 // run).
+// A registered document built as the window and the command line build it;
+// a document that cannot be built fails the test with its problem.
+inline print::Document BuildRegisteredDocument(const db::Connection& c, const QString& name, const QMap<QString, QString>& options)
+{
+    documents::Request request;
+    request.options = options;
+    const documents::Built b = documents::Build(c, name, request);
+    if (!b.document) {
+        ADD_FAILURE() << name.toStdString() << ": " << b.problem.toStdString();
+        return {};
+    }
+    return *b.document;
+}
+
 class JobsFixture : public ::testing::Test {
 protected:
     TempDataFolder folder;

@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "JobsFixture.h"
 #include "common/Clock.h"
 #include "common/CsvWriter.h"
@@ -252,16 +253,10 @@ TEST_F(PartsPeriodReportsTest, ExportWritesTheLinesWhereTheClerkChose)
 TEST_F(PartsPeriodReportsTest, TheCommandLinePrintsTheForms)
 {
     const QString out = folder.path() + QStringLiteral("usage.pdf");
-    QProcess p;
-    p.start(QStringLiteral(BK_BENCHKEEP), {"--data-folder", folder.path(), "--pdf", out, "parts-usage-summary-2", "--from",
-                                           "01/02/2545", "--to", "28/02/2545", "--tax", "vat"});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const PdfCommandRun run = RunPdfCommand(
+        folder.path(), {out, "parts-usage-summary-2", "--from", "01/02/2545", "--to", "28/02/2545", "--tax", "vat"});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_GT(QFileInfo(out).size(), 0);
-
-    p.start(QStringLiteral(BK_BENCHKEEP), {"--data-folder", folder.path(), "--pdf", out});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    const QString listing = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-    for (const ReportSpec& s : PartsPeriodDocuments())
-        EXPECT_TRUE(listing.contains(s.documentName)) << s.documentName.toStdString();
+    ExpectListedByTheCommandLine(folder.path(), PartsPeriodDocuments());
 }

@@ -22,17 +22,7 @@ protected:
         RegisterDocuments();
     }
 
-    print::Document document(const QString& name, const Criteria& criteria)
-    {
-        documents::Request request;
-        request.options = criteria;
-        const documents::Built b = documents::Build(c, name, request);
-        if (!b.document) {
-            ADD_FAILURE() << name.toStdString() << ": " << b.problem.toStdString();
-            return {};
-        }
-        return *b.document;
-    }
+    print::Document document(const QString& name, const Criteria& criteria) { return BuildRegisteredDocument(c, name, criteria); }
 };
 
 // Every printed list on the fixture, through the registry as the window and
