@@ -15,15 +15,20 @@ namespace {
 constexpr qsizetype DerivedKept = 1024;
 } // namespace
 
+int ReportRows::takeFields(const QSqlQuery& query)
+{
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i) {
+        m_fields << record.fieldName(i).toUpper();
+        m_columns.insert(m_fields.last(), i);
+    }
+    return record.count();
+}
+
 ReportRows ReportRows::Read(QSqlQuery& query, Derive derive)
 {
     ReportRows r;
-    const QSqlRecord record = query.record();
-    const int columns = record.count();
-    for (int i = 0; i < columns; ++i) {
-        r.m_fields << record.fieldName(i).toUpper();
-        r.m_columns.insert(r.m_fields.last(), i);
-    }
+    const int columns = r.takeFields(query);
     while (query.next()) {
         for (int i = 0; i < columns; ++i)
             r.m_cells.append(query.value(i));
@@ -40,12 +45,7 @@ ReportRows ReportRows::Read(QSqlQuery& query, const CellDerive& derive)
     if (!derive)
         return Read(query);
     ReportRows r;
-    const QSqlRecord record = query.record();
-    const int stored = record.count();
-    for (int i = 0; i < stored; ++i) {
-        r.m_fields << record.fieldName(i).toUpper();
-        r.m_columns.insert(r.m_fields.last(), i);
-    }
+    const int stored = r.takeFields(query);
     const CellDerive::Compute compute = derive.bind(r.m_fields);
     // Where each derived value goes: over the stored field it replaces, or
     // in a column after the stored ones.

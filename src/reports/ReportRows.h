@@ -100,6 +100,8 @@ public:
     const_iterator end() const { return {this, m_count}; }
 
 private:
+    // The statement's field names, upper-cased, as the stored columns; their count.
+    int takeFields(const QSqlQuery& query);
     print::Row storedRow(qsizetype row) const;
     const print::Row& derivedRow(qsizetype row) const;
     void learnDerived();

@@ -143,9 +143,7 @@ TEST_F(AppointmentAndStockReportsTest, PrintedListsMatchTheirGoldenPages)
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
         const print::Document d = document(QLatin1String(t.name), t.criteria);
-        ExpectMatchesGolden(d, golden(QLatin1String(t.name)));
-        EXPECT_EQ(print::OverflowingTexts(d).join('\n').toStdString(), "");
-        EXPECT_EQ(d.texts("title"), QStringList(QString::fromUtf8(t.title)));
+        ExpectPrintedAsGolden(d, golden(QLatin1String(t.name)), t.title);
     }
     const print::Document charges = document("service-charge-report", with(March, "--prefix", "01"));
     EXPECT_EQ(charges.texts("row.no"), QStringList({"1", "2", "3"}));

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "JobsFixture.h"
 #include "print/PageDump.h"
 #include "print/PreviewSinks.h"
 #include "print/TextMetrics.h"
@@ -173,9 +174,7 @@ TEST_F(HistorySearchesTest, PrintedListsMatchTheirGoldenPages)
         request.options = t.criteria;
         const documents::Built b = documents::Build(c, QLatin1String(t.name), request);
         ASSERT_TRUE(b.document) << b.problem.toStdString();
-        ExpectMatchesGolden(*b.document, QStringLiteral("tests/reports/golden/%1.txt").arg(QLatin1String(t.name)));
-        EXPECT_EQ(print::OverflowingTexts(*b.document).join('\n').toStdString(), "");
-        EXPECT_EQ(b.document->texts("title"), QStringList(QString::fromUtf8(t.title)));
+        ExpectPrintedAsGolden(*b.document, QStringLiteral("tests/reports/golden/%1.txt").arg(QLatin1String(t.name)), t.title);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "data/Database.h"
 #include "documents/DocumentRegistry.h"
+#include "print/TextMetrics.h"
+#include "support/Golden.h"
 #include "support/SourceTree.h"
 #include "support/TempDataFolder.h"
 
@@ -33,6 +35,15 @@ inline print::Document BuildRegisteredDocument(const db::Connection& c, const QS
         return {};
     }
     return *b.document;
+}
+
+// A printed list as its golden file has it, no text running out of its box,
+// and the title it should carry.
+inline void ExpectPrintedAsGolden(const print::Document& d, const QString& golden, const char* title)
+{
+    ExpectMatchesGolden(d, golden);
+    EXPECT_EQ(print::OverflowingTexts(d).join('\n').toStdString(), "");
+    EXPECT_EQ(d.texts("title"), QStringList(QString::fromUtf8(title)));
 }
 
 class JobsFixture : public ::testing::Test {

@@ -48,9 +48,7 @@ TEST_F(ReportDocumentsTest, EveryListMatchesItsGoldenPages)
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
         const print::Document d = document(QLatin1String(t.name), t.criteria);
-        ExpectMatchesGolden(d, golden(QLatin1String(t.name)));
-        EXPECT_EQ(print::OverflowingTexts(d).join('\n').toStdString(), "");
-        EXPECT_EQ(d.texts("title"), QStringList(QString::fromUtf8(t.title)));
+        ExpectPrintedAsGolden(d, golden(QLatin1String(t.name)), t.title);
         for (int i = 0; i + 1 < t.totals.size(); i += 2)
             EXPECT_EQ(d.texts(t.totals.at(i)), QStringList(t.totals.at(i + 1))) << t.totals.at(i).toStdString();
     }
