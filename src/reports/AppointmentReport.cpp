@@ -65,6 +65,7 @@ ReportSpec AppointmentReport()
                                   {QStringLiteral("ลูกค้า"), QStringLiteral("วันที่นัด"), QStringLiteral("ใบสำคัญ"),
                                    QStringLiteral("วันที่ให้บริการ")},
                                   Orders)};
+    s.criteria.last().startsRow = true; // three groups in one row pass 1024 pixels
     s.processCaption = QStringLiteral("ประมวลผล");
     s.printCaption = QStringLiteral("พิมพ์");
     s.closeCaption = QStringLiteral("เลิก");

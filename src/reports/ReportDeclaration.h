@@ -74,6 +74,9 @@ struct ReportCriterion {
     QString placeholder = QStringLiteral("TEXT");
     bool required = true;      // DateRange and Month: the command line must give them
     int firstYear = 2539;      // Month: the year list runs from this Buddhist year to next year
+    // Stands at the start of a new row of criteria, so a window with many
+    // criteria still fits a 1024-pixel screen.
+    bool startsRow = false;
     // Choice: the initial choice is taken again on every activation of the
     // window, not only the first.
     bool resetOnActivation = false;

@@ -55,9 +55,17 @@ ReportScreen::ReportScreen(ReportSpec spec, QWidget* parent)
     m_print->setObjectName(QStringLiteral("print"));
     m_close->setObjectName(QStringLiteral("close"));
 
+    auto* criteriaRows = new QVBoxLayout;
     auto* criteriaRow = new QHBoxLayout;
-    for (const ReportCriterion& c : m_spec.criteria)
+    criteriaRows->addLayout(criteriaRow);
+    for (const ReportCriterion& c : m_spec.criteria) {
+        if (c.startsRow && criteriaRow->count() > 0) {
+            criteriaRow->addStretch(1);
+            criteriaRow = new QHBoxLayout;
+            criteriaRows->addLayout(criteriaRow);
+        }
         criteriaRow->addWidget(buildCriterion(c));
+    }
     if (m_spec.onePick)
         criteriaRow->addWidget(buildPick());
     criteriaRow->addStretch(1);
@@ -85,7 +93,7 @@ ReportScreen::ReportScreen(ReportSpec spec, QWidget* parent)
         m_pages->addWidget(content);
     }
     auto* layout = new QVBoxLayout(content);
-    layout->addLayout(criteriaRow);
+    layout->addLayout(criteriaRows);
     if (m_pickPanel)
         layout->addWidget(m_pickPanel);
     layout->addLayout(commands);

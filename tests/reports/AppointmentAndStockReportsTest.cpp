@@ -237,6 +237,9 @@ TEST_F(AppointmentAndStockReportsTest, TheAppointmentWindow)
     print::KeepingPreviewSink preview;
     Trep_appointment s;
     s.show();
+    // Its three groups of criteria stand in two rows, so the window fits
+    // inside the main window of a 1024-pixel screen.
+    EXPECT_LE(s.sizeHint().width(), 1000);
     auto rows = [&] { return s.grid()->model()->rowCount(); };
     EXPECT_EQ(s.choice("--state")->checkedId(), 0);
     EXPECT_EQ(s.choice("--order")->checkedId(), 0);
