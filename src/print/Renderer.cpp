@@ -1,4 +1,5 @@
 #include "print/Renderer.h"
+#include "print/GlyphBatch.h"
 #include "print/TextMetrics.h"
 
 #include <QFile>
@@ -47,51 +48,55 @@ QPen pen(double widthMm)
     return p;
 }
 
-// What the painter was last given for text, so that a page of texts in one
-// font sets it once (each change costs a font lookup on the device).
-struct TextState {
-    QFont font;
-    bool fontSet = false; // the painter has `font`
-    bool penSet = false;  // the painter has the text's pen
-    void forget() { fontSet = penSet = false; }
-};
-
-void paintItem(QPainter& painter, const Item& item, TextState& text)
+void paintText(QPainter& painter, const Item& item, GlyphBatch& batch)
 {
-    switch (item.kind) {
-    case Item::Kind::Text: {
-        if (item.text.isEmpty())
+    double width = 0;
+    const QPointF base = TextBaseline(item, &width);
+    const ShapedText& shaped = Shaped(item.text, item.style);
+    const QPointF top(base.x() * UnitsPerMm, base.y() * UnitsPerMm - shaped.ascent);
+    // Clipping costs a graphics state per item in a PDF: only text that
+    // runs past its box across is clipped (the layer shrinks long text,
+    // and a box is one line tall).
+    const bool fits = base.x() >= item.box.left() - 0.05 && base.x() + width <= item.box.right() + 0.05;
+    if (fits) {
+        QList<QGlyphRun> alone;
+        for (const QGlyphRun& run : shaped.runs)
+            if (!batch.add(run, top))
+                alone.append(run);
+        if (alone.isEmpty())
             return;
-        const QFont font = ResolvedFont(item.style);
-        double width = 0;
-        const QPointF base = TextBaseline(item, &width);
-        // Clipping costs a graphics state per item in a PDF: only text that
-        // runs past its box across is clipped (the layer shrinks long text,
-        // and a box is one line tall).
-        const bool fits = base.x() >= item.box.left() - 0.05
-            && base.x() + width <= item.box.right() + 0.05;
-        if (!fits) {
-            painter.save();
-            painter.setClipRect(units(item.box));
-        }
-        if (!text.fontSet || !(text.font == font)) {
-            painter.setFont(font);
-            text.font = font;
-            text.fontSet = true;
-        }
-        if (!text.penSet) {
-            painter.setPen(Qt::black);
-            text.penSet = true;
-        }
-        painter.drawText(base * UnitsPerMm, item.text);
-        if (!fits) {
-            painter.restore();
-            text.forget();
-        }
+        painter.setPen(Qt::black);
+        for (const QGlyphRun& run : alone)
+            painter.drawGlyphRun(top, run);
         return;
     }
+    painter.save();
+    painter.setClipRect(units(item.box));
+    painter.setPen(Qt::black);
+    for (const QGlyphRun& run : shaped.runs)
+        painter.drawGlyphRun(top, run);
+    painter.restore();
+}
+
+// Black ink on white lays over itself in any order, so the page's texts
+// are gathered and painted together; only what covers (pictures, filled
+// bars) waits for the texts before it.
+void paintGathered(QPainter& painter, GlyphBatch& batch)
+{
+    if (batch.isEmpty())
+        return;
+    painter.setPen(Qt::black);
+    batch.paint(painter);
+}
+
+void paintItem(QPainter& painter, const Item& item, GlyphBatch& batch)
+{
+    switch (item.kind) {
+    case Item::Kind::Text:
+        if (!item.text.isEmpty())
+            paintText(painter, item, batch);
+        return;
     case Item::Kind::Memo: {
-        text.forget();
         painter.save();
         painter.setClipRect(units(item.box));
         painter.setFont(ResolvedFont(item.style));
@@ -107,12 +112,10 @@ void paintItem(QPainter& painter, const Item& item, TextState& text)
         return;
     }
     case Item::Kind::Line:
-        text.penSet = false;
         painter.setPen(pen(item.penWidth));
         painter.drawLine(item.box.topLeft() * UnitsPerMm, item.box.bottomRight() * UnitsPerMm);
         return;
     case Item::Kind::Rect:
-        text.penSet = false;
         painter.setPen(pen(item.penWidth));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(units(item.box));
@@ -121,12 +124,13 @@ void paintItem(QPainter& painter, const Item& item, TextState& text)
         if (item.text.isEmpty() || !QFile::exists(item.text))
             return;
         const QImage picture(item.text);
+        paintGathered(painter, batch);
         if (!picture.isNull())
             painter.drawImage(units(item.box), picture);
         return;
     }
     case Item::Kind::Barcode: {
-        text.penSet = false;
+        paintGathered(painter, batch);
         const QRectF box = units(item.box);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
@@ -147,9 +151,10 @@ void PaintPage(QPainter& painter, const Page& page, double devicePixelsPerMm)
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.scale(devicePixelsPerMm / UnitsPerMm, devicePixelsPerMm / UnitsPerMm);
-    TextState text;
+    GlyphBatch batch;
     for (const Item& item : page.items)
-        paintItem(painter, item, text);
+        paintItem(painter, item, batch);
+    paintGathered(painter, batch);
     painter.restore();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QTextLayout>
 #include <cmath>
@@ -32,12 +33,12 @@ struct ResolvedStyle {
     QFont font;
     QFontMetricsF metrics;
     std::optional<QRectF> span;
-    QHash<QString, double> advances; // 1/100 mm
+    QHash<QString, ShapedText> shaped;
 };
 
-// Advances kept per font; beyond this the keep starts again (a long
+// Texts kept shaped per font; beyond this the keep starts again (a long
 // report's texts are mostly its own).
-constexpr qsizetype AdvancesKept = 50000;
+constexpr qsizetype ShapedKept = 20000;
 
 using ResolvedStyles = QHash<FontKey, std::shared_ptr<ResolvedStyle>>;
 ResolvedStyles*& styles()
@@ -74,21 +75,43 @@ ResolvedStyle& resolved(const TextStyle& style)
     return **styles()->insert(key, std::make_shared<ResolvedStyle>(font));
 }
 
-double advance(ResolvedStyle& r, const QString& text)
+// A text is shaped once per font: the glyphs measured for the layout are
+// the glyphs painted, and a report's repeated texts (dates, states, names)
+// are not shaped again for every row.
+const ShapedText& shape(ResolvedStyle& r, const QString& text)
 {
-    auto found = r.advances.constFind(text);
-    if (found != r.advances.constEnd())
+    auto found = r.shaped.constFind(text);
+    if (found != r.shaped.constEnd())
         return *found;
-    if (r.advances.size() >= AdvancesKept)
-        r.advances.clear();
-    const double units = r.metrics.horizontalAdvance(text);
-    r.advances.insert(text, units);
-    return units;
+    if (r.shaped.size() >= ShapedKept)
+        r.shaped.clear();
+    QTextLayout layout(text, r.font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(false);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    ShapedText shaped;
+    if (line.isValid()) {
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        shaped.advance = line.horizontalAdvance();
+        shaped.ascent = line.ascent();
+        shaped.runs = line.glyphRuns();
+    } else {
+        layout.endLayout();
+    }
+    return *r.shaped.insert(text, std::move(shaped));
 }
+
+double advance(ResolvedStyle& r, const QString& text) { return shape(r, text).advance; }
 
 } // namespace
 
 QFont ResolvedFont(const TextStyle& style) { return resolved(style).font; }
+
+const ShapedText& Shaped(const QString& text, const TextStyle& style) { return shape(resolved(style), text); }
 
 double TextWidthMm(const QString& text, const TextStyle& style) { return advance(resolved(style), text) / UnitsPerMm; }
 

@@ -2,6 +2,7 @@
 #include "print/Document.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QPointF>
 
 namespace print {
@@ -15,6 +16,15 @@ inline constexpr double UnitsPerMm = 100.0;
 // The font of a style in 1/100 mm units (design size times its shrink and
 // DocumentSizeFactor).
 QFont ResolvedFont(const TextStyle& style);
+// A one-line text shaped in a style's font (1/100 mm): its advance, and the
+// glyph runs to paint with the line's top at the origin (the baseline at
+// `ascent`).
+struct ShapedText {
+    double advance = 0;
+    double ascent = 0;
+    QList<QGlyphRun> runs;
+};
+const ShapedText& Shaped(const QString& text, const TextStyle& style);
 
 double TextWidthMm(const QString& text, const TextStyle& style);
 // The height of one line of the style (ascent + descent).
