@@ -88,13 +88,14 @@ void progressMonthToPdf(benchmark::State& state)
     request.options = {{QStringLiteral("--from"), Month.from}, {QStringLiteral("--to"), Month.to}};
     int pages = 0;
     for (auto _ : state) {
-        const documents::Built b = documents::Build(c, QStringLiteral("progress-report"), request);
-        if (!b.document) {
+        // As the command line writes it: each page laid out, then written.
+        documents::Built b = documents::Build(c, QStringLiteral("progress-report"), request);
+        const std::unique_ptr<print::PageSource> source = b.takePages();
+        if (!source) {
             state.SkipWithError(b.problem.toStdString().c_str());
             return;
         }
-        pages = b.document->pageCount();
-        if (!print::WritePdf(*b.document, dir.filePath(QStringLiteral("progress.pdf")))) {
+        if (!print::WritePdf(*source, dir.filePath(QStringLiteral("progress.pdf")), nullptr, &pages)) {
             state.SkipWithError("the PDF was not written");
             return;
         }

@@ -11,6 +11,8 @@
 #include "common/Preview.h"
 #include "print/Exporters.h"
 
+#include <utility>
+
 namespace documents {
 
 namespace {
@@ -58,6 +60,22 @@ void RegisterAll()
     Q_UNUSED(registered);
 }
 
+std::optional<print::Document> Built::whole() const
+{
+    if (pages)
+        return print::Collect(*pages);
+    return document;
+}
+
+std::unique_ptr<print::PageSource> Built::takePages()
+{
+    if (pages)
+        return std::move(pages);
+    if (document)
+        return std::make_unique<print::KeptDocumentPages>(*std::exchange(document, std::nullopt));
+    return nullptr;
+}
+
 Built Build(const db::Connection& connection, const QString& name, const Request& request)
 {
     RegisterAll();
@@ -70,7 +88,7 @@ Built Build(const db::Connection& connection, const QString& name, const Request
         return {std::nullopt, problem};
     }
     Built b = d->build(connection, request);
-    if (!b.document)
+    if (!b.ok())
         qCWarning(lcBenchkeep) << "document" << name << "of" << request.key << "not built:" << b.problem;
     return b;
 }
@@ -83,10 +101,12 @@ QString Present(const QString& name, const Request& request)
         return connection.openError();
     }
     const Built b = Build(connection, name, request);
-    if (!b.document)
+    // The clerk's preview pages back and forth over the whole document.
+    const std::optional<print::Document> document = b.whole();
+    if (!document)
         return b.problem;
     if (PreviewSink* preview = Preview())
-        preview->present(*b.document);
+        preview->present(*document);
     return {};
 }
 
@@ -155,6 +175,23 @@ std::optional<Request> RequestFromArguments(const Definition& d, const QStringLi
     return request;
 }
 
+// The document named on the command line, on a connection of its own (a
+// report's pages read from rows already in memory, not from it).
+Built ExportedBuild(const QString& name, const QStringList& args, QString& problem)
+{
+    const std::optional<Request> request = RequestFromArguments(*Find(name), args, problem);
+    if (!request)
+        return {};
+    db::Connection connection(QStringLiteral("export"));
+    if (!connection.isOpen()) {
+        problem = connection.openError();
+        return {};
+    }
+    Built b = Build(connection, name, *request);
+    problem = b.problem;
+    return b;
+}
+
 } // namespace
 
 void RegisterExporters()
@@ -166,17 +203,11 @@ void RegisterExporters()
         e.usage = Usage(d);
         const QString name = d.name;
         e.build = [name](const QStringList& args, QString& problem) -> std::optional<print::Document> {
-            const std::optional<Request> request = RequestFromArguments(*Find(name), args, problem);
-            if (!request)
-                return std::nullopt;
-            db::Connection connection(QStringLiteral("export"));
-            if (!connection.isOpen()) {
-                problem = connection.openError();
-                return std::nullopt;
-            }
-            Built b = Build(connection, name, *request);
-            problem = b.problem;
-            return b.document;
+            return ExportedBuild(name, args, problem).whole();
+        };
+        // Written a page at a time as each is laid out (a report).
+        e.pages = [name](const QStringList& args, QString& problem) -> std::unique_ptr<print::PageSource> {
+            return ExportedBuild(name, args, problem).takePages();
         };
         print::RegisterExporter(e);
     }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <any>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // ===========================================================================
@@ -59,6 +60,16 @@ struct Option {
 struct Built {
     std::optional<print::Document> document;
     QString problem;
+    // A long document (a report) laid out a page at a time as it is
+    // written, in place of `document`: memory holds a page, not the whole.
+    std::unique_ptr<print::PageSource> pages = {};
+
+    bool ok() const { return document || pages; }
+    // The whole document, its pages gathered if it was built as pages
+    // (the preview, tests).
+    std::optional<print::Document> whole() const;
+    // Its pages to write, whichever way it was built (null when none).
+    std::unique_ptr<print::PageSource> takePages();
 };
 
 struct Definition {

@@ -1,13 +1,12 @@
 #include "print/GlyphBatch.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace print {
 
-bool GlyphBatch::add(const QGlyphRun& run, const QPointF& offset)
+void GlyphBatch::add(const QGlyphRun& run, const QPointF& offset)
 {
-    if (run.underline() || run.overline() || run.strikeOut() || run.isRightToLeft())
-        return false;
     const QRawFont font = run.rawFont();
     Pending* target = nullptr;
     for (Pending& p : pending)
@@ -20,9 +19,13 @@ bool GlyphBatch::add(const QGlyphRun& run, const QPointF& offset)
         target = &pending.last();
     }
     target->glyphs.append(run.glyphIndexes());
-    for (const QPointF& position : run.positions())
-        target->positions.append(position + offset);
-    return true;
+    // Glyphs are placed to the hundredth of a millimetre (the painter's
+    // unit), far below what paper or screen shows: a PDF then writes each
+    // glyph's step as a short whole number.
+    for (const QPointF& position : run.positions()) {
+        const QPointF placed = position + offset;
+        target->positions.append(QPointF(std::round(placed.x()), std::round(placed.y())));
+    }
 }
 
 void GlyphBatch::paint(QPainter& painter)

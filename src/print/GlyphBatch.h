@@ -9,14 +9,12 @@ namespace print {
 
 // The texts of a page gathered per font into one glyph run each. A PDF page
 // then carries one text object per font instead of one per text, with its
-// font, colour and transform written once: a report page of several
-// hundred texts is about half the size and written twice as fast.
-// Underlined or struck-out runs are not gathered (their line would run the
-// whole batch); the caller paints those itself.
+// font, colour and transform written once for the page.
+// Runs are gathered without decorations: the caller paints underlined text
+// itself.
 class GlyphBatch {
 public:
-    // False when `run` cannot be gathered.
-    bool add(const QGlyphRun& run, const QPointF& offset);
+    void add(const QGlyphRun& run, const QPointF& offset);
     // Paints what was gathered with the painter's pen, and starts again.
     void paint(QPainter& painter);
     bool isEmpty() const { return pending.isEmpty(); }

@@ -52,29 +52,25 @@ void paintText(QPainter& painter, const Item& item, GlyphBatch& batch)
 {
     double width = 0;
     const QPointF base = TextBaseline(item, &width);
-    const ShapedText& shaped = Shaped(item.text, item.style);
-    const QPointF top(base.x() * UnitsPerMm, base.y() * UnitsPerMm - shaped.ascent);
     // Clipping costs a graphics state per item in a PDF: only text that
     // runs past its box across is clipped (the layer shrinks long text,
     // and a box is one line tall).
     const bool fits = base.x() >= item.box.left() - 0.05 && base.x() + width <= item.box.right() + 0.05;
-    if (fits) {
-        QList<QGlyphRun> alone;
+    if (fits && !item.style.underline) {
+        const ShapedText& shaped = Shaped(item.text, item.style);
+        const QPointF top(base.x() * UnitsPerMm, base.y() * UnitsPerMm - shaped.ascent);
         for (const QGlyphRun& run : shaped.runs)
-            if (!batch.add(run, top))
-                alone.append(run);
-        if (alone.isEmpty())
-            return;
-        painter.setPen(Qt::black);
-        for (const QGlyphRun& run : alone)
-            painter.drawGlyphRun(top, run);
+            batch.add(run, top);
         return;
     }
+    // Alone: clipped, or underlined (a glyph run's own underline is not
+    // placed reliably under a scaled painter; the painter's text is).
     painter.save();
-    painter.setClipRect(units(item.box));
+    if (!fits)
+        painter.setClipRect(units(item.box));
+    painter.setFont(ResolvedFont(item.style));
     painter.setPen(Qt::black);
-    for (const QGlyphRun& run : shaped.runs)
-        painter.drawGlyphRun(top, run);
+    painter.drawText(base * UnitsPerMm, item.text);
     painter.restore();
 }
 

@@ -89,7 +89,7 @@ const ShapedText& shape(ResolvedStyle& r, const QString& text)
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
-    layout.setCacheEnabled(false);
+    layout.setCacheEnabled(true); // else the glyphs are shaped again for glyphRuns()
     layout.beginLayout();
     QTextLine line = layout.createLine();
     ShapedText shaped;

@@ -26,6 +26,24 @@ QList<documents::Option> optionsOf(const ReportSpec& spec)
         options.append({spec.onePick->flag, QStringLiteral("NAME"), false, {}});
     return options;
 }
+// A report's pages, laid out one at a time from the rows it keeps.
+class ResultPages : public print::PageSource {
+public:
+    ResultPages(print::Report layout, std::unique_ptr<Result> result)
+        : m_result(std::move(result))
+        , m_pages(std::move(layout), m_result->rows.reader())
+    {
+    }
+    QString title() const override { return m_pages.title(); }
+    QSizeF paper() const override { return m_pages.paper(); }
+    void restart() override { m_pages.restart(); }
+    bool next(print::Page& page) override { return m_pages.next(page); }
+
+private:
+    std::unique_ptr<Result> m_result;
+    print::ReportPages m_pages;
+};
+
 } // namespace
 
 documents::Built BuildDocument(const db::Connection& connection, const ReportSpec& spec, const Criteria& given)
@@ -37,10 +55,11 @@ documents::Built BuildDocument(const db::Connection& connection, const ReportSpe
     const Criteria criteria = Normalized(spec, withShop);
     if (const QString problem = CheckCriteria(spec, criteria); !problem.isEmpty())
         return {std::nullopt, problem};
-    const Result result = Run(connection, spec, criteria);
-    const PrintContext context{connection, criteria, Category(connection), result.sums};
-    print::ReportPages pages(spec.layout(context), result.rows.reader());
-    return {print::Collect(pages), {}};
+    auto result = std::make_unique<Result>(Run(connection, spec, criteria));
+    const PrintContext context{connection, criteria, Category(connection), result->sums};
+    documents::Built built;
+    built.pages = std::make_unique<ResultPages>(spec.layout(context), std::move(result));
+    return built;
 }
 
 documents::Definition DocumentFor(const ReportSpec& spec)

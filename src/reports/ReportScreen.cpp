@@ -475,16 +475,19 @@ void ReportScreen::printDocument(const QString& documentName)
     RegisterDocuments();
     documents::Request request;
     request.options = criteria();
-    // Built under the busy pointer; the preview itself is the clerk's.
+    // Built and laid out under the busy pointer; the preview itself is the
+    // clerk's.
     documents::Built built;
+    std::optional<print::Document> document;
     {
         const auto restore = busy();
         built = documents::Build(connection(), documentName, request);
+        document = built.whole();
     }
-    if (!built.document) {
+    if (!document) {
         Dialogs().info(built.problem);
         return;
     }
     if (PreviewSink* preview = Preview())
-        preview->present(*built.document);
+        preview->present(*document);
 }

@@ -5,6 +5,7 @@
 #include "common/Clock.h"
 
 #include <QFontInfo>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextBoundaryFinder>
 #include <gtest/gtest.h>
@@ -214,6 +215,68 @@ TEST(Render, PicturesStretchToTheirBox)
     EXPECT_EQ(QColor(page.pixel(10 * 12, 10 * 22)), QColor(Qt::red));
     EXPECT_EQ(QColor(page.pixel(10 * 58, 10 * 48)), QColor(Qt::red));
     EXPECT_EQ(QColor(page.pixel(10 * 62, 10 * 48)), QColor(Qt::white));
+}
+
+// Texts are painted from glyphs shaped once and gathered per font: each is
+// still inked where the painter's own text drawing puts it, across every
+// alignment, underlined, and under a picture laid over it.
+TEST(Render, TextIsInkedWhereThePaintersTextWouldBe)
+{
+    QTemporaryDir dir;
+    QImage white(2, 2, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const QString picture = dir.filePath("white.png");
+    ASSERT_TRUE(white.save(picture));
+    Report r;
+    r.paper = QSizeF(100, 100);
+    r.margins = {0, 0, 0, 0};
+    r.title.height = 100;
+    TextStyle right, centred, underlined;
+    right.align = Align::Right;
+    centred.align = Align::Center;
+    underlined.underline = true;
+    r.title.text("left", {5, 5, 90, 10}, Fixed("ปี่ใหญ่ 1,234.50"))
+        .text("right", {5, 25, 90, 10}, Fixed("สุ่มเลือก 99"), right)
+        .text("centre", {5, 45, 90, 10}, Fixed("ผู้ใช้ AB"), centred)
+        .text("underlined", {5, 65, 90, 10}, Fixed("ขีดเส้นใต้"), underlined)
+        .text("covered", {5, 85, 90, 10}, Fixed("ไม่ควรเห็น"))
+        .picture("cover", {0, 84, 100, 16}, Fixed(picture));
+    const Document d = Build(r, {});
+    constexpr int Dpi = 254; // 10 pixels a millimetre
+    const QImage page = RenderPageImage(d, 0, Dpi);
+
+    // Each text drawn alone by the painter, at the baseline its metrics give.
+    QImage expected(page.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.scale(10 / UnitsPerMm, 10 / UnitsPerMm);
+        for (const char* role : {"left", "right", "centre", "underlined"}) {
+            const Item item = d.items(role).first();
+            painter.setFont(ResolvedFont(item.style));
+            painter.drawText(TextBaseline(item) * UnitsPerMm, item.text);
+        }
+    }
+    const auto inkIn = [](const QImage& image, double top, double bottom) {
+        QRectF ink;
+        for (int y = qRound(top * 10); y < qRound(bottom * 10); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    ink |= QRectF(x / 10.0, y / 10.0, 0.1, 0.1);
+        return ink;
+    };
+    for (const char* role : {"left", "right", "centre", "underlined"}) {
+        SCOPED_TRACE(role);
+        const QRectF box = d.items(role).first().box;
+        const QRectF want = inkIn(expected, box.top() - 3, box.bottom() + 3);
+        const QRectF got = inkIn(page, box.top() - 3, box.bottom() + 3);
+        ASSERT_FALSE(want.isEmpty());
+        EXPECT_NEAR(got.left(), want.left(), 0.15);
+        EXPECT_NEAR(got.right(), want.right(), 0.15);
+        EXPECT_NEAR(got.top(), want.top(), 0.15);
+        EXPECT_NEAR(got.bottom(), want.bottom(), 0.15);
+    }
+    EXPECT_TRUE(inkIn(page, 84, 100).isEmpty()) << "the picture covers the text painted before it";
 }
 
 TEST(Render, EveryOutputPaintsTheSameModelAndMissingPicturesAreSkipped)

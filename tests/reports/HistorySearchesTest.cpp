@@ -172,9 +172,8 @@ TEST_F(HistorySearchesTest, PrintedListsMatchTheirGoldenPages)
         SCOPED_TRACE(t.name);
         documents::Request request;
         request.options = t.criteria;
-        const documents::Built b = documents::Build(c, QLatin1String(t.name), request);
-        ASSERT_TRUE(b.document) << b.problem.toStdString();
-        ExpectPrintedAsGolden(*b.document, QStringLiteral("tests/reports/golden/%1.txt").arg(QLatin1String(t.name)), t.title);
+        const print::Document document = BuildRegisteredDocument(c, QLatin1String(t.name), t.criteria);
+        ExpectPrintedAsGolden(document, QStringLiteral("tests/reports/golden/%1.txt").arg(QLatin1String(t.name)), t.title);
     }
 }
 

@@ -30,11 +30,12 @@ inline print::Document BuildRegisteredDocument(const db::Connection& c, const QS
     documents::Request request;
     request.options = options;
     const documents::Built b = documents::Build(c, name, request);
-    if (!b.document) {
+    const std::optional<print::Document> document = b.whole();
+    if (!document) {
         ADD_FAILURE() << name.toStdString() << ": " << b.problem.toStdString();
         return {};
     }
-    return *b.document;
+    return *document;
 }
 
 // A printed list as its golden file has it, no text running out of its box,

@@ -133,25 +133,20 @@ TEST_F(PartsPeriodReportsTest, EveryFormMatchesItsGoldenPages)
         for (PartsForm form : AllPartsForms) {
             const QString name = PartsFormDocument(source, form);
             SCOPED_TRACE(name.toStdString());
-            documents::Request request;
-            request.options = february(source == PartsSource::Usage ? "vat" : nullptr);
-            const documents::Built b = documents::Build(c, name, request);
-            ASSERT_TRUE(b.document) << b.problem.toStdString();
-            ExpectMatchesGolden(*b.document, QStringLiteral("tests/reports/golden/%1.txt").arg(name));
-            EXPECT_EQ(print::OverflowingTexts(*b.document).join('\n').toStdString(), "");
+            const print::Document document =
+                BuildRegisteredDocument(c, name, february(source == PartsSource::Usage ? "vat" : nullptr));
+            ExpectMatchesGolden(document, QStringLiteral("tests/reports/golden/%1.txt").arg(name));
+            EXPECT_EQ(print::OverflowingTexts(document).join('\n').toStdString(), "");
         }
     }
-    documents::Request request;
-    request.options = february();
-    const documents::Built intake = documents::Build(c, "parts-intake-report-1", request);
-    ASSERT_TRUE(intake.document);
-    EXPECT_EQ(intake.document->texts("title"), QStringList("รายการซื้อ-นำเข้า"));
-    EXPECT_EQ(intake.document->texts("print.date"), QStringList("14/02/2545 09:30"));
+    const print::Document intake = BuildRegisteredDocument(c, "parts-intake-report-1", february());
+    EXPECT_EQ(intake.texts("title"), QStringList("รายการซื้อ-นำเข้า"));
+    EXPECT_EQ(intake.texts("print.date"), QStringList("14/02/2545 09:30"));
     // A total line per document; the discount pair under flat-rate.
-    EXPECT_EQ(intake.document->texts("doc.net"), QStringList({"154.00", "15.00"}));
-    EXPECT_EQ(intake.document->texts("summary.doc_discount"), QStringList("15.00"));
-    EXPECT_EQ(intake.document->texts("summary.after_discount"), QStringList("154.00"));
-    EXPECT_TRUE(intake.document->texts("summary.tax").isEmpty());
+    EXPECT_EQ(intake.texts("doc.net"), QStringList({"154.00", "15.00"}));
+    EXPECT_EQ(intake.texts("summary.doc_discount"), QStringList("15.00"));
+    EXPECT_EQ(intake.texts("summary.after_discount"), QStringList("154.00"));
+    EXPECT_TRUE(intake.texts("summary.tax").isEmpty());
 }
 
 // The window: the tax system is the shop's and cannot be changed; the

@@ -172,12 +172,10 @@ TEST_F(ReportScreenTest, PrintBuildsTheDocumentOfTheBoxes)
     click(s.pickChoice(), 1); // ช่างบี
     s.printButton()->click();
     ASSERT_EQ(preview.documents.size(), 1);
-    documents::Request request;
-    request.options = {{"--from", "01/02/2545"}, {"--to", "28/02/2545"}, {"--name", "ช่างบี"}};
     RegisterDocuments();
-    const documents::Built expected = documents::Build(c, "technician-report", request);
-    ASSERT_TRUE(expected.document);
-    EXPECT_EQ(print::PageDump(preview.documents.first()), print::PageDump(*expected.document));
+    const print::Document expected = BuildRegisteredDocument(
+        c, "technician-report", {{"--from", "01/02/2545"}, {"--to", "28/02/2545"}, {"--name", "ช่างบี"}});
+    EXPECT_EQ(print::PageDump(preview.documents.first()), print::PageDump(expected));
     EXPECT_EQ(preview.documents.first().texts("job.no"), QStringList("AB012000002"));
     EXPECT_EQ(s.totalLabel("FOR_MAKER")->text(), QStringLiteral("10.00"));
     EXPECT_EQ(s.totalLabel("SUM"), nullptr); // printed only
