@@ -269,7 +269,7 @@ const Column* Table::column(const QString& wanted) const
     return nullptr;
 }
 
-int CurrentVersion() { return 8; }
+int CurrentVersion() { return 9; }
 
 const QList<Table>& Tables()
 {
@@ -302,9 +302,30 @@ QStringList CreateStatements(Engine engine)
     }
     for (const Index& i : Indexes())
         statements << CreateIndexStatement(i);
+    statements << KeptTableStatements(engine);
     statements << QStringLiteral("create table schema_info (version integer not null)");
     statements << QStringLiteral("insert into schema_info (version) values (%1)").arg(CurrentVersion());
     return statements;
+}
+
+QStringList KeptTableStatements(Engine engine)
+{
+    if (engine == Engine::Postgres)
+        return {
+            QStringLiteral("create table line_code (CODE varchar(15) collate \"C\" primary key)"),
+            QStringLiteral("create function line_code_kept() returns trigger language plpgsql as $$ begin "
+                           "insert into line_code (CODE) values (coalesce(upper(new.SPR_NO), '')) on conflict do nothing; "
+                           "return null; end $$"),
+            QStringLiteral("create trigger tr_service1_line_code after insert or update of SPR_NO on service1 "
+                           "for each row execute function line_code_kept()"),
+        };
+    return {
+        QStringLiteral("create table line_code (CODE varchar(15) primary key)"),
+        QStringLiteral("create trigger tr_service1_line_code after insert on service1 begin "
+                       "insert or ignore into line_code (CODE) values (coalesce(upper(new.SPR_NO), '')); end"),
+        QStringLiteral("create trigger tr_service1_line_code_update after update of SPR_NO on service1 begin "
+                       "insert or ignore into line_code (CODE) values (coalesce(upper(new.SPR_NO), '')); end"),
+    };
 }
 
 QString CreateIndexStatement(const Index& index)

@@ -42,8 +42,16 @@ const QList<Table>& Tables();
 const Table* FindTable(const QString& name); // case-insensitive
 const QList<Index>& Indexes();
 
-// CREATE TABLE and CREATE INDEX statements of the whole schema.
+// CREATE TABLE and CREATE INDEX statements of the whole schema, then the
+// kept tables.
 QStringList CreateStatements(Engine engine);
+// The tables the database keeps itself, through triggers, from the shop's
+// tables: `line_code` holds every part code the job lines have used (in
+// capitals), so that a search for a part of a code reads the codes, not
+// every line. They are not among Tables(): a copy of the shop refills them
+// as its lines go in, and they are never counted or emptied as data (a
+// code whose lines are gone only finds nothing).
+QStringList KeptTableStatements(Engine engine);
 QString CreateIndexStatement(const Index& index);
 
 // Width of a text column, 0 for other columns or unknown ones.

@@ -70,6 +70,27 @@ const QList<UpgradeStep>& UpgradeSteps()
              QStringLiteral("create index ix_service_finished_jobs on service (PROCESS, SERV_NO, SERV_DATE, RECV_DATE, "
                             "EVAL_DATE, TYPE, BRAND, MODEL, SER_NO1, LOCATE, TOTAL) where PROCESS = 1"),
          }},
+        // Version 9: the part codes the job lines use, kept by triggers, so
+        // that the part history search finds the codes holding a text
+        // without reading every line.
+        {9,
+         {
+             QStringLiteral("create table line_code (CODE varchar(15) primary key)"),
+             QStringLiteral("create trigger tr_service1_line_code after insert on service1 begin "
+                            "insert or ignore into line_code (CODE) values (coalesce(upper(new.SPR_NO), '')); end"),
+             QStringLiteral("create trigger tr_service1_line_code_update after update of SPR_NO on service1 begin "
+                            "insert or ignore into line_code (CODE) values (coalesce(upper(new.SPR_NO), '')); end"),
+             QStringLiteral("insert into line_code (CODE) select distinct coalesce(upper(SPR_NO), '') from service1"),
+         },
+         {
+             QStringLiteral("create table line_code (CODE varchar(15) collate \"C\" primary key)"),
+             QStringLiteral("create function line_code_kept() returns trigger language plpgsql as $$ begin "
+                            "insert into line_code (CODE) values (coalesce(upper(new.SPR_NO), '')) on conflict do nothing; "
+                            "return null; end $$"),
+             QStringLiteral("create trigger tr_service1_line_code after insert or update of SPR_NO on service1 "
+                            "for each row execute function line_code_kept()"),
+             QStringLiteral("insert into line_code (CODE) select distinct coalesce(upper(SPR_NO), '') from service1"),
+         }},
     };
     return steps;
 }

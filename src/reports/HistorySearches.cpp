@@ -12,19 +12,91 @@ using history::TextFlag;
 
 // What one window reads and how its text is matched.
 struct Source {
-    QString select;     // "select ... from ..." with the jobs as `s` (and the lines as `l`)
+    QString columns;    // the columns read, with the jobs as `s` (and the lines as `l`)
+    QString table;      // the table of the searched column, with its alias
+    QString joined;     // the other tables joined to it, if any
     QString keyColumn;  // the searched column
     bool lines = false; // job lines, in job and line order; otherwise jobs, in job order
     bool beginsWith = false;
+    // A kept table of the key's distinct values in capitals (`CODE`): a
+    // text anywhere in the key is first looked for there.
+    QString keyValues = {};
+    QString from() const { return table + joined; }
 };
 
-const Source ItemSource{QStringLiteral("select s.SERV_NO, s.SERV_DATE, s.RECV_DATE, s.CUST_NO, s.CUST_NAME, s.SER_NO1,"
-                                       " s.STATUS, s.DAMAGE, s.REM from service s"),
-                        QStringLiteral("s.SER_NO1"), false, true};
-const Source NameSource{ItemSource.select, QStringLiteral("s.CUST_NAME"), false, false};
-const Source PartSource{QStringLiteral("select l.AUTO, l.SERV_NO, l.SPR_NO, l.DESCRIP, l.QTY, l.U_NAME, l.P_PERU,"
-                                       " s.SERV_DATE from service1 l join service s on s.SERV_NO = l.SERV_NO"),
-                        QStringLiteral("l.SPR_NO"), true, false};
+const Source ItemSource{QStringLiteral("s.SERV_NO, s.SERV_DATE, s.RECV_DATE, s.CUST_NO, s.CUST_NAME, s.SER_NO1, s.STATUS,"
+                                       " s.DAMAGE, s.REM"),
+                        QStringLiteral("service s"), {}, QStringLiteral("s.SER_NO1"), false, true};
+const Source NameSource{ItemSource.columns, ItemSource.table, {}, QStringLiteral("s.CUST_NAME"), false, false};
+const Source PartSource{QStringLiteral("l.AUTO, l.SERV_NO, l.SPR_NO, l.DESCRIP, l.QTY, l.U_NAME, l.P_PERU, s.SERV_DATE"),
+                        QStringLiteral("service1 l"), QStringLiteral(" join service s on s.SERV_NO = l.SERV_NO"),
+                        QStringLiteral("l.SPR_NO"), true, false, QStringLiteral("line_code")};
+
+// Up to this many rows of the codes holding the text, the rows are read
+// code by code and put in order; beyond it the codes are common enough that
+// reading every row in order finds a page soon.
+constexpr int RowsReadByCode = 5000;
+
+QString orderOf(const Source& source)
+{
+    return source.lines ? QStringLiteral("l.SERV_NO, l.AUTO") : QStringLiteral("s.SERV_NO");
+}
+
+// The terms that keep the rows after `after`, their values added to
+// `params` under names ending in `suffix` (each name once per statement).
+QStringList afterRow(const Source& source, const Row& after, const QString& suffix, QVariantMap& params)
+{
+    const QString number = after.value(QStringLiteral("SERV_NO")).toString();
+    params.insert(QStringLiteral(":after_no") + suffix, number);
+    if (!source.lines)
+        return {QStringLiteral("s.SERV_NO > :after_no") + suffix};
+    params.insert(QStringLiteral(":after_no2") + suffix, number);
+    params.insert(QStringLiteral(":after_auto") + suffix, after.value(QStringLiteral("AUTO")).toLongLong());
+    return {QStringLiteral("l.SERV_NO >= :after_no%1 and (l.SERV_NO > :after_no2%1 or l.AUTO > :after_auto%1)").arg(suffix)};
+}
+
+QString whereOf(const QStringList& terms)
+{
+    return terms.isEmpty() ? QString() : QStringLiteral(" where ") + terms.join(QStringLiteral(" and "));
+}
+
+// A text anywhere in a key with a kept table of its values: the values
+// holding it are found first, and their rows counted up to RowsReadByCode.
+// A few are read through the key's index value by value and sorted; more
+// are read in order, every row tested, up to a page. Both ways are in the
+// statement; the count sets the other's limit to nothing, so only one runs
+// and each engine plans each way on its own.
+Statement containedThroughValues(const Source& source, const QString& pattern, const Row* after, QVariantMap params,
+                                 int limit)
+{
+    const QString key = QStringLiteral("upper(%1)").arg(source.keyColumn);
+    // `|| ''` leaves the kept value without a column's affinity, so SQLite
+    // may look the key up in its expression index.
+    const QString byValue = QStringLiteral("%1 = w.CODE || ''").arg(key);
+    params.insert(QStringLiteral(":wanted"), pattern);
+    params.insert(QStringLiteral(":wanted_row"), pattern);
+    params.insert(QStringLiteral(":page_rows"), limit);
+    params.insert(QStringLiteral(":page_rows_in_order"), limit);
+    const QString limitWhen = QStringLiteral(" limit case when (select n from counted) %1 %2 then %3 else 0 end");
+    const QString order = QStringLiteral(" order by ") + orderOf(source);
+    const QString byValueRows = QStringLiteral("select ") + source.columns + QStringLiteral(" from wanted w cross join ")
+        + source.from() + whereOf(QStringList{byValue} + (after ? afterRow(source, *after, QString(), params) : QStringList()))
+        + order
+        + limitWhen.arg(QStringLiteral("<=")).arg(RowsReadByCode).arg(QStringLiteral(":page_rows"));
+    const QString inOrderRows = QStringLiteral("select ") + source.columns + QStringLiteral(" from ") + source.from()
+        + whereOf(QStringList{key + QStringLiteral(" like :wanted_row escape '\\'")}
+                  + (after ? afterRow(source, *after, QStringLiteral("_in_order"), params) : QStringList()))
+        + order
+        + limitWhen.arg(QStringLiteral(">")).arg(RowsReadByCode).arg(QStringLiteral(":page_rows_in_order"));
+    const QString sql = QStringLiteral("with wanted (CODE) as (select CODE from ") + source.keyValues
+        + QStringLiteral(" where CODE like :wanted escape '\\'), counted (n) as (select count(*) from (select 1 from "
+                         "wanted w cross join ")
+        + source.table + QStringLiteral(" where ") + byValue + QStringLiteral(" limit ") + QString::number(RowsReadByCode + 1)
+        + QStringLiteral(") c) select * from (") + byValueRows + QStringLiteral(") by_value union all select * from (")
+        + inOrderRows + QStringLiteral(") in_order order by ")
+        + (source.lines ? QStringLiteral("SERV_NO, AUTO") : QStringLiteral("SERV_NO"));
+    return Statement{sql, params};
+}
 
 // The rows of the criteria after `after`, `limit` of them. The text is
 // compared in capitals on both sides (upper() changes only a-z on both
@@ -37,6 +109,7 @@ Statement pageOf(const Source& source, const Criteria& c, const Row* after, int 
     QVariantMap params;
     const QString text = registers::AsciiCase(c.value(TextFlag), true);
     const QString key = QStringLiteral("upper(%1)").arg(source.keyColumn);
+    const bool contained = c.value(MatchFlag) != history::Exact && !text.isEmpty() && !source.beginsWith;
     if (c.value(MatchFlag) == history::Exact) {
         where << key + QStringLiteral(" = :wanted");
         params.insert(QStringLiteral(":wanted"), text);
@@ -44,26 +117,17 @@ Statement pageOf(const Source& source, const Criteria& c, const Row* after, int 
         where << QStringLiteral("%1 >= :wanted_low and %1 < :wanted_high").arg(key);
         params.insert(QStringLiteral(":wanted_low"), text);
         params.insert(QStringLiteral(":wanted_high"), text + QString::fromUcs4(U"\U0010FFFF", 1));
-    } else if (!text.isEmpty()) {
+    } else if (contained && source.keyValues.isEmpty()) {
         where << key + QStringLiteral(" like :wanted escape '\\'");
         params.insert(QStringLiteral(":wanted"), QLatin1Char('%') + registers::EscapeLike(text) + QLatin1Char('%'));
     }
-    const QString number = source.lines ? QStringLiteral("l.SERV_NO") : QStringLiteral("s.SERV_NO");
-    if (after) {
-        params.insert(QStringLiteral(":after_no"), after->value(QStringLiteral("SERV_NO")).toString());
-        if (source.lines) {
-            where << QStringLiteral("l.SERV_NO >= :after_no and (l.SERV_NO > :after_no2 or l.AUTO > :after_auto)");
-            params.insert(QStringLiteral(":after_no2"), after->value(QStringLiteral("SERV_NO")).toString());
-            params.insert(QStringLiteral(":after_auto"), after->value(QStringLiteral("AUTO")).toLongLong());
-        } else {
-            where << QStringLiteral("s.SERV_NO > :after_no");
-        }
-    }
+    const QStringList afterTerms = after ? afterRow(source, *after, QString(), params) : QStringList();
+    if (contained && !source.keyValues.isEmpty())
+        return containedThroughValues(source, QLatin1Char('%') + registers::EscapeLike(text) + QLatin1Char('%'), after,
+                                      params, limit);
     params.insert(QStringLiteral(":page_rows"), limit);
-    return Statement{QStringLiteral("%1%2 order by %3 limit :page_rows")
-                         .arg(source.select,
-                              where.isEmpty() ? QString() : QStringLiteral(" where ") + where.join(QStringLiteral(" and ")),
-                              source.lines ? QStringLiteral("l.SERV_NO, l.AUTO") : number),
+    return Statement{QStringLiteral("select %1 from %2%3 order by %4 limit :page_rows")
+                         .arg(source.columns, source.from(), whereOf(where + afterTerms), orderOf(source)),
                      params};
 }
 

@@ -32,8 +32,8 @@ bool hasIndex(const db::Connection& c, const QString& name)
     return db::Value(c, sql, {{QStringLiteral(":n"), name}}).toInt() > 0;
 }
 
-// Every table with its columns and types, and every index as the engine
-// keeps it, one line each.
+// Every table with its columns and types, every index as the engine keeps
+// it, and every trigger by name, one line each.
 QString shape(const db::Connection& c)
 {
     QStringList lines;
@@ -47,6 +47,12 @@ QString shape(const db::Connection& c)
                           : QStringLiteral("select sql from sqlite_master where type = 'index' and sql is not null"));
     while (indexes.next())
         lines << indexes.value(0).toString();
+    QSqlQuery triggers = db::Run(
+        c, c.isPostgres() ? QStringLiteral("select 'trigger ' || trigger_name || ' ' || event_manipulation from "
+                                           "information_schema.triggers where trigger_schema = 'public'")
+                          : QStringLiteral("select 'trigger ' || name from sqlite_master where type = 'trigger'"));
+    while (triggers.next())
+        lines << triggers.value(0).toString();
     lines.sort();
     return lines.join(QLatin1Char('\n'));
 }
@@ -182,13 +188,18 @@ TEST(SchemaUpgrade, AFirstVersionFileComesUpAsANewFileWithItsRows)
               QStringLiteral("คุณเอ"));
     EXPECT_EQ(db::Value(c, QStringLiteral("select OF_NAME from shopsys")).toString(), QStringLiteral("ร้านซ่อมดี"));
     EXPECT_DOUBLE_EQ(StockOnHand(c, QStringLiteral("B100")), 7.0);
+    // The part codes of the lines already there are kept, and a new line's too.
+    EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from line_code where CODE = 'B100'")).toInt(), 1);
+    db::Exec(c, QStringLiteral("insert into service1 (SERV_NO, SPR_NO) values ('S6700001', 'c-200')"));
+    EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from line_code where CODE = 'C-200'")).toInt(), 1);
 }
 
 // A file of each later version gains the indexes of the steps after it (2 -> 3
 // the customer orders, 3 -> 4 the sold items by posting mark, 5 -> 6 the
 // billing key with the due date, 6 -> 7 the history searches' indexes in
-// capitals, 7 -> 8 the finished jobs not yet returned; the progress state's
-// index of 4 -> 5 gives way to the last) and ends as a new file is made.
+// capitals, 7 -> 8 the finished jobs not yet returned, 8 -> 9 the kept
+// table of the lines' part codes; the progress state's index of 4 -> 5 gives
+// way to the finished jobs') and ends as a new file is made.
 TEST(SchemaUpgrade, ALaterVersionFileGainsTheIndexesOfTheStepsAfterIt)
 {
     const struct {
@@ -209,6 +220,7 @@ TEST(SchemaUpgrade, ALaterVersionFileGainsTheIndexesOfTheStepsAfterIt)
         {6, {"ix_service_upper_ser_no1_serv_no", "ix_service_upper_cust_name_serv_no", "ix_service1_upper_spr_no_serv_no_auto",
               "ix_service_finished_jobs"}},
         {7, {"ix_service_finished_jobs"}},
+        {8, {}},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.version);

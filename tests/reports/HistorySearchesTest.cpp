@@ -133,18 +133,48 @@ TEST_F(HistorySearchesTest, PagesReadByKeyJoinUpToTheWholeResult)
     }
 }
 
-// A beginning and a whole value are read from an index of the capitals.
+// A part of a code is looked for among the codes the lines use: the rows of
+// a few codes are read code by code, those of a code on thousands of lines
+// in job order; a page is the first rows in job and line order either way,
+// and the next page follows it.
+TEST_F(HistorySearchesTest, APartOfACodeOnFewOrManyLinesPagesInJobOrder)
+{
+    db::Exec(c, "insert into service1 (SERV_NO, SPR_NO, DESCRIP) with recursive n (i) as (select 1 union all "
+                "select i + 1 from n where i < 5001) select 'H0002', 'many1', 'ท่อ' from n");
+    const ReportSpec part = PartsHistory();
+    const auto page = [&](const QString& text, const print::Row* after) {
+        return RunPage(c, part, Normalized(part, {{history::TextFlag, text}}), after, 4);
+    };
+    EXPECT_EQ(keys(page("X1", nullptr)), QStringList{"H0003 px1 03/01/2545"});
+    const QList<print::Row> first = page("1", nullptr);
+    EXPECT_EQ(keys(first), QStringList({"H0001 P%1 01/01/2545", "H0001 001 01/01/2545", "H0001 p%1 01/01/2545",
+                                        "H0002 many1 02/01/2545"}));
+    ASSERT_EQ(first.size(), 4);
+    const QList<print::Row> next = page("1", &first.last());
+    ASSERT_EQ(next.size(), 4);
+    EXPECT_EQ(keys(next).first(), QStringLiteral("H0002 many1 02/01/2545"));
+    EXPECT_GT(next.first().value("AUTO").toLongLong(), first.last().value("AUTO").toLongLong());
+}
+
+// A beginning and a whole value are read from an index of the capitals,
+// and so are the lines of the codes that hold a part of a code. (The last
+// is SQLite's plan alone: the server weighs its own statistics, and on a
+// test's few rows it joins by hashing.)
 TEST_F(HistorySearchesTest, SearchesReadTheIndexesOfTheCapitals)
 {
     const struct {
         ReportSpec spec;
         const char* match;
         const char* index;
+        bool fixedByTheStatement = false;
     } cases[] = {{RepairHistoryByItem(), "search", "ix_service_upper_ser_no1_serv_no"},
                  {RepairHistoryByItem(), "exact", "ix_service_upper_ser_no1_serv_no"},
                  {RepairHistoryByName(), "exact", "ix_service_upper_cust_name_serv_no"},
-                 {PartsHistory(), "exact", "ix_service1_upper_spr_no_serv_no_auto"}};
+                 {PartsHistory(), "exact", "ix_service1_upper_spr_no_serv_no_auto"},
+                 {PartsHistory(), "search", "ix_service1_upper_spr_no_serv_no_auto", true}};
     for (const auto& t : cases) {
+        if (t.fixedByTheStatement && c.isPostgres())
+            continue;
         const Statement s =
             t.spec.pageStatement(Normalized(t.spec, {{history::TextFlag, "ab"}, {history::MatchFlag, t.match}}),
                                  nullptr, ReportPageRows);
