@@ -86,13 +86,15 @@ void bare(benchmark::State& state, const reports::ReportSpec& spec, const report
     TimeDraining(state, c, s);
 }
 
+// `minTime`: a run of half a second needs a few seconds for more than one
+// iteration, so that one slow first run does not stand for the report.
 void add(const char* name, benchmark::internal::Benchmark* mine, const reports::ReportSpec& spec,
-         const reports::Criteria& criteria)
+         const reports::Criteria& criteria, double minTime = 0.2)
 {
-    mine->Unit(benchmark::kMillisecond)->MinTime(0.2);
+    mine->Unit(benchmark::kMillisecond)->MinTime(minTime);
     benchmark::RegisterBenchmark((std::string(name) + "_BareSql").c_str(), [spec, criteria](benchmark::State& s) {
         bare(s, spec, criteria);
-    })->Unit(benchmark::kMillisecond)->MinTime(0.2);
+    })->Unit(benchmark::kMillisecond)->MinTime(minTime);
 }
 
 const bool registered = [] {
@@ -112,7 +114,7 @@ const bool registered = [] {
     add("BM_Report_Reorder_AllParts",
         benchmark::RegisterBenchmark("BM_Report_Reorder_AllParts",
                                      [reorderSpec](benchmark::State& s) { run(s, reorderSpec, {}); }),
-        reorderSpec, {});
+        reorderSpec, {}, 2.0);
     return true;
 }();
 
