@@ -1,6 +1,7 @@
 // The parts period reports on the generated shop: a month of parts intake
 // and of parts usage processed to the shown grid and totals, beside their
-// statements run bare; and a year of parts usage exported to CSV (rows/s).
+// statements run bare; and a year of parts usage exported to CSV (rows/s),
+// by the Export command and with the run before it.
 #include "BareSql.h"
 #include "ReportTiming.h"
 #include "Shop.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -53,9 +55,10 @@ void processMonthBare(benchmark::State& state, PartsSource source)
     TimeDraining(state, c, s);
 }
 
-// The query, the derived figures and the file, as the window's Export
-// writes them after a run.
-void exportUsageYear(benchmark::State& state)
+// A year of parts usage to CSV. `withRun`: the query and its derived
+// figures each time, then the file; otherwise the file alone, as the
+// window's Export writes the rows its run already holds.
+void exportUsageYear(benchmark::State& state, bool withRun)
 {
     if (!ShopReady(state))
         return;
@@ -63,16 +66,20 @@ void exportUsageYear(benchmark::State& state)
     db::Connection c(QStringLiteral("bench-parts-export"));
     const reports::ReportSpec spec = reports::PartsPeriodReport(PartsSource::Usage);
     const reports::Criteria k = criteria(PartsSource::Usage, YearFrom, YearTo, c);
+    std::optional<reports::Result> shown;
+    if (!withRun)
+        shown = reports::Run(c, spec, k);
     qint64 rows = 0;
     for (auto _ : state) {
-        const reports::Result r = reports::Run(c, spec, k);
+        const reports::Result r = withRun ? reports::Run(c, spec, k) : reports::Result{};
+        const reports::ReportRows& written = withRun ? r.rows : shown->rows;
         const reports::ExportWritten w =
-            reports::WritePartsExport(dir.filePath(QStringLiteral("Report_Use.csv")), PartsSource::Usage, r.rows);
+            reports::WritePartsExport(dir.filePath(QStringLiteral("Report_Use.csv")), PartsSource::Usage, written);
         if (!w.error.isEmpty()) {
             state.SkipWithError(w.error.toStdString().c_str());
             return;
         }
-        rows += r.rows.size();
+        rows += written.size();
     }
     state.counters["rows"] = double(rows) / double(state.iterations());
     state.counters["rows_per_s"] = benchmark::Counter(double(rows), benchmark::Counter::kIsRate);
@@ -89,9 +96,14 @@ const bool registered = [] {
             ->Unit(benchmark::kMillisecond)
             ->MinTime(0.2);
     }
-    benchmark::RegisterBenchmark("BM_PartsReport_UsageYearToCsv", exportUsageYear)
+    benchmark::RegisterBenchmark("BM_PartsReport_UsageYearToCsv", [](benchmark::State& s) { exportUsageYear(s, false); })
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(2);
+        ->MinTime(1.0)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_PartsReport_UsageYearRunToCsv", [](benchmark::State& s) { exportUsageYear(s, true); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(3.0)
+        ->UseRealTime();
     return true;
 }();
 
