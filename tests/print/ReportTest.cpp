@@ -201,13 +201,20 @@ TEST(Fonts, DocumentsUseTheirThaiFaceAndOverflowIsFound)
     EXPECT_EQ(OverflowingTexts(d), QStringList({"page 1 wide \"รายงานข้อมูลลูกค้า\"", "page 1 low \"ที่\""}));
 }
 
+// A picture file of one colour in `dir`.
+QString PlainPicture(const QTemporaryDir& dir, const QString& name, const QColor& colour)
+{
+    QImage image(4, 2, QImage::Format_RGB32);
+    image.fill(colour);
+    const QString path = dir.filePath(name);
+    return image.save(path) ? path : QString();
+}
+
 TEST(Render, PicturesStretchToTheirBox)
 {
     QTemporaryDir dir;
-    QImage red(4, 2, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    const QString path = dir.filePath("logo.png");
-    ASSERT_TRUE(red.save(path));
+    const QString path = PlainPicture(dir, "logo.png", Qt::red);
+    ASSERT_FALSE(path.isEmpty());
     Report r = smallReport();
     r.title.height = 30;
     r.title.picture("logo", {0, 0, 50, 30}, Fixed(path));
@@ -223,10 +230,8 @@ TEST(Render, PicturesStretchToTheirBox)
 TEST(Render, TextIsInkedWhereThePaintersTextWouldBe)
 {
     QTemporaryDir dir;
-    QImage white(2, 2, QImage::Format_RGB32);
-    white.fill(Qt::white);
-    const QString picture = dir.filePath("white.png");
-    ASSERT_TRUE(white.save(picture));
+    const QString picture = PlainPicture(dir, "white.png", Qt::white);
+    ASSERT_FALSE(picture.isEmpty());
     Report r;
     r.paper = QSizeF(100, 100);
     r.margins = {0, 0, 0, 0};
