@@ -85,7 +85,11 @@ const ShapedText& shape(ResolvedStyle& r, const QString& text)
         return *found;
     if (r.shaped.size() >= ShapedKept)
         r.shaped.clear();
-    QTextLayout layout(text, r.font);
+    // A one-line text stays one line: the separators a layout would break
+    // at are laid out as blanks (every other character is kept as it is).
+    QString oneLine = text;
+    oneLine.replace(QChar::LineSeparator, QLatin1Char(' ')).replace(QChar::ParagraphSeparator, QLatin1Char(' '));
+    QTextLayout layout(oneLine, r.font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);

@@ -284,6 +284,23 @@ TEST(Render, TextIsInkedWhereThePaintersTextWouldBe)
     EXPECT_TRUE(inkIn(page, 84, 100).isEmpty()) << "the picture covers the text painted before it";
 }
 
+// A one-line text is shaped as one line: a line or paragraph separator in
+// it (pasted into a name) never drops what follows.
+TEST(Render, AOneLineTextKeepsWhatFollowsASeparator)
+{
+    const TextStyle style;
+    const ShapedText& plain = Shaped("ABCD", style);
+    for (const QString& text : {QString("AB\nCD"), QString("AB") + QChar::LineSeparator + "CD",
+                                QString("AB") + QChar::ParagraphSeparator + "CD"}) {
+        const ShapedText& shaped = Shaped(text, style);
+        qsizetype glyphs = 0;
+        for (const QGlyphRun& run : shaped.runs)
+            glyphs += run.glyphIndexes().size();
+        EXPECT_GE(glyphs, 4) << text.toStdString();
+        EXPECT_GE(shaped.advance, plain.advance) << text.toStdString();
+    }
+}
+
 TEST(Render, EveryOutputPaintsTheSameModelAndMissingPicturesAreSkipped)
 {
     Report r = smallReport();
