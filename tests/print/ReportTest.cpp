@@ -6,6 +6,7 @@
 
 #include <QFontInfo>
 #include <QPainter>
+#include <QPicture>
 #include <QTemporaryDir>
 #include <QTextBoundaryFinder>
 #include <gtest/gtest.h>
@@ -313,11 +314,29 @@ TEST(Render, EveryOutputPaintsTheSameModelAndMissingPicturesAreSkipped)
 
     const QImage image = RenderPageImage(d, 0, 100);
     EXPECT_EQ(image.width(), qRound(100 / 25.4 * 100));
-    int dark = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            dark += qGray(image.pixel(x, y)) < 128;
+    const auto darkPixels = [](const QImage& painted) {
+        int dark = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                dark += qGray(painted.pixel(x, y)) < 128;
+        return dark;
+    };
+    const int dark = darkPixels(image);
     EXPECT_GT(dark, 100);
+
+    // The print preview records each page as a picture and plays it back.
+    QPicture picture;
+    {
+        QPainter painter(&picture);
+        PaintPage(painter, d.pages.first(), 100 / 25.4);
+    }
+    QImage played(image.size(), QImage::Format_RGB32);
+    played.fill(Qt::white);
+    {
+        QPainter painter(&played);
+        painter.drawPicture(0, 0, picture);
+    }
+    EXPECT_NEAR(darkPixels(played), dark, dark / 10);
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath("doc.pdf");
