@@ -9,14 +9,14 @@ void GlyphBatch::add(const QGlyphRun& run, const QPointF& offset)
 {
     const QRawFont font = run.rawFont();
     Pending* target = nullptr;
-    for (Pending& p : pending)
+    for (Pending& p : m_pending)
         if (p.font == font) {
             target = &p;
             break;
         }
     if (!target) {
-        pending.append(Pending{font, {}, {}});
-        target = &pending.last();
+        m_pending.append(Pending{font, {}, {}});
+        target = &m_pending.last();
     }
     target->glyphs.append(run.glyphIndexes());
     // Glyphs are placed to the hundredth of a millimetre (the painter's
@@ -30,14 +30,14 @@ void GlyphBatch::add(const QGlyphRun& run, const QPointF& offset)
 
 void GlyphBatch::paint(QPainter& painter)
 {
-    for (const Pending& p : pending) {
+    for (const Pending& p : m_pending) {
         QGlyphRun run;
         run.setRawFont(p.font);
         run.setGlyphIndexes(p.glyphs);
         run.setPositions(p.positions);
         painter.drawGlyphRun(QPointF(0, 0), run);
     }
-    pending.clear();
+    m_pending.clear();
 }
 
 } // namespace print

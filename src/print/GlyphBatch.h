@@ -17,7 +17,7 @@ public:
     void add(const QGlyphRun& run, const QPointF& offset);
     // Paints what was gathered with the painter's pen, and starts again.
     void paint(QPainter& painter);
-    bool isEmpty() const { return pending.isEmpty(); }
+    bool isEmpty() const { return m_pending.isEmpty(); }
 
 private:
     struct Pending {
@@ -25,7 +25,7 @@ private:
         QList<quint32> glyphs;
         QList<QPointF> positions;
     };
-    QList<Pending> pending; // a page has few fonts: found by a walk
+    QList<Pending> m_pending; // a page has few fonts: found by a walk
 };
 
 } // namespace print

@@ -66,9 +66,9 @@ QString whereOf(const QStringList& terms)
 // are read in order, every row tested, up to a page. Both ways are in the
 // statement; the count sets the other's limit to nothing, so only one runs
 // and each engine plans each way on its own.
-Statement containedThroughValues(const Source& source, const QString& pattern, const Row* after, QVariantMap params,
-                                 int limit)
+Statement containedThroughValues(const Source& source, const QString& pattern, const Row* after, int limit)
 {
+    QVariantMap params;
     const QString key = QStringLiteral("upper(%1)").arg(source.keyColumn);
     // `|| ''` leaves the kept value without a column's affinity, so SQLite
     // may look the key up in its expression index.
@@ -110,6 +110,9 @@ Statement pageOf(const Source& source, const Criteria& c, const Row* after, int 
     const QString text = registers::AsciiCase(c.value(TextFlag), true);
     const QString key = QStringLiteral("upper(%1)").arg(source.keyColumn);
     const bool contained = c.value(MatchFlag) != history::Exact && !text.isEmpty() && !source.beginsWith;
+    const QString anywhere = QLatin1Char('%') + registers::EscapeLike(text) + QLatin1Char('%');
+    if (contained && !source.keyValues.isEmpty())
+        return containedThroughValues(source, anywhere, after, limit);
     if (c.value(MatchFlag) == history::Exact) {
         where << key + QStringLiteral(" = :wanted");
         params.insert(QStringLiteral(":wanted"), text);
@@ -117,14 +120,11 @@ Statement pageOf(const Source& source, const Criteria& c, const Row* after, int 
         where << QStringLiteral("%1 >= :wanted_low and %1 < :wanted_high").arg(key);
         params.insert(QStringLiteral(":wanted_low"), text);
         params.insert(QStringLiteral(":wanted_high"), text + QString::fromUcs4(U"\U0010FFFF", 1));
-    } else if (contained && source.keyValues.isEmpty()) {
+    } else if (contained) {
         where << key + QStringLiteral(" like :wanted escape '\\'");
-        params.insert(QStringLiteral(":wanted"), QLatin1Char('%') + registers::EscapeLike(text) + QLatin1Char('%'));
+        params.insert(QStringLiteral(":wanted"), anywhere);
     }
     const QStringList afterTerms = after ? afterRow(source, *after, QString(), params) : QStringList();
-    if (contained && !source.keyValues.isEmpty())
-        return containedThroughValues(source, QLatin1Char('%') + registers::EscapeLike(text) + QLatin1Char('%'), after,
-                                      params, limit);
     params.insert(QStringLiteral(":page_rows"), limit);
     return Statement{QStringLiteral("select %1 from %2%3 order by %4 limit :page_rows")
                          .arg(source.columns, source.from(), whereOf(where + afterTerms), orderOf(source)),
