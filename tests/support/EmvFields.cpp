@@ -1,0 +1,16 @@
+#include "EmvFields.h"
+
+QMap<QString, QString> EmvFields(const QString& payload)
+{
+    QMap<QString, QString> fields;
+    qsizetype at = 0;
+    while (at < payload.size()) {
+        bool ok = false;
+        const int length = payload.mid(at + 2, 2).toInt(&ok);
+        if (!ok || at + 4 + length > payload.size())
+            return {};
+        fields.insert(payload.mid(at, 2), payload.mid(at + 4, length));
+        at += 4 + length;
+    }
+    return fields;
+}

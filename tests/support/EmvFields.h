@@ -1,0 +1,8 @@
+#pragma once
+#include <QMap>
+#include <QString>
+
+// The top-level data objects of an EMVCo QR payload, tag -> value (each a
+// two-digit tag, a two-digit length and the value). A payload that does not
+// split exactly into data objects gives an empty map.
+QMap<QString, QString> EmvFields(const QString& payload);
