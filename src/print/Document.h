@@ -51,12 +51,17 @@ struct Item {
         Line,    // from box.topLeft() to box.bottomRight() (a zero width or height draws straight)
         Rect,    // the outline of box
         Picture, // the file `text` stretched to box; a missing file draws nothing
-        Barcode  // Code 39 of `text` (upper case, valid characters only) stretched to box
+        Barcode  // `text` in the item's symbology, stretched to box
     };
+    // What a barcode item draws: the job number's Code 39 bars (upper case,
+    // valid characters only), or a QR code of any text, error correction
+    // level M, with its quiet zone of four modules inside the box.
+    enum class Symbology { Code39, QrCode };
     Kind kind = Kind::Text;
     QString role;     // a stable name for what the item means ("customer.name")
     QRectF box;       // millimetres, page coordinates
     QString text;     // text, memo text, picture path or barcode data
+    Symbology symbology = Symbology::Code39; // barcodes only
     QStringList lines; // memo lines as broken by the layout engine
     TextStyle style;
     double penWidth = 0.2; // millimetres, for lines and rectangles

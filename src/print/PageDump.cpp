@@ -51,7 +51,8 @@ QString itemLine(const Item& i)
     case Item::Kind::Picture:
         return out + QStringLiteral(" file ") + quoted(QFileInfo(i.text).fileName());
     case Item::Kind::Barcode:
-        return out + QStringLiteral(" code39 ") + quoted(i.text);
+        return out + (i.symbology == Item::Symbology::QrCode ? QStringLiteral(" qr ") : QStringLiteral(" code39 "))
+            + quoted(i.text);
     }
     return out;
 }

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QPrinter>
@@ -11,27 +12,46 @@
 
 namespace print {
 
-QList<QRectF> Code39Bars(const QString& data)
+namespace {
+// The dark parts of a symbol zint encodes, as rectangles in a unit box;
+// empty when zint refuses the data.
+QList<QRectF> symbolRectangles(int symbology, const QByteArray& bytes, int option1, int outputOptions)
 {
-    QList<QRectF> bars;
-    if (!IsCode39Text(data))
-        return bars;
+    QList<QRectF> rectangles;
     zint_symbol* symbol = ZBarcode_Create();
     if (!symbol)
-        return bars;
-    symbol->symbology = BARCODE_CODE39;
+        return rectangles;
+    symbol->symbology = symbology;
+    symbol->option_1 = option1;
+    symbol->output_options |= outputOptions;
     symbol->show_hrt = 0;
-    const QByteArray bytes = data.toUpper().toLatin1();
     if (ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size())) < ZINT_ERROR
         && ZBarcode_Buffer_Vector(symbol, 0) < ZINT_ERROR && symbol->vector && symbol->vector->width > 0
         && symbol->vector->height > 0) {
         const double w = symbol->vector->width;
         const double h = symbol->vector->height;
         for (zint_vector_rect* r = symbol->vector->rectangles; r; r = r->next)
-            bars.append(QRectF(r->x / w, r->y / h, r->width / w, r->height / h));
+            rectangles.append(QRectF(r->x / w, r->y / h, r->width / w, r->height / h));
     }
     ZBarcode_Delete(symbol);
-    return bars;
+    return rectangles;
+}
+} // namespace
+
+QList<QRectF> Code39Bars(const QString& data)
+{
+    if (!IsCode39Text(data))
+        return {};
+    return symbolRectangles(BARCODE_CODE39, data.toUpper().toLatin1(), -1, 0);
+}
+
+QList<QRectF> QrModules(const QString& data)
+{
+    if (data.isEmpty())
+        return {};
+    // Error correction level M (option 2); the quiet zone inside the box,
+    // so that nothing printed beside the box can touch the symbol.
+    return symbolRectangles(BARCODE_QRCODE, data.toUtf8(), 2, BARCODE_QUIET_ZONES);
 }
 
 namespace {
@@ -128,12 +148,16 @@ void paintItem(QPainter& painter, const Item& item, GlyphBatch& batch)
     case Item::Kind::Barcode: {
         paintGathered(painter, batch);
         const QRectF box = units(item.box);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
-        for (const QRectF& bar : Code39Bars(item.text))
-            painter.drawRect(QRectF(box.x() + bar.x() * box.width(), box.y() + bar.y() * box.height(),
-                                    bar.width() * box.width(), bar.height() * box.height()));
-        painter.setBrush(Qt::NoBrush);
+        const QList<QRectF> dark =
+            item.symbology == Item::Symbology::QrCode ? QrModules(item.text) : Code39Bars(item.text);
+        // One filled shape: neighbouring modules meet without the faint
+        // seams that separately smoothed squares leave between them.
+        QPainterPath shape;
+        shape.setFillRule(Qt::WindingFill);
+        for (const QRectF& bar : dark)
+            shape.addRect(QRectF(box.x() + bar.x() * box.width(), box.y() + bar.y() * box.height(),
+                                 bar.width() * box.width(), bar.height() * box.height()));
+        painter.fillPath(shape, Qt::black);
         return;
     }
     }

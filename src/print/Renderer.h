@@ -47,5 +47,8 @@ QImage RenderPageImage(const Document& document, int page, int dpi = 150);
 // The bars of a Code 39 barcode of `data` as rectangles in a unit box
 // (0..1 across and down); empty when zint refuses the data.
 QList<QRectF> Code39Bars(const QString& data);
+// The dark modules of a QR code of `data` (error correction M, with its
+// quiet zone) in the same unit box; empty when zint refuses the data.
+QList<QRectF> QrModules(const QString& data);
 
 } // namespace print

@@ -137,6 +137,13 @@ Band& Band::barcode(const QString& role, const QRectF& box, Value data)
     return *this;
 }
 
+Band& Band::qrCode(const QString& role, const QRectF& box, Value data)
+{
+    barcode(role, box, std::move(data));
+    elements.last().symbology = Item::Symbology::QrCode;
+    return *this;
+}
+
 // Flows the bands of a report over its records into pages: `begin`, then
 // `add` for each record, then `end`; finished pages wait in `ready`.
 class Flow {
@@ -308,13 +315,16 @@ private:
             item.box = e.box.translated(x, top);
             item.style = e.style;
             item.penWidth = e.penWidth;
+            item.symbology = e.symbology;
             if (e.value)
                 item.text = e.value(ctx);
-            if (e.kind == Item::Kind::Barcode) {
+            if (e.kind == Item::Kind::Barcode && e.symbology == Item::Symbology::Code39) {
                 item.text = item.text.toUpper();
                 if (!IsCode39Text(item.text))
                     continue;
             }
+            if (e.kind == Item::Kind::Barcode && item.text.isEmpty())
+                continue;
             if (e.kind == Item::Kind::Text && e.style.shrinkToFit && !item.text.isEmpty()) {
                 const double width = TextWidthMm(item.text, item.style);
                 if (width > item.box.width())

@@ -123,6 +123,7 @@ struct Element {
     Value value;
     TextStyle style;
     double penWidth = 0.2;
+    Item::Symbology symbology = Item::Symbology::Code39;
 };
 
 class Band {
@@ -143,6 +144,8 @@ public:
     Band& picture(const QString& role, const QRectF& box, Value path);
     // Code 39 of the value upper-cased; a value with other characters prints no barcode.
     Band& barcode(const QString& role, const QRectF& box, Value data);
+    // A QR code of the value (a square box); an empty value prints none.
+    Band& qrCode(const QString& role, const QRectF& box, Value data);
 };
 
 struct Margins {

@@ -28,10 +28,12 @@ TEST(PageDump, EveryKindOfItem)
     memo.lines = {QStringLiteral("บรรทัดแรก"), QStringLiteral("บรรทัดสอง")};
     Item rule = item(Item::Kind::Line, "", {-0.001, 55, 190, 0});
     rule.penWidth = 0.5;
+    Item qr = item(Item::Kind::Barcode, "pay", {120, 12, 20, 20}, QStringLiteral("000201010211"));
+    qr.symbology = Item::Symbology::QrCode;
     d.pages = {Page{{title, name, memo, rule}},
                Page{{item(Item::Kind::Rect, "frame", {10, 10, 190, 277}),
                      item(Item::Kind::Picture, "logo", {12, 12, 30, 20}, QStringLiteral("/srv/shop/pict_part/A-1.jpg")),
-                     item(Item::Kind::Barcode, "job.no", {50, 12, 60, 12}, QStringLiteral("S6700001"))}}};
+                     item(Item::Kind::Barcode, "job.no", {50, 12, 60, 12}, QStringLiteral("S6700001")), qr}}};
     ExpectMatchesGolden(d, "tests/print/golden/every-kind.txt");
     EXPECT_EQ(d.dump(), PageDump(d));
 }

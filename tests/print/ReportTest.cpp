@@ -166,6 +166,28 @@ TEST(Report, BarcodesTakeCode39TextOnly)
     EXPECT_TRUE(Code39Bars("a_b").isEmpty());
 }
 
+// A QR code takes any text but an empty one, as it is; its modules keep the
+// quiet zone of four modules on every side inside the box.
+TEST(Report, QrCodesTakeAnyTextAndKeepTheirQuietZoneInTheirBox)
+{
+    Report r = smallReport();
+    r.detail.qrCode("pay", {0, 0, 20, 20}, Field("NO"));
+    const Document d = Build(r, {Row{{"NO", "abc ก"}}, Row{{"NO", ""}}});
+    const QList<Item> codes = d.items("pay");
+    ASSERT_EQ(codes.size(), 1);
+    EXPECT_EQ(codes.first().text, "abc ก");
+    EXPECT_EQ(codes.first().symbology, Item::Symbology::QrCode);
+    // Seven bytes make the smallest code, 21 modules: 29 with the zone.
+    QRectF ink;
+    for (const QRectF& module : QrModules(codes.first().text))
+        ink |= module;
+    EXPECT_NEAR(ink.left(), 4.0 / 29, 1e-9);
+    EXPECT_NEAR(ink.top(), 4.0 / 29, 1e-9);
+    EXPECT_NEAR(ink.right(), 25.0 / 29, 1e-9);
+    EXPECT_NEAR(ink.bottom(), 25.0 / 29, 1e-9);
+    EXPECT_TRUE(QrModules("").isEmpty());
+}
+
 TEST(Memo, ThaiLinesBreakAtWordBoundaries)
 {
     const TextStyle style;
