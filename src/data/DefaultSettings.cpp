@@ -43,6 +43,10 @@ bool InsertDefaultSettings(QSqlDatabase& database, QString& problem)
         {QStringLiteral("COM_PORT"), QStringLiteral("0")},
         {QStringLiteral("TYPE_VAT"), QStringLiteral("0")},
         {QStringLiteral("HAVE_VAT"), QStringLiteral("0")},
+        // No PromptPay target yet: no payment QR until the shop types one.
+        {QStringLiteral("PROMPTPAY_SLIP"), QStringLiteral("1")},
+        {QStringLiteral("PROMPTPAY_BILL"), QStringLiteral("1")},
+        {QStringLiteral("PROMPTPAY_RECEIPT"), QStringLiteral("1")},
     };
     const QVariantMap service = {
         {QStringLiteral("SERV_NO"), QStringLiteral("1")},

@@ -122,7 +122,11 @@ QList<Table> buildTables()
                          "OF_STATE T1, PREFIX{1..9} T4, LINE{1..6} T1, VIEW{1..4} T1, HEAD{1..4} T80,"
                          "FOOT{1..4} T80, OF_LOGO G, PRN_TOP F, PRN_LEFT F, PRN_PREVIEW T1, PRN_LOGO T1,"
                          "COM_PORT T1, SKIN_BUSINESS T1, SKIN_SERVICE T1, SKIN_RENT T1, TYPE_VAT T1,"
-                         "HAVE_VAT T1, APP_PATH T100, PACK T20")),
+                         "HAVE_VAT T1, APP_PATH T100, PACK T20,"
+                         // The shop's PromptPay target (blank: no payment QR) and "1" for
+                         // each document that carries the QR: return slip, billing
+                         // note, receipt.
+                         "PROMPTPAY_ID T15, PROMPTPAY_SLIP T1, PROMPTPAY_BILL T1, PROMPTPAY_RECEIPT T1")),
         t(QStringLiteral("sevrsys"),
           QStringLiteral("SERV_NO T2, PREFIX{1..4} T4, PREF_JOB T4, LINE{1..4} T30, AFTER_FI S, BLANK S,"
                          "PAPER S, PAPER1 S, TYPE1 S, TYPE2 S, LOGO S, REMARK{1..3} T100, CATAGORY T1,"
@@ -269,7 +273,7 @@ const Column* Table::column(const QString& wanted) const
     return nullptr;
 }
 
-int CurrentVersion() { return 9; }
+int CurrentVersion() { return 10; }
 
 const QList<Table>& Tables()
 {

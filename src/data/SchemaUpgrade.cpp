@@ -91,6 +91,24 @@ const QList<UpgradeStep>& UpgradeSteps()
                             "for each row execute function line_code_kept()"),
              QStringLiteral("insert into line_code (CODE) select distinct coalesce(upper(SPR_NO), '') from service1"),
          }},
+        // Version 10: the shop's PromptPay target, blank (no payment QR)
+        // until the shop types it, and the documents that carry the QR, all
+        // three at first.
+        {10,
+         {
+             QStringLiteral("alter table shopsys add column PROMPTPAY_ID varchar(15) default ''"),
+             QStringLiteral("alter table shopsys add column PROMPTPAY_SLIP varchar(1) default ''"),
+             QStringLiteral("alter table shopsys add column PROMPTPAY_BILL varchar(1) default ''"),
+             QStringLiteral("alter table shopsys add column PROMPTPAY_RECEIPT varchar(1) default ''"),
+             QStringLiteral("update shopsys set PROMPTPAY_SLIP = '1', PROMPTPAY_BILL = '1', PROMPTPAY_RECEIPT = '1'"),
+         },
+         {
+             QStringLiteral("alter table shopsys add column PROMPTPAY_ID varchar(15) collate \"C\" default ''"),
+             QStringLiteral("alter table shopsys add column PROMPTPAY_SLIP varchar(1) collate \"C\" default ''"),
+             QStringLiteral("alter table shopsys add column PROMPTPAY_BILL varchar(1) collate \"C\" default ''"),
+             QStringLiteral("alter table shopsys add column PROMPTPAY_RECEIPT varchar(1) collate \"C\" default ''"),
+             QStringLiteral("update shopsys set PROMPTPAY_SLIP = '1', PROMPTPAY_BILL = '1', PROMPTPAY_RECEIPT = '1'"),
+         }},
     };
     return steps;
 }

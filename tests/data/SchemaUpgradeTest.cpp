@@ -187,6 +187,11 @@ TEST(SchemaUpgrade, AFirstVersionFileComesUpAsANewFileWithItsRows)
     EXPECT_EQ(db::Value(c, QStringLiteral("select CUST_NAME from customer where CUST_NO = '00001'")).toString(),
               QStringLiteral("คุณเอ"));
     EXPECT_EQ(db::Value(c, QStringLiteral("select OF_NAME from shopsys")).toString(), QStringLiteral("ร้านซ่อมดี"));
+    // The shop has no PromptPay target yet, so no document prints a QR until
+    // one is typed; then all three carry it.
+    EXPECT_EQ(db::Value(c, QStringLiteral("select PROMPTPAY_ID || '|' || PROMPTPAY_SLIP || PROMPTPAY_BILL || "
+                                          "PROMPTPAY_RECEIPT from shopsys")).toString(),
+              QStringLiteral("|111"));
     EXPECT_DOUBLE_EQ(StockOnHand(c, QStringLiteral("B100")), 7.0);
     // The part codes of the lines already there are kept, and a new line's too.
     EXPECT_EQ(db::Value(c, QStringLiteral("select count(*) from line_code where CODE = 'B100'")).toInt(), 1);
@@ -199,7 +204,8 @@ TEST(SchemaUpgrade, AFirstVersionFileComesUpAsANewFileWithItsRows)
 // billing key with the due date, 6 -> 7 the history searches' indexes in
 // capitals, 7 -> 8 the finished jobs not yet returned, 8 -> 9 the kept
 // table of the lines' part codes; the progress state's index of 4 -> 5 gives
-// way to the finished jobs') and ends as a new file is made.
+// way to the finished jobs'; 9 -> 10 the shop's PromptPay columns) and ends
+// as a new file is made.
 TEST(SchemaUpgrade, ALaterVersionFileGainsTheIndexesOfTheStepsAfterIt)
 {
     const struct {
@@ -221,6 +227,7 @@ TEST(SchemaUpgrade, ALaterVersionFileGainsTheIndexesOfTheStepsAfterIt)
               "ix_service_finished_jobs"}},
         {7, {"ix_service_finished_jobs"}},
         {8, {}},
+        {9, {}},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.version);
