@@ -1,8 +1,10 @@
 #include "documents/BillingDocuments.h"
 #include "common/NumberText.h"
+#include "common/Satang.h"
 #include "common/ThaiDate.h"
 #include "documents/HeadingLines.h"
 #include "documents/JobRecord.h"
+#include "documents/PaymentQr.h"
 #include "documents/Sheet.h"
 #include "print/NumberMask.h"
 #include "print/Report.h"
@@ -30,6 +32,15 @@ QList<Row> jobRows(const QList<collection::Job>& jobs)
 }
 
 QString trimmedText(const Row& row, const char* column) { return JobRecord::text(row, column).trimmed(); }
+
+// The amount the payment QR asks for a group: each job's total in satang.
+qint64 groupSatang(const QList<collection::Job>& jobs)
+{
+    qint64 satang = 0;
+    for (const collection::Job& j : jobs)
+        satang += ToSatang(j.total);
+    return satang;
+}
 
 // The group of the lists: its key and customer name from the current group
 // row, or from its first job when the lists came from the command line.
@@ -298,6 +309,10 @@ Document BillingNote(const BillingLists& lists, const Row& shop)
     f.rect(QStringLiteral("appointment.box"), {30, 11, 55, 9});
     signatureBox(f, QStringLiteral("signature.receiver"), {10, 26, 80, 34}, QStringLiteral("ผู้รับบิล"));
     signatureBox(f, QStringLiteral("signature.presenter"), {width - 90, 26, 80, 34}, QStringLiteral("ผู้วางบิล"));
+    // Right of the appointment box, running down between the signature
+    // boxes; its lines beside it, above the presenter's box.
+    const qint64 due = groupSatang(lists.group);
+    PaymentQr(f, PaymentQrPayload(shop, QrDocument::BillingNote, due), due, {{91, 9.5, 24, 24}, {116, 10.5}, width - 116});
     return Build(r, jobRows(lists.group));
 }
 
@@ -350,6 +365,12 @@ Document Receipt(const BillingLists& lists, const Row& shop, const QString& rece
            Font(14));
     signatureBox(f, QStringLiteral("signature.cashier"), {10, 37, 80, 34}, QStringLiteral("ผู้รับเงิน"));
     signatureBox(f, QStringLiteral("signature.manager"), {width - 90, 37, 80, 34}, QStringLiteral("ผู้จัดการ"));
+    // Between the signature boxes, from under the payment lines, its lines
+    // under it, above the remark.
+    const qint64 due = groupSatang(lists.group);
+    const double gap = width - 180;
+    PaymentQr(f, PaymentQrPayload(shop, QrDocument::Receipt, due), due,
+              {{90 + (gap - 20) / 2, py + 23, 20, 20}, {90, py + 43.3}, gap, Align::Center});
     f.memo(QStringLiteral("remark"), {0, 74, width, 12},
            Fixed(QStringLiteral("หมายเหตุ  : ชำระเงินด้วยเช็ค ใบเสร็จนี้จะสมบูรณ์ต่อเมื่อ บริษัทฯ "
                                 "ได้นำเช็คขึ้นเงินจากธนาคารได้แล้ว")),

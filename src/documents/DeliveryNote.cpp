@@ -1,5 +1,7 @@
 #include "documents/DocumentPictures.h"
+#include "common/Satang.h"
 #include "documents/HeadingLines.h"
+#include "documents/PaymentQr.h"
 #include "documents/ReturnSlip.h"
 #include "documents/Sheet.h"
 #include "documents/SlipFigures.h"
@@ -75,6 +77,8 @@ Document DeliveryNote(const JobRecord& job)
                       QStringLiteral("(  ) บัตรเครดิต  ..."),
                       QStringLiteral("(  ) เช็คธนาคาร ..."),
                       QStringLiteral("( ในกรณีชำระด้วยเช็ค โปรดสั่งจ่ายและขีดคร่อมในนาม บริษัทฯ เท่านั้น )")};
+    f.paymentSatang = ToSatang(figures.total);
+    f.paymentQr = PaymentQrPayload(job.shop, QrDocument::ReturnSlip, f.paymentSatang);
     f.signatures = {TradeSignature{QStringLiteral("ผู้รับของ"), blank},
                     TradeSignature{QStringLiteral("ผู้ส่งของ"), blank},
                     TradeSignature{QStringLiteral("ผู้มีอำนาจ"), blank},

@@ -1,4 +1,5 @@
 #include "documents/TradeForm.h"
+#include "documents/PaymentQr.h"
 #include "documents/Sheet.h"
 
 using namespace print;
@@ -113,6 +114,8 @@ void footer(const TradeFormDeclaration& f, Band& b)
     text(b, QStringLiteral("remark"), 2, 15, 107, f.remark, Font(14));
     for (int i = 0; i < f.paymentLines.size(); ++i)
         text(b, QStringLiteral("payment.line"), 2, 15 + 6 * i, 107, f.paymentLines[i], Font(12));
+    // Right of the short payment lines, above the long last one.
+    PaymentQr(b, f.paymentQr, f.paymentSatang, {{Left + 33, 15.5, 22, 22}, {Left + 55, 20.8}, 53});
 
     for (int i = 0; i < f.totals.size(); ++i) {
         const TradeTotal& t = f.totals[i];

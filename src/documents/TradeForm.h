@@ -72,6 +72,10 @@ struct TradeFormDeclaration {
     QString remark;
     QStringList paymentLines;
     std::array<TradeSignature, 4> signatures;
+    // The PromptPay payment QR and the amount it asks (PaymentQr.h), in the
+    // frame beside the payment lines; none for an empty payload.
+    QString paymentQr;
+    qint64 paymentSatang = 0;
 };
 
 // The captions of the columns on blank paper.

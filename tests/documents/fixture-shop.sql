@@ -1,7 +1,7 @@
 -- A small repair shop for the documents' tests and pictures: one statement
 -- a line, run on a new data folder (sqlite3 data.abs < fixture-shop.sql
 -- makes the same shop by hand).
-update shopsys set OF_NAME = ' ร้านช่างดีการช่าง ', OF_ADD1 = '99/9 หมู่ 2 ถ.มิตรภาพ ', OF_ADD2 = 'ต.ในเมือง อ.เมือง', OF_ADD4 = 'ขอนแก่น', OF_ZIP = '40000', OF_TEL = '043-123456', OF_FAX = '043-123457', OF_EMAIL = 'shop@changdee.co.th', OF_TAXID = '0405551234567', OF_MOBILE = '081-2345678';
+update shopsys set OF_NAME = ' ร้านช่างดีการช่าง ', OF_ADD1 = '99/9 หมู่ 2 ถ.มิตรภาพ ', OF_ADD2 = 'ต.ในเมือง อ.เมือง', OF_ADD4 = 'ขอนแก่น', OF_ZIP = '40000', OF_TEL = '043-123456', OF_FAX = '043-123457', OF_EMAIL = 'shop@changdee.co.th', OF_TAXID = '0405551234567', OF_MOBILE = '081-2345678', PROMPTPAY_ID = '0812345678';
 update sevrsys set PREFIX1 = 'AB01', PREFIX2 = 'AB01', LINE1 = 'ใบรับซ่อม', REMARK1 = 'กรุณานำใบรับซ่อมมาด้วยทุกครั้งที่มารับเครื่อง เกิน 90 วันทางร้านจะไม่รับผิดชอบ', CATAGORY = '2', REMARK2 = 'สินค้าที่ซ่อมแล้วรับประกันงานซ่อม 30 วัน ไม่รวมอะไหล่ที่เสื่อมตามอายุการใช้งาน', PAPER = 1, PAPER1 = 1, PRN_BARCODE = '0', PRN_JOB = '0', F_PER1 = '0', BLANK = 0, LOGO = 0, PRN_TOP = 0, PRN_LEFT = 0;
 insert into customer (CUST_NO, CUST_NAME, CUST_ADD1, CUST_ADD2, CUST_ADD4, CUST_ZIP, CUST_TEL, CUST_MOBILE) values ('00001', 'นาย สมชาย ใจดี', '12/3 หมู่ 4 ถ.ศรีจันทร์', 'ต.ในเมือง อ.เมือง', 'ขอนแก่น', '40000', '089-1112222', '081-9998888');
 insert into customer (CUST_NO, CUST_NAME, CUST_ADD1, CUST_ADD2, CUST_ADD4, CUST_ZIP, CUST_TEL) values ('00002', 'บริษัท เย็นฉ่ำ จำกัด', '45 ถ.กลางเมือง', '', 'ขอนแก่น', '', '');
