@@ -2,6 +2,7 @@
 #include "ui/SettingsWidgets.h"
 #include "ui/Failures.h"
 #include "common/Globals.h"
+#include "common/PromptPay.h"
 #include "common/ShopIdentity.h"
 #include "data/Schema.h"
 #include "common/Dialogs.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -32,7 +34,18 @@ const Field Fields[] = {
     {"OF_ADD4", "จังหวัด", 40},          {"OF_ZIP", "รหัสไปรษณีย์", 5},
     {"OF_TEL", "โทร.", 0},               {"OF_MOBILE", "มือถือ", 0},
     {"OF_FAX", "แฟกซ์", 0},             {"OF_EMAIL", "E-Mail", 0},
+    // Dashes and blanks may be typed between the digits; the digits alone are kept.
+    {"PROMPTPAY_ID", "พร้อมเพย์ (QR รับเงิน)", 20},
 };
+
+const QString PromptPayColumn = QStringLiteral("PROMPTPAY_ID");
+// The documents that may carry the payment QR, each "0" or "1".
+const struct {
+    const char* column;
+    const char* title;
+} QrDocuments[] = {{"PROMPTPAY_SLIP", "QR บนใบคืน"},
+                   {"PROMPTPAY_BILL", "QR บนใบวางบิล"},
+                   {"PROMPTPAY_RECEIPT", "QR บนใบเสร็จ"}};
 } // namespace
 
 TRef_Office_Sql::TRef_Office_Sql(QWidget* parent)
@@ -62,7 +75,7 @@ TRef_Office_Sql::TRef_Office_Sql(QWidget* parent)
         edit->setMaxLength(f.limit > 0 ? f.limit : schema::TextWidth(Table, column));
         if (column == QLatin1String("OF_ZIP"))
             edit->setFixedWidth(80);
-        else if (column == QLatin1String("OF_TAXID"))
+        else if (column == QLatin1String("OF_TAXID") || column == PromptPayColumn)
             edit->setFixedWidth(160);
         else
             edit->setMinimumWidth(380);
@@ -73,6 +86,28 @@ TRef_Office_Sql::TRef_Office_Sql(QWidget* parent)
         editors << edit;
         ++row;
     }
+    // The PromptPay target is printed for every customer to read: the
+    // screen says so where it is typed.
+    auto* warning = new QLabel(QStringLiteral("เลขพร้อมเพย์นี้จะพิมพ์อยู่ใน QR รับเงินบนเอกสารที่เลือกไว้\n"
+                                              "ลูกค้าทุกคนที่ได้รับเอกสารจะเห็นเลขนี้\n"
+                                              "ใส่เบอร์มือถือ 10 หลัก เลขประจำตัว 13 หลัก หรือเลขอีวอลเล็ต 15 หลัก\n"
+                                              "เว้นว่างไว้ถ้าไม่ต้องการพิมพ์ QR"),
+                               this);
+    warning->setObjectName(QStringLiteral("promptpay.warning"));
+    page->addWidget(warning, row++, 1);
+    auto* qrDocuments = new QHBoxLayout;
+    for (const auto& d : QrDocuments) {
+        const QString column = QLatin1String(d.column);
+        auto* group = new ChoiceGroup(QString::fromUtf8(d.title), {QStringLiteral("ไม่พิมพ์"), QStringLiteral("พิมพ์")}, 0,
+                                      this, false);
+        group->setObjectName(column);
+        m_choices.insert(column, group);
+        editors << group;
+        qrDocuments->addWidget(group);
+    }
+    qrDocuments->addStretch();
+    page->addLayout(qrDocuments, row++, 1);
+
     // The branch code: kept with the row, never edited.
     auto* branch = new QLineEdit(this);
     branch->setObjectName(QStringLiteral("OF_NO"));
@@ -132,6 +167,8 @@ void TRef_Office_Sql::refresh()
     }
     for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
         it.value()->setText(shop.value(it.key()).toString());
+    for (auto it = m_choices.cbegin(); it != m_choices.cend(); ++it)
+        it.value()->setStored(shop.value(it.key()));
 }
 
 void TRef_Office_Sql::edit()
@@ -157,11 +194,21 @@ void TRef_Office_Sql::save()
     }
     if (m_state->mode() != EditState::Mode::Edit)
         return;
+    // Only a target a bank app can pay is kept, as its digits alone.
+    const Outcome<std::optional<promptpay::Target>> target = promptpay::ReadTarget(m_boxes.value(PromptPayColumn)->text());
+    if (!target.ok()) {
+        Dialogs().info(target.message);
+        m_boxes.value(PromptPayColumn)->setFocus();
+        return;
+    }
 
     QVariantMap values;
     for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
         values.insert(it.key(), it.value()->text());
     values.insert(QStringLiteral("OF_NAME"), name);
+    values.insert(PromptPayColumn, target.value ? target.value->digits : QString());
+    for (auto it = m_choices.cbegin(); it != m_choices.cend(); ++it)
+        values.insert(it.key(), it.value()->storedText());
     try {
         db::CheckWidths(Table, values);
         db::WriteTransaction transaction(connection());
@@ -169,7 +216,9 @@ void TRef_Office_Sql::save()
                          QStringLiteral("update shopsys set OF_NAME = :pof_name, OF_NO = :pof_no,"
                                         " OF_TAXID = :pof_taxid, OF_ADD1 = :pof_add1, OF_ADD2 = :pof_add2,"
                                         " OF_ADD4 = :pof_add4, OF_ZIP = :pof_zip, OF_TEL = :pof_tel,"
-                                        " OF_MOBILE = :pof_mobile, OF_FAX = :pof_fax, OF_EMAIL = :pof_email"
+                                        " OF_MOBILE = :pof_mobile, OF_FAX = :pof_fax, OF_EMAIL = :pof_email,"
+                                        " PROMPTPAY_ID = :ppromptpay_id, PROMPTPAY_SLIP = :ppromptpay_slip,"
+                                        " PROMPTPAY_BILL = :ppromptpay_bill, PROMPTPAY_RECEIPT = :ppromptpay_receipt"
                                         " where OF_NO = :pmOld_Of_No"),
                          {{QStringLiteral(":pof_name"), name},
                           {QStringLiteral(":pof_no"), values.value(QStringLiteral("OF_NO"))},
@@ -182,6 +231,10 @@ void TRef_Office_Sql::save()
                           {QStringLiteral(":pof_mobile"), values.value(QStringLiteral("OF_MOBILE"))},
                           {QStringLiteral(":pof_fax"), values.value(QStringLiteral("OF_FAX"))},
                           {QStringLiteral(":pof_email"), values.value(QStringLiteral("OF_EMAIL"))},
+                          {QStringLiteral(":ppromptpay_id"), values.value(PromptPayColumn)},
+                          {QStringLiteral(":ppromptpay_slip"), values.value(QStringLiteral("PROMPTPAY_SLIP"))},
+                          {QStringLiteral(":ppromptpay_bill"), values.value(QStringLiteral("PROMPTPAY_BILL"))},
+                          {QStringLiteral(":ppromptpay_receipt"), values.value(QStringLiteral("PROMPTPAY_RECEIPT"))},
                           {QStringLiteral(":pmOld_Of_No"), m_oldOfNo}});
         transaction.commit();
     } catch (const db::Error& e) {

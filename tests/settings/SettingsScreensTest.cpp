@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSqlRecord>
 #include <QTest>
@@ -298,13 +299,62 @@ TEST_F(OfficeScreen, EnterWalksTheBoxesAndWrapsAround)
     trigger(screen.get(), QStringLiteral("แ&ก้ไข"));
     QApplication::setActiveWindow(screen.get());
     QLineEdit* first = screen->box(QStringLiteral("OF_NAME"));
-    QLineEdit* last = screen->box(QStringLiteral("OF_EMAIL"));
+    QLineEdit* email = screen->box(QStringLiteral("OF_EMAIL"));
+    QLineEdit* last = screen->box(QStringLiteral("PROMPTPAY_ID"));
     first->setFocus();
     QTest::keyClick(first, Qt::Key_Return);
     EXPECT_TRUE(screen->box(QStringLiteral("OF_TAXID"))->hasFocus());
-    last->setFocus();
+    email->setFocus();
+    QTest::keyClick(email, Qt::Key_Return);
+    EXPECT_TRUE(last->hasFocus());
     QTest::keyClick(last, Qt::Key_Return);
     EXPECT_TRUE(first->hasFocus());
+}
+
+// The PromptPay target is kept as its digits, or blank; one a bank app
+// cannot pay to is refused with its reason and nothing is written. Which
+// documents carry the QR is saved with it, and the screen says the target
+// is printed for the customers to see.
+TEST_F(OfficeScreen, PromptPayTargetIsKeptAsItsDigitsAndAWrongOneIsRefused)
+{
+    QApplication::setActiveWindow(screen.get());
+    EXPECT_TRUE(screen->findChild<QLabel*>(QStringLiteral("promptpay.warning"))
+                    ->text()
+                    .contains(QStringLiteral("ลูกค้าทุกคนที่ได้รับเอกสารจะเห็นเลขนี้")));
+    const struct {
+        const char* typed;
+        const char* stored;  // after the save; the earlier value when refused
+        const char* refusal; // part of the message shown, empty when saved
+    } cases[] = {
+        {"081-234-5678", "0812345678", ""},
+        {"1-1111-11111-11-1", "0812345678", "หลักสุดท้ายควรเป็น 9"},
+        {"08123", "0812345678", "มี 5 หลัก"},
+        {"004 999 000 288 505", "004999000288505", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs.shown.clear();
+        if (screen->editState()->mode() != EditState::Mode::Edit)
+            trigger(screen.get(), QStringLiteral("แ&ก้ไข"));
+        type(screen->box(QStringLiteral("PROMPTPAY_ID")), QString::fromUtf8(c.typed));
+        screen->choice(QStringLiteral("PROMPTPAY_BILL"))->choose(0);
+        trigger(screen.get(), QStringLiteral("&บันทึก"));
+        const QSqlRecord o = row(QStringLiteral("select * from shopsys"));
+        EXPECT_EQ(o.value("PROMPTPAY_ID").toString(), QLatin1String(c.stored));
+        if (*c.refusal) {
+            ASSERT_EQ(dialogs.shown.size(), 1);
+            EXPECT_TRUE(dialogs.shown.first().contains(QString::fromUtf8(c.refusal))) << dialogs.shown.first().toStdString();
+            EXPECT_EQ(screen->editState()->mode(), EditState::Mode::Edit);
+            EXPECT_TRUE(screen->box(QStringLiteral("PROMPTPAY_ID"))->hasFocus());
+        } else {
+            EXPECT_TRUE(dialogs.shown.isEmpty());
+            EXPECT_EQ(o.value("PROMPTPAY_SLIP").toString() + o.value("PROMPTPAY_BILL").toString()
+                          + o.value("PROMPTPAY_RECEIPT").toString(),
+                      QStringLiteral("101"));
+            EXPECT_EQ(screen->box(QStringLiteral("PROMPTPAY_ID"))->text(), QLatin1String(c.stored));
+        }
+    }
 }
 
 } // namespace
