@@ -7,17 +7,22 @@
 
 using namespace promptpay;
 
+namespace {
+// A target, an amount in satang and a payload for them.
+struct PayloadCase {
+    TargetKind kind;
+    const char* digits;
+    qint64 satang;
+    const char* payload;
+};
+} // namespace
+
 // (target, amount in satang) -> payload. The first two are published by
 // open PromptPay libraries (the second read from a bank app's own QR); the
 // rest are checked against Python's binascii.crc_hqx(payload, 0xFFFF).
 TEST(PromptPayPayload, BuildsThePublishedAndCheckedPayloads)
 {
-    const struct {
-        TargetKind kind;
-        const char* digits;
-        qint64 satang;
-        const char* payload;
-    } cases[] = {
+    const PayloadCase cases[] = {
         {TargetKind::Phone, "0812223333", 0,
          "00020101021129370016A0000006770101110113006681222333353037645802TH63041DCF"},
         {TargetKind::Phone, "0923979957", 2300,
@@ -44,12 +49,7 @@ TEST(PromptPayPayload, BuildsThePublishedAndCheckedPayloads)
 // the CRC reproduces theirs, and ours carries the same data objects.
 TEST(PromptPayPayload, CarriesTheDataObjectsOfOtherPublishedPayloads)
 {
-    const struct {
-        TargetKind kind;
-        const char* digits;
-        qint64 satang;
-        const char* published;
-    } cases[] = {
+    const PayloadCase cases[] = {
         {TargetKind::Phone, "0801234567", 0,
          "00020101021129370016A000000677010111011300668012345675802TH530376463046197"},
         {TargetKind::Phone, "0000000000", 422,
@@ -64,10 +64,9 @@ TEST(PromptPayPayload, CarriesTheDataObjectsOfOtherPublishedPayloads)
          "00020101021229390016A00000067701011103150049990002885055802TH530376454071515.756304522C"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.published);
-        const QString published = QLatin1String(c.published);
-        EXPECT_EQ(QString::number(Crc16(published.chopped(4).toLatin1()), 16).toUpper().rightJustified(4, QLatin1Char('0')),
-                  published.right(4));
+        SCOPED_TRACE(c.payload);
+        const QString published = QLatin1String(c.payload);
+        EXPECT_TRUE(HasValidCrc(published));
         const QString ours = Payload({c.kind, QLatin1String(c.digits)}, c.satang);
         QMap<QString, QString> expected = EmvFields(published);
         QMap<QString, QString> actual = EmvFields(ours);
@@ -75,8 +74,7 @@ TEST(PromptPayPayload, CarriesTheDataObjectsOfOtherPublishedPayloads)
         expected.remove(QStringLiteral("63"));
         actual.remove(QStringLiteral("63"));
         EXPECT_EQ(actual, expected);
-        EXPECT_EQ(QString::number(Crc16(ours.chopped(4).toLatin1()), 16).toUpper().rightJustified(4, QLatin1Char('0')),
-                  ours.right(4));
+        EXPECT_TRUE(HasValidCrc(ours));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "BillingFixture.h"
 #include "EmvFields.h"
 #include "QrDecode.h"
-#include "common/PromptPay.h"
 #include "print/Renderer.h"
 #include "print/TextMetrics.h"
 
@@ -69,9 +68,9 @@ TEST_F(PaymentQrTest, TheScannedCodeAsksTheAmountDueOfTheShopsTarget)
         ASSERT_EQ(scanned.size(), 1);
         EXPECT_EQ(scanned.first().ecLevel, "M");
         const QString payload = scanned.first().text;
+        EXPECT_TRUE(HasValidCrc(payload));
         QMap<QString, QString> fields = EmvFields(payload);
-        EXPECT_EQ(fields.take(QStringLiteral("63")),
-                  QString::number(promptpay::Crc16(payload.chopped(4).toLatin1()), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        fields.remove(QStringLiteral("63"));
         EXPECT_EQ(fields, expectedFields(t.amount));
         EXPECT_EQ(t.document.texts(QStringLiteral("promptpay.caption")), QStringList{"สแกนจ่ายด้วย PromptPay"});
         EXPECT_EQ(t.document.texts(QStringLiteral("promptpay.amount")),

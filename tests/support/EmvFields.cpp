@@ -1,4 +1,5 @@
 #include "EmvFields.h"
+#include "common/PromptPay.h"
 
 QMap<QString, QString> EmvFields(const QString& payload)
 {
@@ -13,4 +14,10 @@ QMap<QString, QString> EmvFields(const QString& payload)
         at += 4 + length;
     }
     return fields;
+}
+
+bool HasValidCrc(const QString& payload)
+{
+    const QString crc = QStringLiteral("%1").arg(promptpay::Crc16(payload.chopped(4).toLatin1()), 4, 16, QLatin1Char('0'));
+    return payload.size() > 4 && payload.right(4) == crc.toUpper();
 }

@@ -6,3 +6,7 @@
 // two-digit tag, a two-digit length and the value). A payload that does not
 // split exactly into data objects gives an empty map.
 QMap<QString, QString> EmvFields(const QString& payload);
+
+// The payload's last four characters are the CRC-16/CCITT-FALSE, in upper
+// case hexadecimal, of everything before them.
+bool HasValidCrc(const QString& payload);
