@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
+# Installs the Debian packages that building, running, testing and packaging
+# need.
 # Only what is missing is installed; nothing already present is upgraded.
 set -euo pipefail
 
@@ -9,6 +10,7 @@ packages=(
   libzint-dev libsodium-dev libthai-dev fonts-thai-tlwg libsqlite3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev
   xvfb xauth poppler-utils socat postgresql
+  dpkg-dev desktop-file-utils appstream librsvg2-bin
 )
 
 missing=()

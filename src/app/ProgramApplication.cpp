@@ -4,6 +4,8 @@
 #include "ui/Failures.h"
 #include "ui/KeyboardFlow.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 
 namespace {
@@ -22,9 +24,17 @@ bool ProgramApplication::notify(QObject* receiver, QEvent* event)
     return false;
 }
 
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
+        icon.addFile(file.filePath());
+    return icon;
+}
+
 void SetUpProgramLook()
 {
-    QApplication::setWindowIcon(QIcon(ProgramIconPath));
+    QApplication::setWindowIcon(ProgramIcon());
     InstallThaiQtTexts();
     keyflow::InstallProgramRules();
 }

@@ -10,8 +10,10 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// The program's own icon, shown on every window instead of Qt's.
-inline const QString ProgramIconPath = QStringLiteral(":/benchkeep.png");
+class QIcon;
+// The program's own icon in every size it is drawn in, shown on every window
+// instead of Qt's.
+QIcon ProgramIcon();
 
 // What every window of the program shares: its icon, Qt's own texts in
 // Thai, and the keyboard rules of the counter (ui/KeyboardFlow.h).

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlRecord>
+#include <QStandardPaths>
+#include <filesystem>
 
 namespace {
 QString withSeparator(QString folder)
@@ -100,14 +102,52 @@ bool offerRescue(const db::Connection& failed)
     Dialogs().info(repair.message);
     return true;
 }
+
+// Makes the user's own data folder readable by that user only: it holds the
+// shop's customers and the users' password hashes. False, with the reason in
+// `problem`, when it cannot be made.
+bool makePrivateFolder(const QString& folder, QString& problem)
+{
+    const std::filesystem::path path(folder.toStdU16String());
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return true;
+    std::filesystem::create_directories(path, error);
+    if (!error)
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, error);
+    if (!error)
+        return true;
+    qCWarning(lcBenchkeep) << "making the data folder" << folder << "failed:" << error.message().c_str();
+    problem = QStringLiteral("สร้างโฟลเดอร์ข้อมูล %1 ไม่ได้: %2").arg(folder, QString::fromLocal8Bit(error.message()));
+    return false;
+}
+
+// The data folder of this start (see PrepareDataFolder); empty, with a Thai
+// message in `problem`, when none can be named.
+QString chosenDataFolder(const QString& workingFolder, const QString& dataFolderOverride, bool& usersOwnFolder,
+                         QString& problem)
+{
+    if (!dataFolderOverride.isEmpty())
+        return dataFolderOverride;
+    const QString appPath = QDir(workingFolder).filePath(AppPathFileName);
+    if (QFileInfo::exists(appPath))
+        return ReadAppPath(workingFolder, &problem);
+    usersOwnFolder = true;
+    const QString folder = UserDataFolder();
+    if (folder.isEmpty())
+        problem = QStringLiteral("ไม่พบแฟ้ม %1 และระบบไม่มีโฟลเดอร์ข้อมูลของผู้ใช้ "
+                                 "ให้ระบุโฟลเดอร์ข้อมูลด้วย --data-folder")
+                      .arg(appPath);
+    return folder;
+}
 } // namespace
 
 QString ReadAppPath(const QString& workingFolder, QString* problem)
 {
-    const QString path = QDir(workingFolder).filePath(QStringLiteral("app_path.txt"));
+    const QString path = QDir(workingFolder).filePath(AppPathFileName);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *problem = QStringLiteral("ไม่พบแฟ้ม %1 ซึ่งต้องระบุโฟลเดอร์ข้อมูล").arg(path);
+        *problem = QStringLiteral("อ่านแฟ้ม %1 ซึ่งระบุโฟลเดอร์ข้อมูลไม่ได้: %2").arg(path, file.errorString());
         return {};
     }
     const QString folder = QString::fromUtf8(file.readAll()).trimmed();
@@ -116,6 +156,12 @@ QString ReadAppPath(const QString& workingFolder, QString* problem)
         return {};
     }
     return withSeparator(folder);
+}
+
+QString UserDataFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return folder.isEmpty() ? QString() : withSeparator(folder);
 }
 
 void SetDataFolder(const QString& folder)
@@ -130,18 +176,18 @@ void SetDataFolder(const QString& folder)
 
 bool PrepareDataFolder(const QString& workingFolder, const QString& dataFolderOverride)
 {
-    QString folder = dataFolderOverride;
+    bool usersOwnFolder = false;
+    QString problem;
+    const QString folder = chosenDataFolder(workingFolder, dataFolderOverride, usersOwnFolder, problem);
     if (folder.isEmpty()) {
-        QString problem;
-        folder = ReadAppPath(workingFolder, &problem);
-        if (folder.isEmpty()) {
-            Dialogs().info(problem);
-            return false;
-        }
+        Dialogs().info(problem);
+        return false;
     }
     SetDataFolder(folder);
 
-    if (!QFileInfo(DataFolder).isDir()) {
+    // The user's own folder is made together with the shop, when the user
+    // agrees below; any other missing folder may be a share that is down.
+    if (!usersOwnFolder && !QFileInfo(DataFolder).isDir()) {
         Dialogs().info(QStringLiteral("เข้าถึงโฟลเดอร์ข้อมูล %1 ไม่ได้\n"
                                       "ตรวจสอบว่าเครื่องที่เก็บข้อมูลเปิดอยู่และต่อเครือข่ายแล้ว")
                            .arg(DataFolder));
@@ -156,9 +202,13 @@ bool PrepareDataFolder(const QString& workingFolder, const QString& dataFolderOv
         const QString password = askAdminPassword();
         if (password.isEmpty())
             return false;
-        const QString problem = CreateDataFolder(DataFolder, password);
-        if (!problem.isEmpty()) {
+        if (usersOwnFolder && !makePrivateFolder(DataFolder, problem)) {
             Dialogs().info(problem);
+            return false;
+        }
+        const QString notCreated = CreateDataFolder(DataFolder, password);
+        if (!notCreated.isEmpty()) {
+            Dialogs().info(notCreated);
             return false;
         }
     }

@@ -1,4 +1,5 @@
 #include "app/TAboutMe.h"
+#include "common/ProgramIdentity.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +22,7 @@ TAboutMe::TAboutMe(QWidget* parent) : ScreenWindow(QStringLiteral("TAboutMe"), p
     heading->setFont(big);
     auto* subtitle = new QLabel(QStringLiteral("โปรแกรมบริหารงานซ่อมสินค้า"), this);
     subtitle->setObjectName(QStringLiteral("lblSubtitle"));
-    auto* version = new QLabel(QStringLiteral("VER 7.02"), this);
+    auto* version = new QLabel(QStringLiteral("VER ") + ProgramVersion(), this);
     version->setObjectName(QStringLiteral("lblVersion"));
     auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(WebAddress), this);
     link->setObjectName(QStringLiteral("lblWebAddress"));

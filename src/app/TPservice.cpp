@@ -1,6 +1,7 @@
 #include "app/TPservice.h"
 #include "common/CashDrawer.h"
 #include "common/Globals.h"
+#include "common/ProgramIdentity.h"
 #include "app/MainMenu.h"
 #include "app/ScreenCatalog.h"
 #include "common/UserSession.h"
@@ -16,7 +17,7 @@
 #include <QStatusBar>
 #include <QStyle>
 
-const QString TPservice::Caption = QStringLiteral("  Benchkeep 7.02  โปรแกรมบริหารงานซ่อมสินค้า");
+const QString TPservice::Caption = QStringLiteral("  Benchkeep %1  โปรแกรมบริหารงานซ่อมสินค้า").arg(ProgramVersion());
 const QString TPservice::UnsavedEditQuestion =
     QStringLiteral("หน้าต่าง \"%1\" กำลังเพิ่มหรือแก้ไขข้อมูลที่ยังไม่ได้บันทึก\n"
                    "บันทึกก่อนออกจากโปรแกรมหรือไม่?\n\n"

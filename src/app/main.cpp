@@ -5,6 +5,7 @@
 #include "app/StartUp.h"
 #include "app/TPservice.h"
 #include "common/Globals.h"
+#include "common/ProgramIdentity.h"
 #include "common/Log.h"
 #include "data/CopyData.h"
 #include "data/NewDataFolder.h"
@@ -178,8 +179,10 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ProgramApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("benchkeep"));
-    QApplication::setApplicationVersion(QStringLiteral("7.02"));
-    QApplication::setApplicationDisplayName(QStringLiteral("BENCHKEEP 7.02"));
+    QApplication::setApplicationVersion(ProgramVersion());
+    QApplication::setApplicationDisplayName(QStringLiteral("BENCHKEEP ") + ProgramVersion());
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(ProgramAppId());
     QApplication::setFont(ScreenFont());
 
     RegisterDocumentExporters();

@@ -1,6 +1,7 @@
 #include "print/Renderer.h"
 #include "print/GlyphBatch.h"
 #include "print/TextMetrics.h"
+#include "common/ProgramIdentity.h"
 
 #include <QFile>
 #include <QPainter>
@@ -244,7 +245,7 @@ bool WritePdf(PageSource& pages, const QString& path, QString* error, int* pageC
         writer.setResolution(1200);
         writer.setPageLayout(layoutFor(pages.paper()));
         writer.setTitle(pages.title());
-        writer.setCreator(QStringLiteral("BENCHKEEP 7.02"));
+        writer.setCreator(QStringLiteral("BENCHKEEP ") + ProgramVersion());
         const int count = PaintPages(pages, writer);
         if (pageCount)
             *pageCount = count;

@@ -30,7 +30,10 @@ TEST(ProgramLook, QtsOwnTextsReadInThai)
     QCoreApplication::removeTranslator(&texts);
 }
 
-TEST(ProgramLook, TheProgramHasItsOwnIcon)
+TEST(ProgramLook, TheProgramsIconIsThereInEverySize)
 {
-    EXPECT_FALSE(QIcon(ProgramIconPath).isNull());
+    // A size whose file is missing from the resources is left out silently.
+    const QList<QSize> sizes = ProgramIcon().availableSizes();
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
 }

@@ -20,6 +20,22 @@ void writeAppPath(const QTemporaryDir& work, const QByteArray& text)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
 }
+
+// Points the user's data directory at `folder` for one test.
+struct DataHome {
+    explicit DataHome(const QString& folder) : kept(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("XDG_DATA_HOME", folder.toUtf8());
+    }
+    ~DataHome()
+    {
+        if (kept.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", kept);
+    }
+    QByteArray kept;
+};
 } // namespace
 
 TEST(StartUp, AppPathIsTrimmedOfBlanksAndLineBreaks)
@@ -37,9 +53,34 @@ TEST(StartUp, AppPathIsTrimmedOfBlanksAndLineBreaks)
     EXPECT_TRUE(DbMultiUser);
 }
 
-TEST(StartUp, MissingAppPathIsReportedWithItsPath)
+// Started from the desktop's menu: no --data-folder and no app_path.txt in
+// the working folder. The shop goes into the user's own data folder, made
+// only when the user agrees, and readable by that user alone.
+TEST(StartUp, WithoutAppPathTheShopIsOfferedInTheUsersOwnFolder)
 {
     QTemporaryDir work;
+    QTemporaryDir home;
+    const DataHome dataHome(home.path());
+    const QString own = UserDataFolder();
+    ASSERT_TRUE(own.startsWith(home.path() + QLatin1Char('/'))) << own.toStdString();
+
+    FakeDialogs dialogs;
+    EXPECT_FALSE(PrepareDataFolder(work.path(), QString()));
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown.first().contains(own + QStringLiteral("data.abs")));
+    EXPECT_FALSE(QFileInfo::exists(own));
+
+    dialogs.answers << true;
+    dialogs.inputs << QStringLiteral("pw-1") << QStringLiteral("pw-1");
+    EXPECT_TRUE(PrepareDataFolder(work.path(), QString()));
+    EXPECT_TRUE(QFileInfo::exists(own + QStringLiteral("data.abs")));
+    EXPECT_EQ(QFileInfo(own).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+}
+
+TEST(StartUp, AnAppPathThatCannotBeUsedIsReportedWithItsPath)
+{
+    QTemporaryDir work;
+    writeAppPath(work, "  \n");
     FakeDialogs dialogs;
     EXPECT_FALSE(PrepareDataFolder(work.path(), QString()));
     ASSERT_EQ(dialogs.shown.size(), 1);
