@@ -1,10 +1,10 @@
 #include "documents/BillingDocuments.h"
+#include "common/Money.h"
 #include "common/NumberText.h"
 #include "common/ThaiDate.h"
 #include "documents/HeadingLines.h"
 #include "documents/JobRecord.h"
 #include "documents/Sheet.h"
-#include "print/NumberMask.h"
 #include "print/Report.h"
 #include "ui/Failures.h"
 
@@ -107,7 +107,7 @@ void totalLine(Band& band, qint64 units, double top, double width)
     Sheet{true, &band}.data(QStringLiteral("total.words"), 0, top, width - 80, Fixed(AmountInWords(units)), Font(14));
     band.text(QStringLiteral("total.caption"), {width - 78, top, 20, LineHeight(14)}, Fixed(QStringLiteral("รวมเงิน")),
               Font(14, true));
-    band.text(QStringLiteral("total"), {width - 58, top, 43, LineHeight(14)}, Fixed(FormatUnits(units, MoneyMask)),
+    band.text(QStringLiteral("total"), {width - 58, top, 43, LineHeight(14)}, Fixed(money::FormatUnits(units, MoneyMask)),
               Font(14, true, Align::Right));
     band.text(QStringLiteral("total.baht"), {width - 12, top, 12, LineHeight(14)}, Fixed(QStringLiteral("บาท")),
               Font(14, true));
@@ -255,7 +255,7 @@ QList<Option> groupOptions()
 
 QString AmountInWords(qint64 units)
 {
-    return QLatin1Char('<') + BahtText(FormatUnits(units, QStringLiteral("#######0.00"))) + QLatin1Char('>');
+    return QLatin1Char('<') + BahtText(money::FormatUnits(units, QStringLiteral("#######0.00"))) + QLatin1Char('>');
 }
 
 QString ReceiptAddress(const Row& customer)
@@ -399,7 +399,7 @@ Document BillingReport(const BillingLists& lists)
         .text(QStringLiteral("total.caption"), {x[2], 2, x[3] - x[2] - 2, 7}, Fixed(QStringLiteral("รวมเป็นเงิน")),
               Font(14, true, Align::Right))
         .text(QStringLiteral("total"), {x[3], 2, x[4] - x[3], 7},
-              Fixed(FormatUnits(collection::TotalUnits(lists.listed), MoneyMask)), Font(14, true, Align::Right));
+              Fixed(money::FormatUnits(collection::TotalUnits(lists.listed), MoneyMask)), Font(14, true, Align::Right));
 
     r.pageFooter.height = 8;
     r.pageFooter.text(QStringLiteral("page.caption"), {width - 25, 1, 10, 6}, Fixed(QStringLiteral("หน้า")), Font(12))

@@ -125,8 +125,8 @@ struct ReportColumn {
     Qt::Alignment align = Qt::AlignLeft;
 };
 
-// A sum over the rows, exact in 1/10000 baht: each row's value is rounded to
-// four decimals before it is added (print::ToUnits).
+// A sum over the rows, exact in 1/10000 baht: each row's value is added as
+// it is shown, rounded once to the satang (money::ShownUnits).
 struct ReportSum {
     ReportSum(QString field_, QString caption_ = {}, QString mask_ = QStringLiteral("##,###,##0.00"), bool shown_ = true,
               QString maskBeforeRun_ = {})

@@ -1,6 +1,6 @@
 #include "reports/ReportRun.h"
+#include "common/Money.h"
 #include "common/ThaiDate.h"
-#include "print/NumberMask.h"
 
 #include <QRegularExpression>
 
@@ -88,7 +88,7 @@ QHash<QString, qint64> SumRows(const QList<ReportSum>& sums, const QList<print::
         totals.insert(s.field, 0);
     for (const print::Row& row : rows)
         for (const ReportSum& s : sums)
-            totals[s.field] += print::ToUnits(row.value(s.field).toDouble());
+            totals[s.field] += money::ShownUnits(row.value(s.field).toDouble());
     return totals;
 }
 

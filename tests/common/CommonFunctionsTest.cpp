@@ -165,7 +165,7 @@ TEST(MoneyText, GroupsThousandsAndRoundsHalvesAway)
     EXPECT_EQ(MoneyText(-1500.5), QStringLiteral("-1,500.50"));
     EXPECT_EQ(MoneyText(999.999), QStringLiteral("1,000.00"));
     // Far beyond anything typed, still no overflow.
-    EXPECT_EQ(MoneyText(1e20), QStringLiteral("9,000,000,000,000,000.00"));
+    EXPECT_EQ(MoneyText(1e20), QStringLiteral("900,000,000,000,000.00"));
     EXPECT_EQ(MoneyText(std::nan("")), QStringLiteral("0.00"));
 }
 

@@ -99,9 +99,10 @@ TEST_F(PartsPeriodReportsTest, RowsAndSumsOfBothSourcesAndTaxSystems)
         {"usage vat added", PartsSource::Usage, february("vat"), "0", {"AB012000013", "AB012000013"},
          {{"AMOUNT", 29000000}, {"LINE_TOTAL", 29000000}, {"TAX", 1750000}, {"NET", 30750000}, {"BEFORE_TAX", 29000000},
           {"DOC_DISCOUNT", 0}, {"NET_AFTER_DISCOUNT", 30750000}}},
-        // VAT inside the prices: taken out of the amount.
+        // VAT inside the prices: taken out of the amount (2,500 holds 163.5514:
+        // 163.55 and 2,336.45 as shown).
         {"usage vat included", PartsSource::Usage, february("vat"), "1", {"AB012000013", "AB012000013"},
-         {{"TAX", 1635514}, {"NET", 29000000}, {"BEFORE_TAX", 27364486}, {"NET_AFTER_DISCOUNT", 29000000}}},
+         {{"TAX", 1635500}, {"NET", 29000000}, {"BEFORE_TAX", 27364500}, {"NET_AFTER_DISCOUNT", 29000000}}},
         // The first VAT job without a discount, a later one with: still none.
         {"usage vat, a later job's discount", PartsSource::Usage,
          {{"--from", "01/02/2545"}, {"--to", "01/03/2545"}, {"--tax", "vat"}}, "0",
