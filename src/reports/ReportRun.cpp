@@ -37,6 +37,15 @@ ReportRows readRows(QSqlQuery& query, const ReportSpec& spec)
     return spec.deriveCells ? ReportRows::Read(query, spec.deriveCells) : ReportRows::Read(query, spec.derive);
 }
 
+QHash<QString, qint64> sumsOf(const db::Connection& connection, const ReportSpec& spec, const Criteria& criteria,
+                              const ReportRows& rows)
+{
+    QHash<QString, qint64> sums = SumRows(spec.sums, rows);
+    if (spec.completeSums)
+        spec.completeSums(connection, criteria, sums);
+    return sums;
+}
+
 } // namespace
 
 Criteria Normalized(const ReportSpec& spec, const Criteria& criteria)
@@ -124,7 +133,7 @@ Result Run(const db::Connection& connection, const ReportSpec& spec, const Crite
             if (read < PrintPageRows)
                 break;
         }
-        r.sums = SumRows(spec.sums, r.rows);
+        r.sums = sumsOf(connection, spec, criteria, r.rows);
         return r;
     }
     const Statement s = spec.statement(criteria);
@@ -132,7 +141,7 @@ Result Run(const db::Connection& connection, const ReportSpec& spec, const Crite
     Result r;
     r.rows = readRows(query, spec);
     query.finish();
-    r.sums = SumRows(spec.sums, r.rows);
+    r.sums = sumsOf(connection, spec, criteria, r.rows);
     return r;
 }
 

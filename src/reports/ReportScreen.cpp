@@ -165,9 +165,10 @@ QWidget* ReportScreen::buildCriterion(const ReportCriterion& c)
     case ReportCriterion::Kind::DateRange: {
         const QDate today = Today();
         const int year = today.year() + 543;
+        const QString opening = c.opensOnToday ? ThaiDateText(today) : MonthFirstDayText(today.month(), year);
+        const QString closing = c.opensOnToday ? ThaiDateText(today) : MonthLastDayText(today.month(), year);
         for (const auto& [flag, caption, text] :
-             {std::tuple{c.flag, c.caption, MonthFirstDayText(today.month(), year)},
-              std::tuple{c.secondFlag, c.secondCaption, MonthLastDayText(today.month(), year)}}) {
+             {std::tuple{c.flag, c.caption, opening}, std::tuple{c.secondFlag, c.secondCaption, closing}}) {
             label(flag, caption);
             auto* date = new DateBox(box);
             date->setObjectName(flag.mid(2));
