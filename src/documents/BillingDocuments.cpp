@@ -152,9 +152,11 @@ void signatureBox(Band& band, const QString& role, const QRectF& box, const QStr
 
 // --- the command line's lists ----------------------------------------------
 
+// Dates and numbers are read trimmed (the command line keeps every value
+// as given).
 bool readDate(const Request& r, const QString& flag, QString& date, QString& problem)
 {
-    date = r.option(flag);
+    date = r.option(flag).trimmed();
     if (IsThaiDate(date))
         return true;
     problem = QStringLiteral("%1 ต้องเป็นวันที่ วว/ดด/ปปปป (ได้ \"%2\")").arg(flag, date);
@@ -166,14 +168,14 @@ std::optional<collection::Criteria> criteriaOf(const Request& r, bool withType, 
     collection::Criteria c;
     if (!readDate(r, QStringLiteral("--from"), c.from, problem) || !readDate(r, QStringLiteral("--to"), c.to, problem))
         return std::nullopt;
-    const QString state = r.option(QStringLiteral("--state"));
+    const QString state = r.option(QStringLiteral("--state")).trimmed();
     if (state != QLatin1String("0") && state != QLatin1String("1") && state != QLatin1String("2")) {
         problem = QStringLiteral("--state ต้องเป็นเลข 0 ถึง 2 (ได้ \"%1\")").arg(state);
         return std::nullopt;
     }
     c.state = state.toInt();
     if (withType) {
-        c.type = r.option(QStringLiteral("--type"));
+        c.type = r.option(QStringLiteral("--type")).trimmed();
         if (c.type != QLatin1String("1") && c.type != QLatin1String("2")) {
             problem = QStringLiteral("--type ต้องเป็นเลข 1 หรือ 2 (ได้ \"%1\")").arg(c.type);
             return std::nullopt;
