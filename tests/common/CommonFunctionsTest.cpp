@@ -79,6 +79,8 @@ TEST(DueDateText, FollowsThePaymentTerm)
         {"30/12/2545", "3 ว.", "02/01/2546"}, {"15/01/2545", "120 ว.", "15/05/2545"},
         {"15/01/2545", "9 ด.", "15/01/2545"}, {"  /  /    ", "30 ว.", ""},
         {"15/11/2545", "1 ด.", "31/12/2545"}, // a month term landing in December
+        // Across a year end into February: its length is the new year's.
+        {"15/12/2546", "2 ด.", "29/02/2547"}, {"15/12/2547", "2 ด.", "28/02/2548"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DueDateText(QString::fromUtf8(c.start), QString::fromUtf8(c.term)), QString::fromUtf8(c.expected))
