@@ -2,9 +2,9 @@
 #include "common/Clock.h"
 #include "common/Dialogs.h"
 #include "common/Log.h"
+#include "common/Money.h"
 #include "common/ThaiDate.h"
 #include "documents/BillingDocuments.h"
-#include "print/NumberMask.h"
 #include "ui/DateBox.h"
 #include "ui/DatePicker.h"
 #include "ui/Failures.h"
@@ -274,9 +274,9 @@ void TP_Bill2::fillGroupList()
         const collection::Job& j = m_listed.at(i);
         m_groupList->setItem(i, 0, cell(j.billingKey));
         m_groupList->setItem(i, 1, cell(j.custName));
-        m_groupList->setItem(i, 2, cell(print::FormatNumber(j.total, TotalMask), true));
+        m_groupList->setItem(i, 2, cell(money::FormatNumber(j.total, TotalMask), true));
     }
-    m_listTotal->setText(print::FormatUnits(collection::TotalUnits(m_listed), TotalMask));
+    m_listTotal->setText(money::FormatUnits(collection::TotalUnits(m_listed), TotalMask));
     if (!m_listed.isEmpty())
         m_groupList->setCurrentCell(0, 0);
     showGroup(m_listed.isEmpty() ? -1 : 0);
@@ -309,12 +309,12 @@ void TP_Bill2::fillJobList()
         m_jobList->setItem(i, 0, cell(j.servNo));
         m_jobList->setItem(i, 1, cell(j.servDate));
         m_jobList->setItem(i, 2, cell(j.dueDate));
-        m_jobList->setItem(i, 3, cell(print::FormatNumber(j.total, TotalMask), true));
+        m_jobList->setItem(i, 3, cell(money::FormatNumber(j.total, TotalMask), true));
         m_jobList->setItem(i, 4, cell(QString::number(j.state), true));
     }
     if (!m_group.isEmpty())
         m_jobList->setCurrentCell(0, 0);
-    m_groupTotal->setText(print::FormatUnits(collection::TotalUnits(m_group), TotalMask));
+    m_groupTotal->setText(money::FormatUnits(collection::TotalUnits(m_group), TotalMask));
     enableCommands();
 }
 

@@ -1,6 +1,5 @@
 #include "common/CsvWriter.h"
 
-#include <QLocale>
 #include <charconv>
 #include <cmath>
 
@@ -63,16 +62,30 @@ bool formulaLike(QStringView text)
     return c == u'=' || c == u'+' || c == u'-' || c == u'@';
 }
 
-QString numberText(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
+// The shortest decimal that reads back as the same double, between quotes:
+// "100000", not "1e+05". Not a number is written as 0.
+struct NumberText {
+    char chars[400]; // the longest fixed form of a double, quotes included
+    qsizetype size = 0;
+    explicit NumberText(double value)
+    {
+        if (!std::isfinite(value))
+            value = 0;
+        chars[0] = '"';
+        const auto written = std::to_chars(chars + 1, chars + sizeof chars - 1, value, std::chars_format::fixed);
+        char* end = written.ec == std::errc() ? written.ptr : chars + 1;
+        *end++ = '"';
+        size = end - chars;
+    }
+    QLatin1String view() const { return QLatin1String(chars, size); }
+};
 
 } // namespace
 
 QString Cell(const QVariant& value)
 {
-    if (isNumber(value)) {
-        // The shortest text that reads back as the same double.
-        return numberText(value.toDouble());
-    }
+    if (isNumber(value))
+        return NumberText(value.toDouble()).view().toString();
     QString text = value.toString();
     if (formulaLike(text))
         text.prepend(QLatin1Char('\''));
@@ -111,7 +124,7 @@ void Writer::textCell(QStringView text)
 void Writer::numberCell(double value)
 {
     separate();
-    m_text += numberText(value);
+    m_text += NumberText(value).view();
 }
 
 void Writer::endRecord()
@@ -201,15 +214,8 @@ void Cp874Writer::textCell(QStringView text)
 void Cp874Writer::numberCell(double value)
 {
     separate();
-    // A whole number below 100000 is its plain digits in the shortest form
-    // too (from 100000 on, "1e+05" is shorter); most quantities and prices are.
-    if (std::abs(value) < 100000 && value == std::trunc(value)) {
-        char digits[8];
-        const auto written = std::to_chars(digits, digits + sizeof digits, int(value));
-        m_encoded.bytes.append(digits, written.ptr - digits);
-        return;
-    }
-    AppendCp874(numberText(value), m_encoded);
+    const NumberText text(value);
+    m_encoded.bytes.append(text.chars, text.size);
 }
 
 void Cp874Writer::endRecord()

@@ -10,14 +10,16 @@
 //
 //   csv::Writer w;
 //   w.line("<Norva BENCHKEEP 7.0>");            // a line written as it is
-//   w.record({"AB021", "01/02/2545", 2.5});     // texts quoted, numbers bare
+//   w.record({"AB021", "01/02/2545", 2.5});     // every cell quoted
 //   const csv::Encoded file = csv::ToCp874(w.text());
 //
-// A text cell is always quoted (its quotes doubled), so a comma, quote or
-// line break inside it stays in the cell. A text beginning with '=', '+',
-// '-' or '@' gets a leading apostrophe so a spreadsheet shows it instead of
-// running it as a formula; numbers (negative ones too) stay numbers, written
-// with every digit they hold. Lines end in CR LF.
+// Every cell is written between double quotes (its own quotes doubled), so
+// a comma, quote or line break inside it stays in the cell and every record
+// has its columns whatever the reader's locale. A text beginning with '=',
+// '+', '-' or '@' gets a leading apostrophe so a spreadsheet shows it
+// instead of running it as a formula; a number (a negative one too) is
+// written as its shortest decimal, with a point and never an exponent.
+// Lines end in CR LF.
 namespace csv {
 
 // One cell: a number type (int, double, ...) is a number, anything else text.

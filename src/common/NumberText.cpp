@@ -1,9 +1,6 @@
 #include "common/NumberText.h"
+#include "common/Money.h"
 #include "common/StrictNumber.h"
-
-#include <QLocale>
-#include <algorithm>
-#include <cmath>
 
 QString PadZero(const QString& text, int width)
 {
@@ -19,20 +16,6 @@ bool IsNumberText(const QString& text)
 }
 
 namespace {
-// Whole satang, halves away from zero. The tiny nudge keeps amounts such as
-// 0.285 (stored as 0.28499999...) rounding the way they are written.
-// Amounts are held within ±LargestAmount so the satang count never
-// overflows; nothing the program stores comes near it.
-constexpr double LargestAmount = 9.0e15;
-
-qint64 roundedSatang(double amount)
-{
-    if (!std::isfinite(amount))
-        return 0;
-    amount = std::clamp(amount, -LargestAmount, LargestAmount);
-    return std::llround(amount * 100.0 + std::copysign(1e-7, amount));
-}
-
 const QString digitWords[] = {QString(),
                               QStringLiteral("หนึ่ง"), QStringLiteral("สอง"), QStringLiteral("สาม"),
                               QStringLiteral("สี่"),   QStringLiteral("ห้า"), QStringLiteral("หก"),
@@ -95,7 +78,7 @@ QString BahtText(const QString& amount)
 
 QString BahtText(double amount)
 {
-    const qint64 satangTotal = roundedSatang(amount);
+    const qint64 satangTotal = money::Rounded(amount, 2);
     if (satangTotal <= 0)
         return QStringLiteral("ศูนย์บาทถ้วน");
     const qint64 baht = satangTotal / 100;
@@ -120,14 +103,4 @@ QString BahtText(double amount)
     return result + QLatin1Char(' ') + unitWords;
 }
 
-QString MoneyText(double amount)
-{
-    const qint64 satang = roundedSatang(amount);
-    const qint64 whole = std::llabs(satang) / 100;
-    const int cents = int(std::llabs(satang) % 100);
-    QString digits = QString::number(whole);
-    for (int i = digits.size() - 3; i > 0; i -= 3)
-        digits.insert(i, QLatin1Char(','));
-    return (satang < 0 ? QStringLiteral("-") : QString()) + digits + QLatin1Char('.')
-        + QStringLiteral("%1").arg(cents, 2, 10, QLatin1Char('0'));
-}
+QString MoneyText(double amount) { return money::FormatNumber(amount, money::MoneyMask); }

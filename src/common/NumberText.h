@@ -13,9 +13,10 @@ inline const QString NumberWrongMessage = QStringLiteral("ตัวเลข...�
 bool IsNumberText(const QString& text);
 
 // The amount written out in Thai words, as printed on receipts, invoices and
-// return slips. Amounts below one million begin with a blank.
+// return slips, rounded once to the satang (common/Money.h). Amounts below
+// one million begin with a blank.
 QString BahtText(const QString& amount);
 QString BahtText(double amount);
 
-// Money as shown on screens: "##,###,##0.00", halves rounded away from zero.
+// Money as shown on screens: "##,###,##0.00", rounded once (common/Money.h).
 QString MoneyText(double amount);

@@ -1,4 +1,5 @@
 #include "documents/BillingDocuments.h"
+#include "common/Money.h"
 #include "common/NumberText.h"
 #include "common/Satang.h"
 #include "common/ThaiDate.h"
@@ -6,7 +7,6 @@
 #include "documents/JobRecord.h"
 #include "documents/PaymentQr.h"
 #include "documents/Sheet.h"
-#include "print/NumberMask.h"
 #include "print/Report.h"
 #include "ui/Failures.h"
 
@@ -118,7 +118,7 @@ void totalLine(Band& band, qint64 units, double top, double width)
     Sheet{true, &band}.data(QStringLiteral("total.words"), 0, top, width - 80, Fixed(AmountInWords(units)), Font(14));
     band.text(QStringLiteral("total.caption"), {width - 78, top, 20, LineHeight(14)}, Fixed(QStringLiteral("รวมเงิน")),
               Font(14, true));
-    band.text(QStringLiteral("total"), {width - 58, top, 43, LineHeight(14)}, Fixed(FormatUnits(units, MoneyMask)),
+    band.text(QStringLiteral("total"), {width - 58, top, 43, LineHeight(14)}, Fixed(money::FormatUnits(units, MoneyMask)),
               Font(14, true, Align::Right));
     band.text(QStringLiteral("total.baht"), {width - 12, top, 12, LineHeight(14)}, Fixed(QStringLiteral("บาท")),
               Font(14, true));
@@ -163,9 +163,11 @@ void signatureBox(Band& band, const QString& role, const QRectF& box, const QStr
 
 // --- the command line's lists ----------------------------------------------
 
+// Dates and numbers are read trimmed (the command line keeps every value
+// as given).
 bool readDate(const Request& r, const QString& flag, QString& date, QString& problem)
 {
-    date = r.option(flag);
+    date = r.option(flag).trimmed();
     if (IsThaiDate(date))
         return true;
     problem = QStringLiteral("%1 ต้องเป็นวันที่ วว/ดด/ปปปป (ได้ \"%2\")").arg(flag, date);
@@ -177,14 +179,14 @@ std::optional<collection::Criteria> criteriaOf(const Request& r, bool withType, 
     collection::Criteria c;
     if (!readDate(r, QStringLiteral("--from"), c.from, problem) || !readDate(r, QStringLiteral("--to"), c.to, problem))
         return std::nullopt;
-    const QString state = r.option(QStringLiteral("--state"));
+    const QString state = r.option(QStringLiteral("--state")).trimmed();
     if (state != QLatin1String("0") && state != QLatin1String("1") && state != QLatin1String("2")) {
         problem = QStringLiteral("--state ต้องเป็นเลข 0 ถึง 2 (ได้ \"%1\")").arg(state);
         return std::nullopt;
     }
     c.state = state.toInt();
     if (withType) {
-        c.type = r.option(QStringLiteral("--type"));
+        c.type = r.option(QStringLiteral("--type")).trimmed();
         if (c.type != QLatin1String("1") && c.type != QLatin1String("2")) {
             problem = QStringLiteral("--type ต้องเป็นเลข 1 หรือ 2 (ได้ \"%1\")").arg(c.type);
             return std::nullopt;
@@ -266,7 +268,7 @@ QList<Option> groupOptions()
 
 QString AmountInWords(qint64 units)
 {
-    return QLatin1Char('<') + BahtText(FormatUnits(units, QStringLiteral("#######0.00"))) + QLatin1Char('>');
+    return QLatin1Char('<') + BahtText(money::FormatUnits(units, QStringLiteral("#######0.00"))) + QLatin1Char('>');
 }
 
 QString ReceiptAddress(const Row& customer)
@@ -420,7 +422,7 @@ Document BillingReport(const BillingLists& lists)
         .text(QStringLiteral("total.caption"), {x[2], 2, x[3] - x[2] - 2, 7}, Fixed(QStringLiteral("รวมเป็นเงิน")),
               Font(14, true, Align::Right))
         .text(QStringLiteral("total"), {x[3], 2, x[4] - x[3], 7},
-              Fixed(FormatUnits(collection::TotalUnits(lists.listed), MoneyMask)), Font(14, true, Align::Right));
+              Fixed(money::FormatUnits(collection::TotalUnits(lists.listed), MoneyMask)), Font(14, true, Align::Right));
 
     r.pageFooter.height = 8;
     r.pageFooter.text(QStringLiteral("page.caption"), {width - 25, 1, 10, 6}, Fixed(QStringLiteral("หน้า")), Font(12))

@@ -142,12 +142,12 @@ QString Usage(const Definition& d)
     return parts.join(QLatin1Char(' ')) + QStringLiteral("   (") + d.caption + QLatin1Char(')');
 }
 
-// The value of `option` in args; false with its message when a required
-// option is missing or empty.
+// The value of `option` in args as given (a name is matched blanks and
+// all); false with its message when a required option is missing or blank.
 bool ReadOption(const QStringList& args, const Option& option, QString& value, QString& problem)
 {
-    value = print::OptionValue(args, option.flag).trimmed();
-    if (value.isEmpty() && option.required) {
+    value = print::OptionValue(args, option.flag);
+    if (value.trimmed().isEmpty() && option.required) {
         problem = option.missing.isEmpty() ? QStringLiteral("ระบุ %1").arg(option.flag) : option.missing;
         return false;
     }

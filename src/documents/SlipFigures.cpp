@@ -1,7 +1,7 @@
 #include "documents/SlipFigures.h"
+#include "common/Money.h"
 
 #include "common/NumberText.h"
-#include "print/NumberMask.h"
 
 #include <algorithm>
 
@@ -19,13 +19,13 @@ SlipFigures FiguresOf(const JobRecord& job)
     return f;
 }
 
-QString Amount(double value) { return print::FormatNumber(value, QStringLiteral("##,###,##0.00")); }
+QString Amount(double value) { return money::FormatNumber(value, QStringLiteral("##,###,##0.00")); }
 
-QString RateText(double rate) { return print::FormatNumber(rate, QStringLiteral("##.#")); }
+QString RateText(double rate) { return money::FormatNumber(rate, QStringLiteral("##.#")); }
 
 QString AmountInWords(double total)
 {
-    return QLatin1Char('<') + BahtText(print::FormatNumber(total, QStringLiteral("########0.00"))) + QLatin1Char('>');
+    return QLatin1Char('<') + BahtText(money::FormatNumber(total, QStringLiteral("########0.00"))) + QLatin1Char('>');
 }
 
 QString SlipTitle(const JobRecord& job, const SlipFigures& figures)

@@ -1,6 +1,6 @@
 #include "jobs/Collection.h"
+#include "common/Money.h"
 #include "common/ThaiDate.h"
-#include "print/NumberMask.h"
 
 namespace collection {
 
@@ -95,13 +95,9 @@ QList<Job> ReadJobs(const db::Connection& connection, const QStringList& jobNumb
 
 qint64 TotalUnits(const QList<Job>& jobs)
 {
-    constexpr qint64 unitsPerSatang = print::UnitsPerBaht / 100;
     qint64 sum = 0;
-    for (const Job& j : jobs) {
-        const qint64 units = print::ToUnits(j.total);
-        const qint64 satang = (qAbs(units) + unitsPerSatang / 2) / unitsPerSatang;
-        sum += (units < 0 ? -satang : satang) * unitsPerSatang;
-    }
+    for (const Job& j : jobs)
+        sum += money::ShownUnits(j.total);
     return sum;
 }
 

@@ -65,9 +65,9 @@ QList<Job> GroupOf(const QList<Job>& listed, const QString& billingKey);
 // out), in the order given.
 QList<Job> ReadJobs(const db::Connection& connection, const QStringList& jobNumbers);
 
-// The total of `jobs` in 1/10000 baht: each job's total rounded to 2
-// decimals first, so the sum is exact to the satang (100.004 + 200.004 is
-// 300.00).
+// The total of `jobs` in 1/10000 baht: each job's total as it is shown,
+// rounded once to the satang, so the sum is that of the amounts listed
+// (100.004 + 200.004 is 300.00).
 qint64 TotalUnits(const QList<Job>& jobs);
 
 // Records `newState` for every job of `jobs` (a group's job list) whose

@@ -58,7 +58,7 @@ Value TrimmedField(const QString& name)
 
 Value Number(const QString& name, const QString& mask)
 {
-    return [name, mask](const Context& c) { return FormatNumber(c.number(name), mask); };
+    return [name, mask](const Context& c) { return money::FormatNumber(c.number(name), mask); };
 }
 
 Value PageNumber()
@@ -78,12 +78,12 @@ Value PrintDate()
 
 Value GroupSum(const QString& name, const QString& mask)
 {
-    return [name, mask](const Context& c) { return FormatUnits(c.groupSum(name), mask); };
+    return [name, mask](const Context& c) { return money::FormatUnits(c.groupSum(name), mask); };
 }
 
 Value TotalSum(const QString& name, const QString& mask)
 {
-    return [name, mask](const Context& c) { return FormatUnits(c.totalSum(name), mask); };
+    return [name, mask](const Context& c) { return money::FormatUnits(c.totalSum(name), mask); };
 }
 
 namespace {
@@ -192,7 +192,7 @@ public:
         ++ctx.m_rowNumber;
         ++ctx.m_groupCount;
         for (const QString& f : r.sumFields) {
-            const qint64 units = ToUnits(ctx.number(f));
+            const qint64 units = money::ShownUnits(ctx.number(f));
             ctx.m_groupSums[f.toUpper()] += units;
             ctx.m_totalSums[f.toUpper()] += units;
         }

@@ -1,6 +1,6 @@
 #pragma once
 #include "print/Document.h"
-#include "print/NumberMask.h"
+#include "common/Money.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,5 +1,5 @@
 #include "reports/JobListLayout.h"
-#include "print/NumberMask.h"
+#include "common/Money.h"
 
 using namespace print;
 
@@ -111,7 +111,7 @@ Report JobListReport(const JobList& list, const PrintContext& context)
         QRectF box = place.value(s.underRole);
         box.moveTop(2);
         r.pageFooter.text(QStringLiteral("total.") + s.field.toLower(), box,
-                          Fixed(FormatUnits(context.sums.value(s.field), s.mask)), ListStyle(Align::Right, 13, true));
+                          Fixed(money::FormatUnits(context.sums.value(s.field), s.mask)), ListStyle(Align::Right, 13, true));
     }
     if (list.legend)
         r.pageFooter.text("legend", {0, 10, PageWidth, 6}, Fixed(StateLegend), ListStyle());

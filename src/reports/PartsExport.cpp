@@ -1,22 +1,33 @@
 #include "reports/PartsExport.h"
 #include "common/CsvWriter.h"
+#include "common/Money.h"
 
 #include <QDir>
 #include <QSaveFile>
+#include <algorithm>
 #include <iterator>
 
 namespace reports {
 
 namespace {
 
-// The record's fields in the file's order; a number is written bare.
+// The record's fields in the file's order. Amounts are written as they are
+// shown (to the satang), so the file adds up to the report; quantities and
+// discount percents as stored.
+enum class FieldKind { Text, Number, Amount };
 struct ExportField {
     const char* name;
-    bool number;
+    FieldKind kind;
 };
-const ExportField Fields[] = {{"DOC_NO", false}, {"DOC_DATE", false}, {"PARTY", false},     {"ITEM_NO", false},
-                              {"ITEM_NAME", false}, {"QTY", true},    {"UNIT", false},      {"AMOUNT", true},
-                              {"DISC", true},     {"LINE_TOTAL", true}, {"TAX", true},      {"NET", true}};
+constexpr int DiscountField = 8;
+const ExportField Fields[] = {
+    {"DOC_NO", FieldKind::Text},   {"DOC_DATE", FieldKind::Text},      {"PARTY", FieldKind::Text},
+    {"ITEM_NO", FieldKind::Text},  {"ITEM_NAME", FieldKind::Text},     {"QTY", FieldKind::Number},
+    {"UNIT", FieldKind::Text},     {"AMOUNT", FieldKind::Amount},      {"DISC", FieldKind::Number},
+    {"LINE_TOTAL", FieldKind::Amount}, {"TAX", FieldKind::Amount},     {"NET", FieldKind::Amount}};
+// Parts usage writes the job's whole discount where a purchase line has its
+// discount percent (once a job, as the report counts it).
+const ExportField UsageDiscount = {"DOC_DISCOUNT", FieldKind::Amount};
 
 // The file into either writer (csv::Writer, csv::Cp874Writer), each row's
 // cells read where they are kept, without a map per row.
@@ -30,19 +41,24 @@ void writeExport(CsvWriter& w, PartsSource source, const ReportRows& rows)
         w.line(QStringLiteral("ใบสำคัญ , วันที่ , รหัสลูกค้า , รหัสสินค้าค้า , ชื่อสินค้า , จำนวน , หน่วยนับ , เป็นเงิน ,"
                               " ลด % , รวม , มูลค่าภาษี , รวมสุทธิ "));
     constexpr int count = int(std::size(Fields));
+    ExportField fields[count];
+    std::copy(std::begin(Fields), std::end(Fields), fields);
+    if (source == PartsSource::Usage)
+        fields[DiscountField] = UsageDiscount;
     QString names[count];
     int columns[count];
     for (int f = 0; f < count; ++f) {
-        names[f] = QLatin1String(Fields[f].name);
+        names[f] = QLatin1String(fields[f].name);
         columns[f] = rows.storedColumn(names[f]);
     }
     for (qsizetype r = 0; r < rows.size(); ++r) {
         for (int f = 0; f < count; ++f) {
             const QVariant value = columns[f] >= 0 ? rows.stored(r, columns[f]) : rows.value(r, names[f]);
-            if (Fields[f].number)
-                w.numberCell(value.toDouble());
-            else
-                w.textCell(value.toString());
+            switch (fields[f].kind) {
+            case FieldKind::Text: w.textCell(value.toString()); break;
+            case FieldKind::Number: w.numberCell(value.toDouble()); break;
+            case FieldKind::Amount: w.numberCell(money::ShownAmount(value.toDouble())); break;
+            }
         }
         w.endRecord();
     }

@@ -1,5 +1,6 @@
 #include "reports/PartsPeriodLayout.h"
 #include "common/Clock.h"
+#include "common/Money.h"
 #include "common/ThaiDate.h"
 #include "reports/JobListLayout.h"
 
@@ -128,7 +129,7 @@ Report PartsFormLayout(PartsSource source, PartsForm form, const PrintContext& p
         const QString role = QStringLiteral("summary.") + field.toLower();
         r.summary.text(role + QStringLiteral(".caption"), {width - 90, y, 45, 6}, Fixed(caption),
                        ListStyle(Align::Right, 13, true))
-            .text(role, {width - 44, y, 43, 6}, Fixed(FormatUnits(p.sums.value(field), Mask)),
+            .text(role, {width - 44, y, 43, 6}, Fixed(money::FormatUnits(p.sums.value(field), Mask)),
                   ListStyle(Align::Right, 13, true));
         y += LineHeight;
     }

@@ -1,4 +1,5 @@
 #include "reports/PartsPeriodReports.h"
+#include "common/Money.h"
 #include "common/ThaiDate.h"
 #include "reports/JobListLayout.h"
 #include "reports/JobReports.h"
@@ -12,37 +13,71 @@ namespace {
 const QString GridMask = QStringLiteral("###,###,##0.00");
 const QString BarMask = QStringLiteral("###,###,##0.00");
 
-// The lines of the range and tax system, in document and line order. The
-// document's whole discount stands on its first line only, so it counts
-// once however many lines the document has.
-Statement statementOf(PartsSource source, const Criteria& c)
+// The purchase kind or the job system of the chosen tax system: the fifth
+// character of the document number.
+QString systemDigit(PartsSource source, const Criteria& c)
 {
     const bool vat = VatChosen(c);
+    if (source == PartsSource::Intake)
+        return vat ? QStringLiteral("4") : QStringLiteral("3");
+    return vat ? QStringLiteral("2") : QStringLiteral("1");
+}
+
+// The lines of the range and tax system, in document and line order. A
+// job's whole discount stands on its first line only, so it counts once
+// however many lines the job has.
+Statement statementOf(PartsSource source, const Criteria& c)
+{
     QVariantMap params = job::DateRangeParams(c);
+    params.insert(QStringLiteral(":system"), systemDigit(source, c));
     if (source == PartsSource::Intake) {
-        params.insert(QStringLiteral(":kind"), vat ? QStringLiteral("4") : QStringLiteral("3"));
         return {QStringLiteral(
                     "select h.INV_NO as DOC_NO, h.INV_DATE as DOC_DATE, h.CUST_NO as PARTY, l.PRO_NO as ITEM_NO,"
                     " l.PRO_NAME as ITEM_NAME, l.PRO_QTY as QTY, l.PRO_UNIT as UNIT, l.UNIT_PRICE as PRICE,"
-                    " l.DISCOUNT as DISC, l.PRICE as LINE_TOTAL, l.TAX as TAX, l.TOTAL as NET,"
-                    " case when l.AUTO = (select min(f.AUTO) from order1 f where f.INV_NO = h.INV_NO)"
-                    " then h.DISCOUNT else 0 end as DOC_DISCOUNT"
+                    " l.DISCOUNT as DISC, l.PRICE as LINE_TOTAL, l.TAX as TAX, l.TOTAL as NET"
                     " from order0 h join order1 l on l.INV_NO = h.INV_NO"
-                    " where %1 and substr(h.INV_NO, 5, 1) = :kind order by h.INV_NO, l.AUTO")
+                    " where %1 and substr(h.INV_NO, 5, 1) = :system order by h.INV_NO, l.AUTO")
                     .arg(job::DateRange(QStringLiteral("INV_DATE"))),
                 params};
     }
-    params.insert(QStringLiteral(":system"), vat ? QStringLiteral("2") : QStringLiteral("1"));
     return {QStringLiteral(
                 "select h.SERV_NO as DOC_NO, h.SERV_DATE as DOC_DATE, h.CUST_NO as PARTY, l.SPR_NO as ITEM_NO,"
                 " l.DESCRIP as ITEM_NAME, l.QTY as QTY, l.U_NAME as UNIT, l.P_PERU as PRICE, l.DISC as DISC,"
-                " l.SUM as LINE_TOTAL, l.TAX_RATE as TAX_RATE, (select TYPE_VAT from sevrsys) as TYPE_VAT,"
+                " l.SUM as LINE_TOTAL, l.TAX_RATE as TAX_RATE, (select TYPE_VAT from shopsys) as TYPE_VAT,"
                 " case when l.AUTO = (select min(f.AUTO) from service1 f where f.SERV_NO = h.SERV_NO)"
                 " then h.DISCOUNT else 0 end as DOC_DISCOUNT"
                 " from service h join service1 l on l.SERV_NO = h.SERV_NO"
                 " where %1 and substr(h.SERV_NO, 5, 1) = :system order by h.SERV_NO, l.AUTO")
                 .arg(job::DateRange(QStringLiteral("SERV_DATE"))),
             params};
+}
+
+// The whole discounts of the purchase documents of the range and kind,
+// those without lines too, each as it is shown. Throws db::Error.
+qint64 purchaseDiscounts(const db::Connection& connection, const Criteria& c)
+{
+    QVariantMap params = job::DateRangeParams(c);
+    params.insert(QStringLiteral(":system"), systemDigit(PartsSource::Intake, c));
+    QSqlQuery q = db::Run(connection,
+                          QStringLiteral("select DISCOUNT from order0 where %1 and substr(INV_NO, 5, 1) = :system")
+                              .arg(job::DateRange(QStringLiteral("INV_DATE"))),
+                          params);
+    qint64 sum = 0;
+    while (q.next())
+        sum += money::ShownUnits(q.value(0).toDouble());
+    return sum;
+}
+
+// The totals bar's discount figures: the documents' discounts, and what
+// remains of the net after them.
+void completeDiscounts(PartsSource source, const db::Connection& connection, const Criteria& c,
+                       QHash<QString, qint64>& sums)
+{
+    if (source == PartsSource::Intake)
+        sums.insert(QStringLiteral("DOC_DISCOUNT"), purchaseDiscounts(connection, c));
+    const qint64 after = sums.value(QStringLiteral("NET")) - sums.value(QStringLiteral("DOC_DISCOUNT"));
+    sums.insert(QStringLiteral("AFTER_DISCOUNT"), after);
+    sums.insert(QStringLiteral("NET_AFTER_DISCOUNT"), after);
 }
 
 ReportCriterion taxSystem()
@@ -75,29 +110,32 @@ bool VatChosen(const Criteria& criteria) { return criteria.value(TaxFlag) == QLa
 LineFigures DerivePartsFigures(PartsSource source, LineFigures line)
 {
     line.amount = line.qty * line.price;
-    if (source == PartsSource::Usage) {
-        // The job's own figures: VAT only on VAT-system jobs (the fifth
-        // character of the number), by the line's rate, added on top
-        // (TYPE_VAT "0") or taken out of the amount (TYPE_VAT "1").
-        const double sum = line.lineTotal;
-        const double rate = line.taxRate;
-        const QStringView typeVat = line.typeVat.trimmed();
-        line.vatJob = line.docNo.size() > 4 && line.docNo.at(4) == u'2';
-        double tax = 0, net = sum;
-        if (line.vatJob && rate > 0 && typeVat == u"0") {
-            tax = sum * rate / 100.0;
-            net = sum + tax;
-        } else if (line.vatJob && rate > 0 && typeVat == u"1") {
-            tax = sum - sum / ((rate + 100.0) / 100.0);
-        }
-        line.tax = tax;
-        line.net = net;
-        // The whole-job discount is the flat-rate system's only.
-        if (line.vatJob)
-            line.docDiscount = 0;
+    if (source == PartsSource::Intake) {
+        line.beforeTax = line.net - line.tax;
+        return line;
     }
-    line.beforeTax = line.net - line.tax;
-    line.afterDiscount = line.net - line.docDiscount;
+    // The job's own figures: VAT only on VAT-system jobs (the fifth
+    // character of the number), by the line's rate, added on top
+    // (TYPE_VAT "0") or taken out of the amount (TYPE_VAT "1").
+    const double sum = line.lineTotal;
+    const double rate = line.taxRate;
+    const QStringView typeVat = line.typeVat.trimmed();
+    line.vatJob = line.docNo.size() > 4 && line.docNo.at(4) == u'2';
+    double tax = 0, net = sum;
+    if (line.vatJob && rate > 0 && typeVat == u"0") {
+        tax = sum * rate / 100.0;
+        net = sum + tax;
+    } else if (line.vatJob && rate > 0 && typeVat == u"1") {
+        tax = sum - sum / ((rate + 100.0) / 100.0);
+    }
+    line.net = net;
+    line.beforeTax = net - tax;
+    // The whole-job discount is the flat-rate system's only; there it
+    // stands in the tax column (a flat-rate job has no VAT), on the job's
+    // first line, so each job's total line carries it once.
+    if (line.vatJob)
+        line.docDiscount = 0;
+    line.tax = line.vatJob ? tax : line.docDiscount;
     return line;
 }
 
@@ -106,10 +144,8 @@ ReportRows::CellDerive PartsLineCells(PartsSource source)
     ReportRows::CellDerive d;
     const bool usage = source == PartsSource::Usage;
     d.fields = usage ? QStringList{QStringLiteral("AMOUNT"), QStringLiteral("TAX"), QStringLiteral("NET"),
-                                   QStringLiteral("DOC_DISCOUNT"), QStringLiteral("BEFORE_TAX"),
-                                   QStringLiteral("AFTER_DISCOUNT"), QStringLiteral("NET_AFTER_DISCOUNT")}
-                     : QStringList{QStringLiteral("AMOUNT"), QStringLiteral("BEFORE_TAX"),
-                                   QStringLiteral("AFTER_DISCOUNT"), QStringLiteral("NET_AFTER_DISCOUNT")};
+                                   QStringLiteral("DOC_DISCOUNT"), QStringLiteral("BEFORE_TAX")}
+                     : QStringList{QStringLiteral("AMOUNT"), QStringLiteral("BEFORE_TAX")};
     d.bind = [source, usage](const QStringList& stored) -> ReportRows::CellDerive::Compute {
         struct Columns {
             int qty, price, lineTotal, taxRate, typeVat, docNo, tax, net, docDiscount;
@@ -144,8 +180,6 @@ ReportRows::CellDerive PartsLineCells(PartsSource source)
                 out[i++] = f.vatJob ? QVariant(0.0) : (c.docDiscount < 0 ? QVariant() : cells[c.docDiscount]);
             }
             out[i++] = f.beforeTax;
-            out[i++] = f.afterDiscount;
-            out[i++] = f.afterDiscount;
         };
     };
     return d;
@@ -156,9 +190,14 @@ ReportSpec PartsPeriodReport(PartsSource source)
     const bool intake = source == PartsSource::Intake;
     ReportSpec s = intake ? NewReport(QStringLiteral("Trbuy_sale"), QStringLiteral("รายการซื้อ-นำเข้า"))
                           : NewReport(QStringLiteral("Trpart_service"), QStringLiteral("รายการใช้งานอะไหล่"));
-    s.criteria = {DateRangeCriterion(QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("ถึงวันที่")), taxSystem()};
+    ReportCriterion dates = DateRangeCriterion(QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("ถึงวันที่"));
+    dates.opensOnToday = true;
+    s.criteria = {dates, taxSystem()};
     s.statement = [source](const Criteria& c) { return statementOf(source, c); };
     s.deriveCells = PartsLineCells(source);
+    s.completeSums = [source](const db::Connection& connection, const Criteria& c, QHash<QString, qint64>& sums) {
+        completeDiscounts(source, connection, c, sums);
+    };
     s.columns = {GridColumn("เลขใบสำคัญ", "DOC_NO", 100),
                  GridColumn("วันที่", "DOC_DATE", 80),
                  intake ? GridColumn("ผู้ขาย", "PARTY", 70) : GridColumn("ลูกค้า", "PARTY", 70),

@@ -8,10 +8,12 @@
 //   DOC_NO, DOC_DATE, PARTY (customer or supplier code), ITEM_NO, ITEM_NAME,
 //   QTY, UNIT, PRICE, AMOUNT (QTY x PRICE), DISC (the line's discount %),
 //   LINE_TOTAL (after the line's discount), TAX, NET (with the tax),
-//   DOC_DISCOUNT (the document's whole discount, on its first line only),
-//   BEFORE_TAX (NET - TAX) and AFTER_DISCOUNT = NET_AFTER_DISCOUNT
-//   (NET - DOC_DISCOUNT: the flat-rate pair's and the VAT pair's last figure).
-// The totals bar is the sum of these, so it always equals the grid's sums.
+//   BEFORE_TAX (NET less its VAT);
+// parts usage also DOC_DISCOUNT, the job's whole discount on its first line
+// (flat-rate jobs only), which a flat-rate job's TAX column carries.
+// The totals bar is the sum of these; its discount figures are those of the
+// documents: DOC_DISCOUNT (of every purchase document of the range, those
+// without lines too) and AFTER_DISCOUNT = NET_AFTER_DISCOUNT (NET less it).
 namespace reports {
 
 enum class PartsSource { Intake, Usage };
@@ -37,16 +39,16 @@ const QList<ReportSpec>& PartsPeriodDocuments();
 inline const QString TaxFlag = QStringLiteral("--tax");
 bool VatChosen(const Criteria& criteria);
 
-// A line's derived figures: AMOUNT, TAX and NET (parts usage, from the
-// line's SUM and its own TAX_RATE as the job's totals are computed),
-// BEFORE_TAX and the discounted figures.
+// A line's derived figures: AMOUNT, BEFORE_TAX and, for parts usage, TAX
+// and NET (from the line's SUM and its own TAX_RATE as the job's totals are
+// computed).
 struct LineFigures {
-    // Stored: TAX and NET are the purchase line's; TAX_RATE, TYPE_VAT and
-    // the job number serve parts usage.
+    // Stored: TAX and NET are the purchase line's; TAX_RATE, TYPE_VAT, the
+    // job number and the job's discount serve parts usage.
     double qty = 0, price = 0, lineTotal = 0, taxRate = 0, tax = 0, net = 0, docDiscount = 0;
     QStringView typeVat, docNo;
     // Derived (tax, net and docDiscount are replaced for parts usage).
-    double amount = 0, beforeTax = 0, afterDiscount = 0;
+    double amount = 0, beforeTax = 0;
     bool vatJob = false;
 };
 LineFigures DerivePartsFigures(PartsSource source, LineFigures line);

@@ -1,5 +1,5 @@
 #include "reports/PlainListLayout.h"
-#include "print/NumberMask.h"
+#include "common/Money.h"
 
 using namespace print;
 
@@ -44,7 +44,7 @@ Report PlainListReport(const PlainList& list, const PrintContext& context)
         r.summary.line("total.line", 0, 0.5, width, 0.5)
             .text("total.caption", {box.left() - 32, 1.5, 30, 6}, Fixed(s.caption), ListStyle(Align::Right, 13, true))
             .text(QStringLiteral("total.") + s.field.toLower(), box,
-                  Fixed(FormatUnits(context.sums.value(s.field), s.mask)), ListStyle(Align::Right, 13, true));
+                  Fixed(money::FormatUnits(context.sums.value(s.field), s.mask)), ListStyle(Align::Right, 13, true));
     }
 
     r.pageFooter.height = 8;

@@ -86,6 +86,9 @@ struct ReportCriterion {
     std::function<int(const db::Connection&)> initialFrom;
     // Choice: set by the program; the clerk cannot change it.
     bool fixed = false;
+    // DateRange: both boxes open on today, not on the first and last day of
+    // the current month.
+    bool opensOnToday = false;
 };
 
 // Date range criterion of the job reports: --from and --to.
@@ -125,8 +128,8 @@ struct ReportColumn {
     Qt::Alignment align = Qt::AlignLeft;
 };
 
-// A sum over the rows, exact in 1/10000 baht: each row's value is rounded to
-// four decimals before it is added (print::ToUnits).
+// A sum over the rows, exact in 1/10000 baht: each row's value is added as
+// it is shown, rounded once to the satang (money::ShownUnits).
 struct ReportSum {
     ReportSum(QString field_, QString caption_ = {}, QString mask_ = QStringLiteral("##,###,##0.00"), bool shown_ = true,
               QString maskBeforeRun_ = {})
@@ -194,6 +197,10 @@ struct ReportSpec {
     ReportRows::CellDerive deriveCells;
     QList<ReportColumn> columns; // the grid; empty for a window without one
     QList<ReportSum> sums;
+    // Sums the rows cannot give alone (a figure of documents without rows,
+    // a difference of two sums), set once the rows' sums are added.
+    // Throws db::Error.
+    std::function<void(const db::Connection&, const Criteria&, QHash<QString, qint64>&)> completeSums;
     // A click on a grid row: the message to show, or empty for none.
     std::function<QString(const print::Row&)> rowMessage;
 

@@ -1,5 +1,5 @@
 #include "reports/ReportRows.h"
-#include "print/NumberMask.h"
+#include "common/Money.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -202,13 +202,13 @@ QHash<QString, qint64> ReportRows::sums(const QStringList& fields) const
         }
         qint64& total = totals[f];
         for (qsizetype row = 0; row < m_count; ++row)
-            total += print::ToUnits(stored(row, c).toDouble());
+            total += money::ShownUnits(stored(row, c).toDouble());
     }
     if (!derivedFields.isEmpty() && m_derive)
         for (qsizetype row = 0; row < m_count; ++row) {
             const print::Row r = at(row);
             for (const QString& f : derivedFields)
-                totals[f] += print::ToUnits(r.value(f).toDouble());
+                totals[f] += money::ShownUnits(r.value(f).toDouble());
         }
     return totals;
 }

@@ -73,7 +73,7 @@ public:
     // UTF-8 bytes (the order of a text column in the database).
     QStringList distinct(const QString& field) const;
 
-    // Adds each row's value of `fields` in 1/10000 units (print::ToUnits),
+    // Adds each row's value of `fields` in 1/10000 units (money::ShownUnits),
     // deriving only when a field is derived.
     QHash<QString, qint64> sums(const QStringList& fields) const;
 

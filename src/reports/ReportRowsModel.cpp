@@ -1,5 +1,5 @@
 #include "reports/ReportRowsModel.h"
-#include "print/NumberMask.h"
+#include "common/Money.h"
 #include "ui/Failures.h"
 
 ReportRowsModel::ReportRowsModel(QList<reports::ReportColumn> columns, QObject* parent)
@@ -78,7 +78,7 @@ QVariant ReportRowsModel::data(const QModelIndex& index, int role) const
         return {};
     const int stored = m_stored.at(index.column());
     const QVariant value = stored >= 0 ? m_rows.stored(index.row(), stored) : m_rows.value(index.row(), c.field);
-    return c.mask.isEmpty() ? value.toString() : print::FormatNumber(value.toDouble(), c.mask);
+    return c.mask.isEmpty() ? value.toString() : money::FormatNumber(value.toDouble(), c.mask);
 }
 
 QVariant ReportRowsModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,6 +1,6 @@
 #include "reports/ReportRun.h"
+#include "common/Money.h"
 #include "common/ThaiDate.h"
-#include "print/NumberMask.h"
 
 #include <QRegularExpression>
 
@@ -35,6 +35,15 @@ QString monthProblem(const ReportCriterion& c, const Criteria& criteria)
 ReportRows readRows(QSqlQuery& query, const ReportSpec& spec)
 {
     return spec.deriveCells ? ReportRows::Read(query, spec.deriveCells) : ReportRows::Read(query, spec.derive);
+}
+
+QHash<QString, qint64> sumsOf(const db::Connection& connection, const ReportSpec& spec, const Criteria& criteria,
+                              const ReportRows& rows)
+{
+    QHash<QString, qint64> sums = SumRows(spec.sums, rows);
+    if (spec.completeSums)
+        spec.completeSums(connection, criteria, sums);
+    return sums;
 }
 
 } // namespace
@@ -88,7 +97,7 @@ QHash<QString, qint64> SumRows(const QList<ReportSum>& sums, const QList<print::
         totals.insert(s.field, 0);
     for (const print::Row& row : rows)
         for (const ReportSum& s : sums)
-            totals[s.field] += print::ToUnits(row.value(s.field).toDouble());
+            totals[s.field] += money::ShownUnits(row.value(s.field).toDouble());
     return totals;
 }
 
@@ -124,7 +133,7 @@ Result Run(const db::Connection& connection, const ReportSpec& spec, const Crite
             if (read < PrintPageRows)
                 break;
         }
-        r.sums = SumRows(spec.sums, r.rows);
+        r.sums = sumsOf(connection, spec, criteria, r.rows);
         return r;
     }
     const Statement s = spec.statement(criteria);
@@ -132,7 +141,7 @@ Result Run(const db::Connection& connection, const ReportSpec& spec, const Crite
     Result r;
     r.rows = readRows(query, spec);
     query.finish();
-    r.sums = SumRows(spec.sums, r.rows);
+    r.sums = sumsOf(connection, spec, criteria, r.rows);
     return r;
 }
 

@@ -1,10 +1,10 @@
 #include "reports/ReportScreen.h"
 #include "common/Clock.h"
 #include "common/Dialogs.h"
+#include "common/Money.h"
 #include "common/Preview.h"
 #include "common/ThaiDate.h"
 #include "documents/DocumentRegistry.h"
-#include "print/NumberMask.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportRowsModel.h"
 #include "ui/DateBox.h"
@@ -165,9 +165,10 @@ QWidget* ReportScreen::buildCriterion(const ReportCriterion& c)
     case ReportCriterion::Kind::DateRange: {
         const QDate today = Today();
         const int year = today.year() + 543;
+        const QString opening = c.opensOnToday ? ThaiDateText(today) : MonthFirstDayText(today.month(), year);
+        const QString closing = c.opensOnToday ? ThaiDateText(today) : MonthLastDayText(today.month(), year);
         for (const auto& [flag, caption, text] :
-             {std::tuple{c.flag, c.caption, MonthFirstDayText(today.month(), year)},
-              std::tuple{c.secondFlag, c.secondCaption, MonthLastDayText(today.month(), year)}}) {
+             {std::tuple{c.flag, c.caption, opening}, std::tuple{c.secondFlag, c.secondCaption, closing}}) {
             label(flag, caption);
             auto* date = new DateBox(box);
             date->setObjectName(flag.mid(2));
@@ -457,7 +458,7 @@ void ReportScreen::showTotals()
     const Criteria chosen = m_spec.sums.isEmpty() ? Criteria() : Normalized(m_spec, criteria());
     for (const ReportSum& s : m_spec.sums)
         if (QLabel* label = m_totals.value(s.field)) {
-            label->setText(print::FormatUnits(m_result.sums.value(s.field),
+            label->setText(money::FormatUnits(m_result.sums.value(s.field),
                                               m_ran || s.maskBeforeRun.isEmpty() ? s.mask : s.maskBeforeRun));
             if (s.shownFor) {
                 const bool shown = s.shownFor(chosen);

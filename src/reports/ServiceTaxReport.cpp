@@ -1,9 +1,9 @@
 // The service tax report: the VAT jobs returned in a month, with their value
 // before VAT and their VAT, for the shop's monthly sales-tax return.
+#include "common/Money.h"
 #include "common/ThaiDate.h"
 #include "reports/JobListLayout.h"
 #include "reports/JobReports.h"
-#include "print/NumberMask.h"
 
 using namespace print;
 
@@ -72,11 +72,11 @@ Report taxLayout(const PrintContext& p)
     r.pageFooter.rect("footer.frame", {0, 1, PageWidth, 8})
         .text("total.caption", {100, 2, 30, 6}, Fixed(QStringLiteral("รวม")), ListStyle(Align::Right, 13, true))
         .text("total.value", {TaxColumns[3].x + 1, 2, TaxColumns[3].width - 2, 6},
-              Fixed(FormatUnits(p.sums.value(QStringLiteral("VALUE")), TotalsMask)), ListStyle(Align::Right, 13, true))
+              Fixed(money::FormatUnits(p.sums.value(QStringLiteral("VALUE")), TotalsMask)), ListStyle(Align::Right, 13, true))
         .text("total.vat", {TaxColumns[4].x + 1, 2, TaxColumns[4].width - 2, 6},
-              Fixed(FormatUnits(p.sums.value(QStringLiteral("STAX")), TotalsMask)), ListStyle(Align::Right, 13, true))
+              Fixed(money::FormatUnits(p.sums.value(QStringLiteral("STAX")), TotalsMask)), ListStyle(Align::Right, 13, true))
         .text("grand.total", {0, 10, PageWidth, 6},
-              Fixed(QStringLiteral("ยอดรวมทั้งสิ้น : ") + FormatUnits(p.sums.value(QStringLiteral("TOTAL")), TotalsMask).trimmed()
+              Fixed(QStringLiteral("ยอดรวมทั้งสิ้น : ") + money::FormatUnits(p.sums.value(QStringLiteral("TOTAL")), TotalsMask).trimmed()
                     + QStringLiteral(" บาท")),
               ListStyle(Align::Right, 13, true));
     return r;
@@ -106,11 +106,12 @@ ReportSpec ServiceTaxReport()
                           {QStringLiteral(":system"), QStringLiteral("2")}}};
     };
     // TOTAL already holds the VAT: the value of goods and service is what
-    // remains without it, each job rounded to 1/10000 baht first.
+    // remains without it, of the two as shown, so value and VAT shown add
+    // up to the job's total.
     s.derive = [](Row& row) {
-        const qint64 units = ToUnits(row.value(QStringLiteral("TOTAL")).toDouble())
-            - ToUnits(row.value(QStringLiteral("STAX")).toDouble());
-        row.insert(QStringLiteral("VALUE"), double(units) / UnitsPerBaht);
+        const qint64 units = money::ShownUnits(row.value(QStringLiteral("TOTAL")).toDouble())
+            - money::ShownUnits(row.value(QStringLiteral("STAX")).toDouble());
+        row.insert(QStringLiteral("VALUE"), double(units) / money::UnitsPerBaht);
     };
     const QString grid = QStringLiteral("###,###,##0.00");
     s.columns = {GridColumn("วันที่", "SERV_DATE", 90), GridColumn("เลขที่", "SERV_NO", 110),

@@ -79,6 +79,8 @@ TEST(DueDateText, FollowsThePaymentTerm)
         {"30/12/2545", "3 ว.", "02/01/2546"}, {"15/01/2545", "120 ว.", "15/05/2545"},
         {"15/01/2545", "9 ด.", "15/01/2545"}, {"  /  /    ", "30 ว.", ""},
         {"15/11/2545", "1 ด.", "31/12/2545"}, // a month term landing in December
+        // Across a year end into February: its length is the new year's.
+        {"15/12/2546", "2 ด.", "29/02/2547"}, {"15/12/2547", "2 ด.", "28/02/2548"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DueDateText(QString::fromUtf8(c.start), QString::fromUtf8(c.term)), QString::fromUtf8(c.expected))
@@ -165,7 +167,7 @@ TEST(MoneyText, GroupsThousandsAndRoundsHalvesAway)
     EXPECT_EQ(MoneyText(-1500.5), QStringLiteral("-1,500.50"));
     EXPECT_EQ(MoneyText(999.999), QStringLiteral("1,000.00"));
     // Far beyond anything typed, still no overflow.
-    EXPECT_EQ(MoneyText(1e20), QStringLiteral("9,000,000,000,000,000.00"));
+    EXPECT_EQ(MoneyText(1e20), QStringLiteral("900,000,000,000,000.00"));
     EXPECT_EQ(MoneyText(std::nan("")), QStringLiteral("0.00"));
 }
 

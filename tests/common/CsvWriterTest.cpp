@@ -1,19 +1,21 @@
 #include "common/CsvWriter.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 // A row with every trap a spreadsheet falls into: a comma, a quote, a line
 // break, a formula, a sign that is text, a negative number, a fraction of
 // many digits and a character Windows-874 lacks; written as text then
 // encoded, and straight into bytes, whole records and a cell at a time.
+// Every cell stands between quotes, numbers too.
 TEST(CsvWriter, TheBytesOfATrickyRow)
 {
     const QVariantList cells = {QStringLiteral("ก,ข"), QStringLiteral("He said \"hi\""), QStringLiteral("a\r\nb"),
                                 QStringLiteral("=SUM(A1)"), QStringLiteral("-5"), QStringLiteral("@x"), -12.5, 0.1 + 0.2,
                                 QStringLiteral("น้ำ€✓"), 3};
     const QByteArray expected = QByteArray("<Norva BENCHKEEP 7.0>\r\n")
-        + "\"\xA1,\xA2\",\"He said \"\"hi\"\"\",\"a\r\nb\",\"'=SUM(A1)\",\"'-5\",\"'@x\",-12.5,0.30000000000000004,"
-          "\"\xB9\xE9\xD3\x80?\",3\r\n";
+        + "\"\xA1,\xA2\",\"He said \"\"hi\"\"\",\"a\r\nb\",\"'=SUM(A1)\",\"'-5\",\"'@x\",\"-12.5\",\"0.30000000000000004\","
+          "\"\xB9\xE9\xD3\x80?\",\"3\"\r\n";
     auto cellByCell = [&cells](auto& w) {
         for (const QVariant& v : cells)
             if (v.typeId() == QMetaType::QString)
@@ -67,22 +69,23 @@ TEST(CsvWriter, EveryThaiCharacterHasItsByteAndOthersAreNamedOnce)
     EXPECT_EQ(extras.bytes, QByteArray("\xA0\x96\x85\x80\x94"));
 }
 
-// Every number written straight into bytes reads as the text writer's:
-// whole numbers about the 100000 where the shortest form turns to "1e+05",
-// negative zero, fractions and large values.
-TEST(CsvWriter, NumbersAsBytesAreTheShortestText)
+// Numbers are their shortest decimal, with a point and never an exponent,
+// written alike as text and straight into bytes.
+TEST(CsvWriter, NumbersAreTheirShortestDecimalWithoutExponent)
 {
-    QList<double> values = {-0.0, 0.5, -0.25, 0.1 + 0.2, 99999.5, 1e15, 123456789012.0, -1234567.0, 1e-7};
-    for (int i = -100002; i <= 100002; ++i)
-        values << double(i);
-    csv::Writer text;
-    csv::Cp874Writer bytes;
-    for (double v : values) {
-        text.numberCell(v);
-        bytes.numberCell(v);
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{100000, "100000"},      {1e15, "1000000000000000"}, {-1234567, "-1234567"}, {0.5, "0.5"},
+                 {99999.5, "99999.5"},     {1e-7, "0.0000001"},        {0.1 + 0.2, "0.30000000000000004"},
+                 {std::nan(""), "0"}};
+    for (const auto& c : cases) {
+        csv::Writer text;
+        csv::Cp874Writer bytes;
+        text.numberCell(c.value);
+        bytes.numberCell(c.value);
+        const QString expected = QLatin1Char('"') + QLatin1String(c.text) + QLatin1Char('"');
+        EXPECT_EQ(text.text(), expected) << c.text;
+        EXPECT_EQ(bytes.encoded().bytes, expected.toLatin1()) << c.text;
     }
-    text.endRecord();
-    bytes.endRecord();
-    EXPECT_EQ(bytes.encoded().bytes, csv::ToCp874(text.text()).bytes);
-    EXPECT_TRUE(text.text().contains(QStringLiteral(",99999,1e+05,")));
 }

@@ -93,6 +93,38 @@ TEST_F(BillingDocumentsTest, AShopWithAFaxButNoTelephone)
     EXPECT_EQ(note.texts("shop.contact"), QStringList({" Fax. 043-123457"}));
 }
 
+// Totals a hair below a half satang print as the billing screen lists them,
+// each rounded once, and add up as listed: 9,561.40 (9,561.404974999997) +
+// 100.00 (100.00495) + 0.13 (0.125) = 9,661.53, in words too; the report
+// adds the other flat-rate jobs due in January, 1,300.00 and 640.00:
+// 11,601.53.
+TEST_F(BillingDocumentsTest, AmountsPrintAndAddUpAsListed)
+{
+    runScript(QStringLiteral("tests/documents/fixture-billing-halves.sql"));
+    const QStringList group = {"--group", "07001100003", "--from", "01/01/2570", "--to", "31/01/2570", "--state", "0"};
+    const QString words = QStringLiteral("< เก้าพัน หกร้อยหกสิบเอ็ดบาท ห้าสิบสามสตางค์ >");
+    const struct {
+        const char* document;
+        QStringList args;
+        QStringList amounts, total, totalWords;
+    } cases[] = {
+        {"billing-note", group, {"9,561.40", "100.00", "0.13"}, {"9,661.53"}, {words}},
+        {"receipt", group, {"9,561.40", "100.00", "0.13"}, {"9,661.53"}, {words}},
+        {"billing-report",
+         {"--from", "01/01/2570", "--to", "31/01/2570", "--type", "1", "--state", "0"},
+         {"1,300.00", "640.00", "9,561.40", "100.00", ".13"},
+         {"11,601.53"},
+         {}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.document);
+        const print::Document d = expectBuilt(QLatin1String(t.document), t.args);
+        EXPECT_EQ(d.texts("line.amount"), t.amounts);
+        EXPECT_EQ(d.texts("total"), t.total);
+        EXPECT_EQ(d.texts("total.words"), t.totalWords);
+    }
+}
+
 // The report's month caption is that of the group row current when it
 // starts, whatever months the other rows have.
 TEST_F(BillingDocumentsTest, TheReportTakesItsMonthFromTheCurrentRow)

@@ -11,8 +11,14 @@ protected:
     void SetUp() override
     {
         ShopFixture::SetUp();
-        QFile script(SourceFile(QStringLiteral("tests/documents/fixture-billing.sql")));
-        ASSERT_TRUE(script.open(QIODevice::ReadOnly | QIODevice::Text));
+        runScript(QStringLiteral("tests/documents/fixture-billing.sql"));
+    }
+
+    // A script of the source tree, one statement a line ("--" comments).
+    void runScript(const QString& file)
+    {
+        QFile script(SourceFile(file));
+        ASSERT_TRUE(script.open(QIODevice::ReadOnly | QIODevice::Text)) << file.toStdString();
         for (const QString& line : QString::fromUtf8(script.readAll()).split(QLatin1Char('\n'))) {
             const QString statement = line.trimmed();
             if (!statement.isEmpty() && !statement.startsWith(QLatin1String("--")))

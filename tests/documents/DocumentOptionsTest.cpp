@@ -37,8 +37,14 @@ TEST_F(DocumentOptionsTest, OptionsReachTheBuildAndAMissingRequiredOneStops)
     EXPECT_EQ(problem, QStringLiteral("ระบุวันที่เริ่มด้วย --from"));
 
     problem.clear();
+    EXPECT_FALSE(e->build({QStringLiteral("--from"), QStringLiteral("  ")}, problem));
+    EXPECT_EQ(problem, QStringLiteral("ระบุวันที่เริ่มด้วย --from"));
+
+    // Blanks and all: the document decides what a blank means (a name is
+    // matched exactly).
+    problem.clear();
     ASSERT_TRUE(e->build({QStringLiteral("--from"), QStringLiteral(" 01/02/2545 ")}, problem)) << problem.toStdString();
-    EXPECT_EQ(seen.option(QStringLiteral("--from")), QStringLiteral("01/02/2545"));
+    EXPECT_EQ(seen.option(QStringLiteral("--from")), QStringLiteral(" 01/02/2545 "));
     EXPECT_FALSE(seen.options.contains(QStringLiteral("--state")));
     EXPECT_TRUE(seen.key.isEmpty());
 }

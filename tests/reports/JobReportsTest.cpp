@@ -49,8 +49,8 @@ Result run(const db::Connection& c, const ReportSpec& spec, const Criteria& crit
 
 class JobReportsTest : public JobsFixture {};
 
-// Each report's rows and exact sums (1/10000 baht, each job rounded to four
-// decimals first) on the fixture.
+// Each report's rows and exact sums (1/10000 baht, each job's amount as it
+// is shown, to the satang) on the fixture.
 TEST_F(JobReportsTest, RowsAndSumsOfEveryReport)
 {
     const struct {
@@ -63,38 +63,38 @@ TEST_F(JobReportsTest, RowsAndSumsOfEveryReport)
         // 31/01 is January's, not February's.
         {"progress january", ProgressReport(), range("01/01/2545", "31/01/2545"), {"AB011000001"}, {{"TOTAL", 10000000}}},
         {"progress february, every state", ProgressReport(), february(),
-         {"AB012000003", "AB012000002", "AB011000005", "AB011000004"}, {{"TOTAL", 3214074}}},
+         {"AB012000003", "AB012000002", "AB011000005", "AB011000004"}, {{"TOTAL", 3214100}}},
         {"progress finished", ProgressReport(), february({{"--state", "1"}}), {"AB012000002", "AB011000005"}, {{"TOTAL", 2142000}}},
         {"progress under repair", ProgressReport(), february({{"--state", "0"}}), {"AB011000004"}, {{"TOTAL", 1000}}},
-        {"progress returned", ProgressReport(), february({{"--state", "2"}}), {"AB012000003"}, {{"TOTAL", 1071074}}},
+        {"progress returned", ProgressReport(), february({{"--state", "2"}}), {"AB012000003"}, {{"TOTAL", 1071100}}},
         // Finished jobs of any date, not those under repair or returned.
         {"outstanding", OutstandingReport(), {}, {"AB012000002", "AB011000005"}, {{"TOTAL", 2142000}}},
         {"income by intake", IncomeReport(), february(), {"AB011000004", "AB011000005", "AB012000002", "AB012000003"},
-         {{"TOTAL", 3214074}}},
+         {{"TOTAL", 3214100}}},
         // Taken in on 28/02, returned on 03/03: March's by return date.
         {"income by return, february", IncomeReport(), february({{"--by", "return"}}), {"AB011000001"}, {{"TOTAL", 10000000}}},
         {"income by return, march", IncomeReport(), range("01/03/2545", "31/03/2545", {{"--by", "return"}}),
-         {"AB012000003", "AB012000006"}, {{"TOTAL", 1084284}}},
+         {"AB012000003", "AB012000006"}, {{"TOTAL", 1084300}}},
         // Blank and masked return dates are never dates of any range.
         {"income by return, every year", IncomeReport(), range("01/01/2400", "31/12/9996", {{"--by", "return"}}),
-         {"AB011000001", "AB012000003", "AB012000006", "AB012000007"}, {{"TOTAL", 11619284}}},
+         {"AB011000001", "AB012000003", "AB012000006", "AB012000007"}, {{"TOTAL", 11619300}}},
         {"customers, all", CustomerReport(), february(), {"AB011000004", "AB011000005", "AB012000002", "AB012000003"},
-         {{"TOTAL", 3214074}}},
+         {{"TOTAL", 3214100}}},
         // A name with a trailing blank is a customer of its own.
         {"customers, one", CustomerReport(), february({{"--name", "บริษัท เย็นฉ่ำ จำกัด"}}), {"AB012000002"}, {{"TOTAL", 2140000}}},
         {"customers, the other one", CustomerReport(), february({{"--name", "บริษัท เย็นฉ่ำ จำกัด "}}), {"AB012000003"},
-         {{"TOTAL", 1071074}}},
+         {{"TOTAL", 1071100}}},
         // Jobs under repair never count for their technician; a rate of 0 adds to SUM only.
         {"technicians, all", TechnicianReport(), february(), {"AB011000005", "AB012000002", "AB012000003"},
          {{"SUM", 3003000}, {"FOR_MAKER", 200100}}},
         {"technicians, one", TechnicianReport(), february({{"--name", "ช่างบี"}}), {"AB012000002"},
          {{"SUM", 2000000}, {"FOR_MAKER", 100000}}},
         {"product types, all", ProductTypeReport(), february(), {"AB011000004", "AB011000005", "AB012000002", "AB012000003"},
-         {{"TOTAL", 3214074}}},
+         {{"TOTAL", 3214100}}},
         {"product types, one", ProductTypeReport(), february({{"--name", "ทีวี"}}), {"AB011000004"}, {{"TOTAL", 1000}}},
         // VAT jobs by return month; the value is TOTAL less its VAT.
         {"service tax, march", ServiceTaxReport(), month("03", "2545"), {"AB012000003", "AB012000006"},
-         {{"TOTAL", 1084284}, {"STAX", 70938}, {"VALUE", 1013346}}},
+         {{"TOTAL", 1084300}, {"STAX", 71000}, {"VALUE", 1013300}}},
         {"service tax, april (taken in in march)", ServiceTaxReport(), month("4", "2545"), {"AB012000007"},
          {{"TOTAL", 535000}, {"STAX", 35000}, {"VALUE", 500000}}},
         // The flat-rate job returned in February is not a VAT job.

@@ -68,7 +68,9 @@ protected:
 
 // The lines of each source and tax system, in document and line order, and
 // their exact sums (1/10000 baht): the whole-document discount counts once
-// per document; the usage tax comes from the line's SUM and its own rate.
+// per document; the usage tax comes from the line's SUM and its own rate,
+// VAT on top or inside by the shop's TYPE_VAT (the service settings' other
+// value is not the report's).
 TEST_F(PartsPeriodReportsTest, RowsAndSumsOfBothSourcesAndTaxSystems)
 {
     const struct {
@@ -90,18 +92,20 @@ TEST_F(PartsPeriodReportsTest, RowsAndSumsOfBothSourcesAndTaxSystems)
         // A range across the year end.
         {"intake across the year", PartsSource::Intake, {{"--from", "15/12/2544"}, {"--to", "31/01/2545"}, {"--tax", "flat"}},
          "0", {"PO013000001"}, {{"NET", 100000}, {"DOC_DISCOUNT", 10000}}},
-        // "เป็นเงิน" is QTY x P_PERU, "รวม" the line's SUM; the job's 20 baht once.
+        // "เป็นเงิน" is QTY x P_PERU, "รวม" the line's SUM; the job's 20 baht
+        // once, in the tax column of a flat-rate job.
         {"usage flat", PartsSource::Usage, february("flat"), "0", {"AB011000011", "AB011000011", "AB011000012"},
-         {{"AMOUNT", 4700000}, {"LINE_TOTAL", 4400000}, {"TAX", 0}, {"NET", 4400000}, {"BEFORE_TAX", 4400000},
+         {{"AMOUNT", 4700000}, {"LINE_TOTAL", 4400000}, {"TAX", 200000}, {"NET", 4400000}, {"BEFORE_TAX", 4400000},
           {"DOC_DISCOUNT", 200000}, {"AFTER_DISCOUNT", 4200000}}},
         // VAT on top, 7% of the part only (the labour line is at 0%); the
         // header's discount is no VAT job's.
         {"usage vat added", PartsSource::Usage, february("vat"), "0", {"AB012000013", "AB012000013"},
          {{"AMOUNT", 29000000}, {"LINE_TOTAL", 29000000}, {"TAX", 1750000}, {"NET", 30750000}, {"BEFORE_TAX", 29000000},
           {"DOC_DISCOUNT", 0}, {"NET_AFTER_DISCOUNT", 30750000}}},
-        // VAT inside the prices: taken out of the amount.
+        // VAT inside the prices: taken out of the amount (2,500 holds 163.5514:
+        // 163.55 and 2,336.45 as shown).
         {"usage vat included", PartsSource::Usage, february("vat"), "1", {"AB012000013", "AB012000013"},
-         {{"TAX", 1635514}, {"NET", 29000000}, {"BEFORE_TAX", 27364486}, {"NET_AFTER_DISCOUNT", 29000000}}},
+         {{"TAX", 1635500}, {"NET", 29000000}, {"BEFORE_TAX", 27364500}, {"NET_AFTER_DISCOUNT", 29000000}}},
         // The first VAT job without a discount, a later one with: still none.
         {"usage vat, a later job's discount", PartsSource::Usage,
          {{"--from", "01/02/2545"}, {"--to", "01/03/2545"}, {"--tax", "vat"}}, "0",
@@ -112,7 +116,10 @@ TEST_F(PartsPeriodReportsTest, RowsAndSumsOfBothSourcesAndTaxSystems)
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.what);
-        db::Exec(c, QStringLiteral("update sevrsys set TYPE_VAT = :t"), {{":t", QLatin1String(t.typeVat)}});
+        const QString typeVat = QLatin1String(t.typeVat);
+        db::Exec(c, QStringLiteral("update shopsys set TYPE_VAT = :t"), {{":t", typeVat}});
+        db::Exec(c, QStringLiteral("update sevrsys set TYPE_VAT = :t"),
+                 {{":t", typeVat == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0")}});
         if (t.change)
             db::Exec(c, QLatin1String(t.change));
         const Result r = run(c, t.source, t.criteria);
@@ -174,7 +181,12 @@ TEST_F(PartsPeriodReportsTest, TheWindowFollowsTheShopsTaxSystemAndItsLastRun)
         EXPECT_EQ(s.choice(TaxFlag)->checkedId(), t.chosen);
         EXPECT_FALSE(s.choice(TaxFlag)->button(1 - t.chosen)->isEnabled());
         EXPECT_FALSE(s.printButton()->isVisible());
-        s.processButton()->click(); // today's month: 14/02/2545
+        // Both dates open on today.
+        EXPECT_EQ(s.dateBox("--from")->dateText(), QStringLiteral("14/02/2545"));
+        EXPECT_EQ(s.dateBox("--to")->dateText(), QStringLiteral("14/02/2545"));
+        s.dateBox("--from")->setDateText("01/02/2545");
+        s.dateBox("--to")->setDateText("28/02/2545");
+        s.processButton()->click();
         ASSERT_FALSE(s.result().rows.isEmpty());
         EXPECT_EQ(s.grid()->model()->rowCount(), s.result().rows.size());
         for (const char* name : {"print", "parts-usage-summary-1", "parts-usage-report-2", "parts-usage-summary-2", "export"})
@@ -209,6 +221,8 @@ TEST_F(PartsPeriodReportsTest, ExportWritesTheLinesWhereTheClerkChose)
     db::Exec(c, QStringLiteral("update service1 set DESCRIP = 'ค่าบริการ ✓' where SPR_NO = '0001'"));
     Trpart_service s;
     s.show();
+    s.dateBox("--from")->setDateText("01/02/2545");
+    s.dateBox("--to")->setDateText("28/02/2545");
     s.processButton()->click();
     ASSERT_EQ(s.result().rows.size(), 3);
 
@@ -230,17 +244,17 @@ TEST_F(PartsPeriodReportsTest, ExportWritesTheLinesWhereTheClerkChose)
     const QString expected = QStringLiteral(
         "<Norva BENCHKEEP 7.0>\r\nReport_Use ..\r\n\r\n"
         "ใบสำคัญ , วันที่ , รหัสลูกค้า , รหัสสินค้าค้า , ชื่อสินค้า , จำนวน , หน่วยนับ , เป็นเงิน , ลด % , รวม , มูลค่าภาษี , รวมสุทธิ \r\n"
-        "\"AB011000011\",\"01/02/2545\",\"C0001\",\"P001\",\"สายไฟ\",2,\"ม้วน\",120,0,120,0,120\r\n"
-        "\"AB011000011\",\"01/02/2545\",\"C0001\",\"0001\",\"ค่าบริการ ?\",1,\"ครั้ง\",300,10,270,0,270\r\n"
-        "\"AB011000012\",\"28/02/2545\",\"C0002\",\"P003\",\"'-ส่วนลดพิเศษ\",1,\"ชิ้น\",50,0,50,0,50\r\n"
+        "\"AB011000011\",\"01/02/2545\",\"C0001\",\"P001\",\"สายไฟ\",\"2\",\"ม้วน\",\"120\",\"20\",\"120\",\"20\",\"120\"\r\n"
+        "\"AB011000011\",\"01/02/2545\",\"C0001\",\"0001\",\"ค่าบริการ ?\",\"1\",\"ครั้ง\",\"300\",\"0\",\"270\",\"0\",\"270\"\r\n"
+        "\"AB011000012\",\"28/02/2545\",\"C0002\",\"P003\",\"'-ส่วนลดพิเศษ\",\"1\",\"ชิ้น\",\"50\",\"0\",\"50\",\"0\",\"50\"\r\n"
         " \r\n \r\n");
     EXPECT_EQ(file.readAll(), csv::ToCp874(expected).bytes);
 
     // The purchases' file: no title line; a comma, a quote and a formula kept in their cells.
     const QString intake = PartsExportText(PartsSource::Intake, run(c, PartsSource::Intake, february("flat")).rows);
     EXPECT_TRUE(intake.startsWith("<Norva BENCHKEEP 7.0>\r\nReport_Buy ..\r\n\r\n\"PO013000002\""));
-    EXPECT_TRUE(intake.contains(",\"สายไฟ, 2 เมตร\",2,"));
-    EXPECT_TRUE(intake.contains(",\"ฟิวส์ \"\"10A\"\"\",3,\"ตัว\",60,10,54,0,54\r\n"));
+    EXPECT_TRUE(intake.contains(",\"สายไฟ, 2 เมตร\",\"2\","));
+    EXPECT_TRUE(intake.contains(",\"ฟิวส์ \"\"10A\"\"\",\"3\",\"ตัว\",\"60\",\"10\",\"54\",\"0\",\"54\"\r\n"));
     EXPECT_TRUE(intake.contains(",\"'=ตัวต้านทาน\","));
 }
 

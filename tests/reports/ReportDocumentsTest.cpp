@@ -43,7 +43,7 @@ TEST_F(ReportDocumentsTest, EveryListMatchesItsGoldenPages)
         {"technician-report", february, " รายงานผลงานช่าง", {"total.sum", "300.30", "total.for_maker", "20.01"}},
         {"product-type-report", february, "รายงานประเภทสินค้าที่ซ่อม", {"total.total", "321.41"}},
         {"service-tax-report", {{"--month", "03"}, {"--year", "2545"}}, "เอกสารอ้างอิงบัญชีรายงานภาษีซ่อม / บริการ",
-         {"total.value", "101.33", "total.vat", "07.09"}},
+         {"total.value", "101.33", "total.vat", "07.10"}},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);

@@ -1,5 +1,5 @@
 #include "JobsFixture.h"
-#include "print/NumberMask.h"
+#include "common/Money.h"
 #include "reports/ReportRows.h"
 
 #include <QSqlQuery>
@@ -79,11 +79,11 @@ TEST_F(ReportRowsTest, DerivesOnlyWhatIsAskedFor)
     EXPECT_EQ(rows.value(2, QStringLiteral("TOTAL")).toDouble(), 0.4);
     EXPECT_EQ(*derive.runs, learnt + 1);
 
-    // The replaced TOTAL, each row's rounded to 1/10000 first.
+    // The replaced TOTAL, each row's as shown, to the satang.
     qint64 doubled = 0;
     for (const print::Row& row : derivedMaps(c, derive))
-        doubled += print::ToUnits(row.value(QStringLiteral("TOTAL")).toDouble());
-    EXPECT_EQ(doubled, 27524567);
+        doubled += money::ShownUnits(row.value(QStringLiteral("TOTAL")).toDouble());
+    EXPECT_EQ(doubled, 27524500);
     EXPECT_EQ(rows.sums({QStringLiteral("TOTAL")}).value(QStringLiteral("TOTAL")), doubled);
 }
 
@@ -108,5 +108,5 @@ TEST_F(ReportRowsTest, DerivedCellsAreTheSameRows)
     EXPECT_GE(rows.storedColumn(QStringLiteral("TOTAL")), 0);
     EXPECT_GE(rows.storedColumn(QStringLiteral("LABEL")), 0);
     EXPECT_EQ(rows.value(2, QStringLiteral("LABEL")).toString(), QStringLiteral("พัดลม/AB011000005"));
-    EXPECT_EQ(rows.sums({QStringLiteral("TOTAL")}).value(QStringLiteral("TOTAL")), 27524567);
+    EXPECT_EQ(rows.sums({QStringLiteral("TOTAL")}).value(QStringLiteral("TOTAL")), 27524500);
 }

@@ -91,7 +91,7 @@ TEST_F(ReportScreenTest, TheTotalsBarShowsTheExactSums)
     s.processButton()->click();
     EXPECT_EQ(rowsShown(s), 4);
     EXPECT_EQ(s.totalLabel("TOTAL")->text(), QStringLiteral("321.41"));
-    EXPECT_EQ(s.result().sums.value("TOTAL"), 3214074);
+    EXPECT_EQ(s.result().sums.value("TOTAL"), 3214100);
     // The other condition runs at once: by return date, February has one job.
     click(s.choice("--by"), 1);
     EXPECT_EQ(rowsShown(s), 1);
@@ -116,7 +116,7 @@ TEST_F(ReportScreenTest, AMonthReportRunsAgainOnlyAfterTheFirstProcessing)
     EXPECT_EQ(rowsShown(s), 2);
     EXPECT_EQ(s.totalLabel("TOTAL")->text(), QStringLiteral("108.43"));
     EXPECT_EQ(s.totalLabel("VALUE")->text(), QStringLiteral("101.33"));
-    EXPECT_EQ(s.totalLabel("STAX")->text(), QStringLiteral("07.09"));
+    EXPECT_EQ(s.totalLabel("STAX")->text(), QStringLiteral("07.10")); // 7.01 + 0.09 as listed
     // Now a month typed and left runs at once; a month without VAT jobs shows zeros.
     s.listBox("--month")->lineEdit()->setText("4");
     emit s.listBox("--month")->lineEdit()->editingFinished();
