@@ -1,7 +1,6 @@
 #include "documents/BillingDocuments.h"
 #include "common/Money.h"
 #include "common/NumberText.h"
-#include "common/Satang.h"
 #include "common/ThaiDate.h"
 #include "documents/HeadingLines.h"
 #include "documents/JobRecord.h"
@@ -38,7 +37,7 @@ qint64 groupSatang(const QList<collection::Job>& jobs)
 {
     qint64 satang = 0;
     for (const collection::Job& j : jobs)
-        satang += ToSatang(j.total);
+        satang += money::Rounded(j.total, 2);
     return satang;
 }
 

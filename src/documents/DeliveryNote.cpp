@@ -1,5 +1,5 @@
 #include "documents/DocumentPictures.h"
-#include "common/Satang.h"
+#include "common/Money.h"
 #include "documents/HeadingLines.h"
 #include "documents/PaymentQr.h"
 #include "documents/ReturnSlip.h"
@@ -77,7 +77,7 @@ Document DeliveryNote(const JobRecord& job)
                       QStringLiteral("(  ) บัตรเครดิต  ..."),
                       QStringLiteral("(  ) เช็คธนาคาร ..."),
                       QStringLiteral("( ในกรณีชำระด้วยเช็ค โปรดสั่งจ่ายและขีดคร่อมในนาม บริษัทฯ เท่านั้น )")};
-    f.paymentSatang = ToSatang(figures.total);
+    f.paymentSatang = money::Rounded(figures.total, 2);
     f.paymentQr = PaymentQrPayload(job.shop, QrDocument::ReturnSlip, f.paymentSatang);
     f.signatures = {TradeSignature{QStringLiteral("ผู้รับของ"), blank},
                     TradeSignature{QStringLiteral("ผู้ส่งของ"), blank},

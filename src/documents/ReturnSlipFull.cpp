@@ -1,5 +1,5 @@
 #include "documents/DocumentPictures.h"
-#include "common/Satang.h"
+#include "common/Money.h"
 #include "documents/HeadingLines.h"
 #include "documents/PaymentQr.h"
 #include "documents/ReturnSlip.h"
@@ -160,7 +160,7 @@ Document FullPageReturnSlip(const JobRecord& job, bool layout5)
     r.pageFooter.height = 73;
     footer(job, figures, Sheet{blank, &r.pageFooter}, layout5);
     // The payment QR stands left of the totals, above the amount in words.
-    const qint64 due = ToSatang(figures.total);
+    const qint64 due = money::Rounded(figures.total, 2);
     PaymentQr(r.pageFooter, PaymentQrPayload(job.shop, QrDocument::ReturnSlip, due), due,
               {{14, 1.5, 19, 19}, {34, 5.3}, 98});
     return Build(r, job.lines);
