@@ -3,7 +3,7 @@
 #include "common/PromptPay.h"
 #include "documents/JobRecord.h"
 #include "documents/Sheet.h"
-#include "print/NumberMask.h"
+#include "common/Money.h"
 #include "print/TextMetrics.h"
 
 namespace documents {
@@ -45,7 +45,7 @@ void PaymentQr(print::Band& band, const QString& payload, qint64 satang, const Q
     amount.shrinkToFit = true;
     band.text(QStringLiteral("promptpay.amount"),
               {place.text.x(), place.text.y() + captionHeight + 0.3, place.textWidth, LineHeight(14)},
-              print::Fixed(print::FormatUnits(satang * (print::UnitsPerBaht / 100), QStringLiteral("##,###,##0.00"))
+              print::Fixed(money::FormatUnits(satang * (money::UnitsPerBaht / 100), money::MoneyMask)
                            + QStringLiteral(" บาท")),
               amount);
 }
